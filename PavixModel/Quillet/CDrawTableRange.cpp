@@ -1,0 +1,7 @@
+#include "Quillet/CDrawTableRange.h"
+
+CDrawTableRange::CDrawTableRange() : m_dStartStake(0.0), m_dEndStake(0.0), m_bHostFlag(false) {}
+
+CDrawTableRange::CDrawTableRange(const CDrawTableRange& other) = default;
+CDrawTableRange& CDrawTableRange::operator=(const CDrawTableRange& other) = default;
+CDrawTableRange::~CDrawTableRange() = default;
