@@ -1,0 +1,64 @@
+// The polygon-kernel types of the section work: 2-D Cartesian points with float coordinates.
+#pragma once
+#include <vector>
+
+// Boost.Geometry reaches a Boost header that is deprecated for direct use; the note it prints
+// would show in every file of the section work.
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/linestring.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/numeric/conversion/cast.hpp>
+
+#include "Zorit/CRdVec2d.h"
+
+namespace pavix {
+namespace detail {
+
+// Single precision is what the host's polygon work uses; section coordinates are relative to the
+// centre line and its elevation, so they stay small.
+using FloatPoint = boost::geometry::model::d2::point_xy<float>;
+using FloatLinestring = boost::geometry::model::linestring<FloatPoint>;
+// Clockwise and closed (the kernel's defaults): a clockwise ring has a positive area.
+using FloatPolygon = boost::geometry::model::polygon<FloatPoint>;
+using FloatPoints = std::vector<FloatPoint>;
+
+// The float point of a section point. A coordinate beyond float range throws
+// boost::numeric::positive_overflow or negative_overflow, which callers let pass.
+inline FloatPoint make(const CRdVec2d& p) {
+  return boost::geometry::make<FloatPoint>(boost::numeric_cast<float>(p.x), boost::numeric_cast<float>(p.y));
+}
+
+// The linestring through the points of `line`, in order.
+inline FloatLinestring makeLinestring(const std::vector<CRdVec2d>& line) {
+  FloatLinestring result;
+  for (const CRdVec2d& p : line) boost::geometry::append(result, make(p));
+  boost::geometry::correct(result);
+  return result;
+}
+
+// The crossing points of two polylines.
+inline FloatPoints crossingPoints(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
+  FloatPoints result;
+  boost::geometry::intersection(makeLinestring(a), makeLinestring(b), result);
+  return result;
+}
+
+// Area of the ring through the points of `a` in order and then those of `b` in reverse order,
+// closed by repeating the first point when needed: 1/2 * sum (x_k + x_k+1) * (y_k - y_k+1),
+// accumulated in double from the float coordinates. Positive when the ring runs clockwise, that is
+// when `a` (left to right) lies above `b`; 0 for a ring of fewer than four points after closing.
+inline double closedRingArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
+  FloatPolygon polygon;
+  auto& ring = polygon.outer();
+  for (const CRdVec2d& p : a) ring.push_back(make(p));
+  for (auto it = b.rbegin(); it != b.rend(); ++it) ring.push_back(make(*it));
+  if (!ring.empty() && !boost::geometry::equals(ring.front(), ring.back())) ring.push_back(ring.front());
+  return boost::geometry::area(polygon);
+}
+
+}  // namespace detail
+}  // namespace pavix

@@ -1,0 +1,44 @@
+// The polyline functions of the area code, shared with the cut-step code.
+#pragma once
+#include <vector>
+
+#include "PavixCore/CRBSection.h"
+#include "Zorit/CRdVec2d.h"
+
+namespace pavix {
+namespace RoadSectionUtils {
+
+// Clips a polyline sorted by x at `x`. keepLeft: the points with x_p < x, then the point of the
+// line at x; otherwise the point at x, then the points with x_p > x. The point at x is added only
+// when first x < x < last x (interpolated on the first piece with x_k < x <= x_k+1); points exactly
+// at x are dropped. An empty line changes nothing. When `out` is `line` itself it is replaced,
+// otherwise the points are appended to it.
+void ClipPolylineAtX(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
+
+// The area between a ground piece (left to right) and a design piece over the same stretch: the
+// ring of the ground points and the design points reversed. Ground above the design writes the
+// area to *cut, otherwise its size goes to *fill; only one output is written.
+void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& design, double* fill,
+                     double* cut);
+
+// Adds to *total the area that the section's cut-step lines (48) enclose below its ground line.
+// False when the section has no cut-step line or no ground line.
+bool CalcCutStepArea(const CRBSection& section, double* total);
+
+// Adds to *above the area where the step line a-b runs above the ground line and to *below the area
+// where it runs below. A ground line of fewer than two points sets both to 0.
+void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
+                      double* below);
+
+// True when some piece (p, q) of the line has p.x - 0.001 <= x <= q.x + 0.001.
+bool IsInPolylineXRange(double x, const std::vector<CRdVec2d>& line);
+
+// The line's elevation at x into *y; of several distinct values (0.001 apart) the highest when
+// `highest`, else the lowest. False, with *y untouched, when x is outside the line.
+bool GetPolylineYAtX(double x, double* y, const std::vector<CRdVec2d>& line, bool highest);
+
+// The elevation at x of the line through (x1, y1) and (x2, y2); y1 when |x1 - x2| < 1e-5.
+double InterpolateLineY(double x1, double y1, double x2, double y2, double x);
+
+}  // namespace RoadSectionUtils
+}  // namespace pavix
