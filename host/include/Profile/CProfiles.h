@@ -1,0 +1,35 @@
+// The profile collection of an alignment, found by the alignment's identifier.
+#pragma once
+#include <deque>
+
+#include "Profile/CProfile.h"
+#include "Profile/ProfileObjType.h"
+#include "Pub/Guid.h"
+
+namespace pavix {
+
+class CProfiles {
+ public:
+  // The collection registered for the alignment, or null when it has none.
+  static CProfiles* GetInstance(_GUID axisId);
+
+  // The number of profiles of that kind; kAnyProfile counts them all.
+  int Count(ProfileObjType type) const;
+  // Profile i of the whole collection in the order added, or null outside [0, Count(kAnyProfile)).
+  CProfile* Item(int i);
+
+  // The design profile of the highest index, or null: what a road reads its elevations from.
+  const CDesignProfile* LastDesignProfile() const;
+
+  // Stand-in registry. Create returns the alignment's collection, making an empty one if needed;
+  // items keep their addresses while the collection lives.
+  static CProfiles& Create(const _GUID& axisId);
+  static void Remove(const _GUID& axisId);
+  static void ResetRegistry();
+  CProfile& Add(const CProfile& profile);
+
+ private:
+  std::deque<CProfile> items_;
+};
+
+}  // namespace pavix

@@ -1,0 +1,34 @@
+// The region definition of a superelevation object: its superelevation sections in order.
+#pragma once
+#include <QVector>
+
+#include "Pub/CZelString.h"
+
+namespace pavix {
+
+// The value of one band at a superelevation section: the band's index in the band scheme in force
+// there and its cross slope, in the unit of CRDBandDef::GetCrossSlope (percent, outwards from the axis).
+struct SuperElevationBandValue {
+  int nBandIndex = 0;
+  double dValue = 0.0;
+};
+
+// One superelevation section: its stake, its own text (e.g. the name of the point of the
+// superelevation run) and its band values.
+struct SuperElevationSection {
+  double dStake = 0.0;
+  CZelString strText;
+  QVector<SuperElevationBandValue> vecBandValues;
+};
+
+class SuperElevationRegion {
+ public:
+  // The value of `band` at `stake`, linear between the two nearest sections (by stake) that give
+  // the band a value; false when no section or only sections on one side of `stake` give one
+  // (a section at `stake` itself counts as either side).
+  bool GetBandValueAt(int band, double stake, double& value) const;
+
+  QVector<SuperElevationSection> vecSections;
+};
+
+}  // namespace pavix
