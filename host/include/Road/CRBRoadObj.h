@@ -47,10 +47,11 @@ class CRBRoadObj : public RBDbObject {
 
   // What Section and GetAbsoluteCoordinate2 read: the design profile of the road's alignment (the
   // last one of its profile collection, or null), and the cross slope of band `band` at `stake`
-  // (percent, outwards from the axis): the value that the superelevation objects give there, the
-  // first that has one, else the band's own cross slope from the band scheme in force, else 0.
+  // (percent, outwards from the axis; for the axis band, of its half on the right of the axis when
+  // `rightOfAxis`): the value that the superelevation objects give there, the first that has one,
+  // else the band's own cross slope from the band scheme in force, else 0.
   const CDesignProfile* DesignProfile() const;
-  double BandCrossSlope(double stake, int band) const;
+  double BandCrossSlope(double stake, int band, bool rightOfAxis) const;
 
   // Settings. SetAxis also takes the alignment's identifier when it is not null.
   void SetAxis(CRDAxis* axis);
