@@ -1,0 +1,34 @@
+// The host's stake labelling settings: the current stake character set of the start and end labels.
+#pragma once
+#include <string>
+#include <utility>
+
+namespace pavix {
+
+// first: the label of an alignment's start point, second: the label of its end point.
+using PPCPointDimString = std::pair<std::wstring, std::wstring>;
+
+class CStakeCharSet {
+ public:
+  // The current set; "QD" and "ZD" until changed.
+  PPCPointDimString GetCurSet() const { return current_; }
+  // Stand-in settings (a test that changes the set restores it with ResetCurSet).
+  void SetCurSet(const PPCPointDimString& set) { current_ = set; }
+  void ResetCurSet();
+
+ private:
+  PPCPointDimString current_{L"QD", L"ZD"};
+};
+
+// The process-wide stake styles.
+class CStakeDimStyles {
+ public:
+  static CStakeDimStyles* GetInstance();
+  CStakeCharSet* StakeCharSet() { return &charSet_; }
+
+ private:
+  CStakeDimStyles() = default;
+  CStakeCharSet charSet_;
+};
+
+}  // namespace pavix
