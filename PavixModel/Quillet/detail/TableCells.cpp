@@ -1,0 +1,77 @@
+// Cell texts that several tables build the same way: stakes, numbers, angles, azimuths, labels.
+#include "Quillet/detail/TableCells.h"
+
+#include <cmath>
+
+#include "Axis/CRDAxis.h"
+#include "Axis/CStakeDimStyles.h"
+#include "Pub/Velquin.h"
+
+namespace quillet::detail {
+
+namespace {
+
+pavix::PPCPointDimString currentStakeCharSet() {
+  return pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->GetCurSet();
+}
+
+}  // namespace
+
+bool equalWithin(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+CZelString stakeText(const CRDAxis& axis, double stake) {
+  CZelString discarded;
+  const double displayed = axis.AdjustStake(stake, discarded);
+  return axis.GetStakeDimStr(displayed, nullptr, nullptr, false, nullptr);
+}
+
+CZelString numberText(double value, int decimals) { return Velquin::FormatString(value, decimals, false); }
+
+int angleFormat() {
+  int format = 0;
+  int precision = 3;
+  Velquin::GetAngleFormat(format, precision);
+  return format;
+}
+
+CZelString degreesText(double radians, int format) {
+  CZelString text;
+  text.Format(format == 0 ? L"%.3lfd" : L"%.3lf", radians * kDegreesPerRadian);
+  text.Replace(L"d", L"\u00B0");
+  return text;
+}
+
+double azimuthOf(double direction, double north) {
+  // The plain formula stays negative when the direction exceeds north by more than 2*pi (a
+  // direction that the host did not reduce); an azimuth is printed in [0, 360) all the same.
+  const double azimuth = std::fmod(north - direction + kTwoPi, kTwoPi);
+  return azimuth < 0.0 ? azimuth + kTwoPi : azimuth;
+}
+
+CZelString azimuthText(double direction, double north, int format) {
+  return degreesText(azimuthOf(direction, north), format);
+}
+
+CZelString startLabel() { return CZelString(currentStakeCharSet().first.c_str()); }
+
+CZelString endLabel() { return CZelString(currentStakeCharSet().second.c_str()); }
+
+CZelString AngleToDmsString(double degrees) {
+  int wholeDegrees = static_cast<int>(std::trunc(degrees));
+  const double minutes = (degrees - wholeDegrees) * 60.0;
+  int wholeMinutes = static_cast<int>(std::trunc(minutes));
+  int seconds = static_cast<int>(std::round((minutes - wholeMinutes) * 60.0));
+  if (seconds == 60) {
+    seconds = 0;
+    ++wholeMinutes;
+  }
+  if (wholeMinutes == 60) {
+    wholeMinutes = 0;
+    ++wholeDegrees;
+  }
+  CZelString text;
+  text.Format(L"%d\u00B0%d\u2032%d\u2033", wholeDegrees, wholeMinutes, seconds);
+  return text;
+}
+
+}  // namespace quillet::detail

@@ -1,0 +1,50 @@
+// Cell texts that several tables build the same way: stakes, numbers, angles, azimuths, labels.
+#pragma once
+#include "Pub/CZelString.h"
+
+class CRDAxis;
+
+namespace quillet::detail {
+
+// 2*pi and 180/pi as the tables use them, so every table reduces and converts angles alike.
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// Stake and distance tolerance of the tables: a equals b when |a - b| <= kStakeTolerance.
+constexpr double kStakeTolerance = 0.001;
+bool equalWithin(double a, double b, double tolerance);
+
+// The stake as the host displays it: the stake through CRDAxis::AdjustStake (whose text output is
+// discarded), then CRDAxis::GetStakeDimStr with no prefix, no suffix, false and no style.
+CZelString stakeText(const CRDAxis& axis, double stake);
+
+// `value` with `decimals` decimals by the host's number formatting (Velquin::FormatString, false).
+CZelString numberText(double value, int decimals);
+
+// The host's angle format (Velquin::GetAngleFormat, format preset to 0 and precision to 3); the
+// precision it reports is not used by any table.
+int angleFormat();
+
+// An angle in radians as decimal degrees with three decimals: "123.457°" when `format` is 0, the
+// bare "123.457" otherwise.
+CZelString degreesText(double radians, int format);
+
+// Azimuth in radians, in [0, 2*pi), of a direction given in radians in the drawing's XY plane
+// (counter-clockwise from the X axis), with `north` the host's north direction in that measure:
+// fmod(north - direction + 2*pi, 2*pi), folded up by 2*pi when a direction outside [0, 2*pi)
+// leaves it negative.
+double azimuthOf(double direction, double north);
+
+// degreesText of azimuthOf(direction, north).
+CZelString azimuthText(double direction, double north, int format);
+
+// The labels of an alignment's start and end point in the host's current stake character set.
+CZelString startLabel();
+CZelString endLabel();
+
+// An angle in decimal degrees, in [0, 360), as whole degrees, minutes and seconds, e.g. "5°3′0″":
+// degrees and minutes truncated, seconds rounded with halves going up, a 60 carried upwards (so an
+// angle within half a second of 360 reads "360°0′0″"); no leading zeros.
+CZelString AngleToDmsString(double degrees);
+
+}  // namespace quillet::detail
