@@ -1,0 +1,70 @@
+#include "commands/Cli.h"
+
+#include <map>
+
+#include "commands/CliErrors.h"
+#include "commands/Commands.h"
+#include "writers/OutputFiles.h"
+
+namespace quillet::cli {
+
+namespace {
+
+using Command = int (*)(const std::vector<std::string>&, const CliContext&);
+
+const std::map<std::string, Command>& commands() {
+  static const std::map<std::string, Command> table = {
+      {"demo", runDemo}, {"tables", runTables}, {"sections", runSections}, {"areas", runAreas}, {"info", runInfo}};
+  return table;
+}
+
+}  // namespace
+
+void emit(const CliContext& ctx, const std::string& outPath, const std::string& bytes) {
+  if (outPath.empty()) {
+    ctx.out << bytes;
+    return;
+  }
+  writeFileAtomically(outPath, bytes);
+}
+
+std::string usageText() {
+  return "usage: quillet COMMAND [ARGS]\n"
+         "  demo [--out DIR]\n"
+         "  tables PROJECT --table KIND [--from S] [--to E] [--decimals N]\n"
+         "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--out FILE]\n"
+         "         KIND: hcurve | mainpoints | stakecoords | lines | vcurve | superelev | widen | all\n"
+         "  sections PROJECT [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X]\n"
+         "           [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
+         "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"
+         "  info PROJECT\n"
+         "Exit codes: 0 done, 1 input error, 2 usage error.\n";
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {
+  const CliContext ctx{out, err, progress};
+  if (args.empty()) {
+    err << "quillet: no command given\n" << usageText();
+    return kExitUsageError;
+  }
+  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+    out << usageText();
+    return kExitDone;
+  }
+  const auto command = commands().find(args[0]);
+  if (command == commands().end()) {
+    err << "quillet: unknown command '" << args[0] << "'\n" << usageText();
+    return kExitUsageError;
+  }
+  try {
+    return command->second(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
+  } catch (const UsageError& e) {
+    err << "quillet: " << args[0] << ": " << e.what() << "\n";
+    return kExitUsageError;
+  } catch (const InputError& e) {
+    err << e.diagnostic() << "\n";
+    return kExitInputError;
+  }
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,27 @@
+// Earthwork quantities between consecutive sections by the average end area method.
+#pragma once
+#include <vector>
+
+#include "model/SectionRecord.h"
+
+namespace quillet::cli {
+
+// One interval between two consecutive sections (in ascending stake order). Volumes are
+// (A1 + A2) / 2 * (s2 - s1) in cubic units; the cumulative values run from the first section.
+struct VolumeInterval {
+  double fromStake = 0.0;
+  double toStake = 0.0;
+  double length = 0.0;
+  double fill = 0.0;
+  double cut = 0.0;
+  double cutStep = 0.0;
+  double cumulativeFill = 0.0;
+  double cumulativeCut = 0.0;
+  double cumulativeCutStep = 0.0;
+};
+
+// The intervals of the sections, taken in ascending stake order. A section that was not measured
+// counts with the areas stored on it (0 when none). Fewer than two sections give no interval.
+std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections);
+
+}  // namespace quillet::cli

@@ -1,0 +1,51 @@
+#include "model/SectionRecord.h"
+
+#include <algorithm>
+
+#include "PavixCore/CRBSection.h"
+
+namespace quillet::cli {
+
+namespace {
+
+// The codes a host line carries; the host answers only "has code c?", so every 8-bit code is asked.
+std::vector<int> codesOf(const pavix::ISectionLine& line) {
+  std::vector<int> codes;
+  for (int c = 0; c < 256; ++c)
+    if (line.HasCode(static_cast<pavix::ISectionLine::ECode>(c))) codes.push_back(c);
+  return codes;
+}
+
+CRdVec2d pointAt(const std::vector<CRdVec2d>& points, int index) {
+  if (index < 0 || index >= static_cast<int>(points.size())) return {};
+  return points[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+std::vector<std::pair<CRdVec2d, CRdVec2d>> SectionRecord::linesWithCode(int code) const {
+  std::vector<std::pair<CRdVec2d, CRdVec2d>> result;
+  for (const Line& line : lines)
+    if (std::find(line.codes.begin(), line.codes.end(), code) != line.codes.end())
+      result.emplace_back(pointAt(points, line.from), pointAt(points, line.to));
+  return result;
+}
+
+SectionRecord recordOf(const pavix::CRBSection& section, bool measured) {
+  SectionRecord record;
+  record.stake = section.Stake();
+  record.centerElevation = section.CenterElevation();
+  record.measured = measured;
+  record.fill = section.GetFillArea(pavix::ISectionLine::EarthworkOutline).value_or(0.0f);
+  record.cut = section.GetDigArea(pavix::ISectionLine::EarthworkOutline).value_or(0.0f);
+  record.cutStepArea = section.GetDigArea(pavix::ISectionLine::CutStepLine).value_or(0.0f);
+  for (const pavix::SectionPoint& p : section.GetPoints()) record.points.emplace_back(p.x, p.y);
+  for (const auto& line : section.GetLines()) {
+    if (!line) continue;
+    record.lines.push_back({line->StartIndex(), line->EndIndex(), codesOf(*line)});
+  }
+  section.GetSurfaceLine(record.ground);
+  return record;
+}
+
+}  // namespace quillet::cli

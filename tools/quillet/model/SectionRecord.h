@@ -1,0 +1,40 @@
+// One measured cross-section as the tool reports it: what the library stored on the host section.
+#pragma once
+#include <vector>
+
+#include "Zorit/CRdVec2d.h"
+
+namespace pavix {
+class CRBSection;
+}
+
+namespace quillet::cli {
+
+// Coordinates are section coordinates: x the offset from the centre line (negative to the left),
+// y the elevation relative to the centre elevation, in the project's length unit. Areas are in
+// square units, 0 where none was stored.
+struct SectionRecord {
+  struct Line {
+    int from = 0;
+    int to = 0;
+    std::vector<int> codes;  // ascending
+  };
+
+  double stake = 0.0;
+  double centerElevation = 0.0;  // absolute elevation of the centre-line point
+  float fill = 0.0f;             // stored under code 19
+  float cut = 0.0f;              // stored under code 19
+  float cutStepArea = 0.0f;      // stored under code 48
+  bool measured = false;         // what CalcSectionArea returned
+  std::vector<CRdVec2d> points;
+  std::vector<Line> lines;
+  std::vector<CRdVec2d> ground;  // the section's ground line, left to right
+
+  // The lines that carry `code`, as pairs of points.
+  std::vector<std::pair<CRdVec2d, CRdVec2d>> linesWithCode(int code) const;
+};
+
+// The record of a host section after CalcSectionArea returned `measured`.
+SectionRecord recordOf(const pavix::CRBSection& section, bool measured);
+
+}  // namespace quillet::cli

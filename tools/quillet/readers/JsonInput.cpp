@@ -1,0 +1,224 @@
+#include "readers/JsonInput.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QString>
+#include <cmath>
+
+namespace quillet::cli {
+
+namespace {
+
+const char* typeName(const QJsonValue& value) {
+  switch (value.type()) {
+    case QJsonValue::Null: return "null";
+    case QJsonValue::Bool: return "a boolean";
+    case QJsonValue::Double: return "a number";
+    case QJsonValue::String: return "a text";
+    case QJsonValue::Array: return "an array";
+    case QJsonValue::Object: return "an object";
+    default: return "nothing";
+  }
+}
+
+std::string expected(const char* what, const QJsonValue& got) {
+  return std::string("expected ") + what + ", got " + typeName(got);
+}
+
+// The message for a number outside its range, or empty when it is inside.
+std::string rangeProblem(double value, const NumberRange& range) {
+  if (!std::isfinite(value)) return "must be a finite number";
+  if (range.minOpen && !(value > range.min))
+    return "must be greater than " + numberText(range.min) + " (got " + numberText(value) + ")";
+  if (!range.minOpen && value < range.min)
+    return "must be at least " + numberText(range.min) + " (got " + numberText(value) + ")";
+  if (value > range.max) return "must be at most " + numberText(range.max) + " (got " + numberText(value) + ")";
+  return {};
+}
+
+double checkedNumber(const QJsonValue& value, const NumberRange& range, const std::function<void(std::string)>& fail) {
+  if (!value.isDouble()) fail(expected("a number", value));
+  const double v = value.toDouble();
+  const std::string problem = rangeProblem(v, range);
+  if (!problem.empty()) fail(problem);
+  return v;
+}
+
+int checkedInteger(const QJsonValue& value, int min, int max, const std::function<void(std::string)>& fail) {
+  const double v = checkedNumber(value, NumberRange::between(min, max), fail);
+  if (v != std::floor(v)) fail("must be a whole number (got " + numberText(v) + ")");
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+std::string numberText(double value) { return QString::number(value, 'g', 15).toStdString(); }
+
+JsonSource::JsonSource(std::string file, const std::string& text, QJsonObject root)
+    : file_(std::move(file)), root_(std::move(root)), locator_(text) {}
+
+std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
+  QFile in(QString::fromStdString(file));
+  if (!in.open(QIODevice::ReadOnly)) throw InputError(file, 0, "cannot read the file");
+  const QByteArray bytes = in.readAll();
+  return fromText(file, bytes.toStdString());
+}
+
+std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, const std::string& text) {
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  if (error.error != QJsonParseError::NoError)
+    throw InputError(file, JsonLocator::lineAtOffset(text, error.offset),
+                     "not valid JSON: " + error.errorString().toStdString());
+  if (!doc.isObject()) throw InputError(file, 1, "the file must hold one JSON object");
+  std::shared_ptr<const JsonSource> source(new JsonSource(file, text, doc.object()));
+  if (!source->locator_.duplicates().empty()) {
+    const JsonLocator::Duplicate& d = source->locator_.duplicates().front();
+    throw InputError(file, d.line, d.path + ": given twice");
+  }
+  return source;
+}
+
+void JsonSource::fail(const std::string& path, const std::string& message) const {
+  throw InputError(file_, lineOf(path), (path.empty() ? std::string() : path + ": ") + message);
+}
+
+JsonObjectReader::JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path)
+    : source_(std::move(source)), object_(std::move(object)), path_(std::move(path)) {}
+
+bool JsonObjectReader::has(const char* key) const { return object_.contains(QLatin1String(key)); }
+
+QJsonValue JsonObjectReader::member(const char* key) {
+  known_.insert(key);
+  return object_.value(QLatin1String(key));
+}
+
+QJsonValue JsonObjectReader::required(const char* key) {
+  if (!has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
+  return member(key);
+}
+
+void JsonObjectReader::fail(const char* key, const std::string& message) const {
+  source_->fail(pathOf(key), message);
+}
+
+double JsonObjectReader::number(const char* key, double fallback, NumberRange range) {
+  if (!has(key)) return fallback;
+  return requiredNumber(key, range);
+}
+
+double JsonObjectReader::requiredNumber(const char* key, NumberRange range) {
+  return checkedNumber(required(key), range, [&](const std::string& m) { fail(key, m); });
+}
+
+int JsonObjectReader::integer(const char* key, int fallback, int min, int max) {
+  if (!has(key)) {
+    member(key);
+    return fallback;
+  }
+  return checkedInteger(member(key), min, max, [&](const std::string& m) { fail(key, m); });
+}
+
+bool JsonObjectReader::flag(const char* key, bool fallback) {
+  const QJsonValue value = member(key);
+  if (value.isUndefined()) return fallback;
+  if (!value.isBool()) fail(key, expected("true or false", value));
+  return value.toBool();
+}
+
+std::string JsonObjectReader::text(const char* key, const std::string& fallback) {
+  const QJsonValue value = member(key);
+  if (value.isUndefined()) return fallback;
+  if (!value.isString()) fail(key, expected("a text", value));
+  return value.toString().toStdString();
+}
+
+std::string JsonObjectReader::requiredText(const char* key) {
+  const QJsonValue value = required(key);
+  if (!value.isString()) fail(key, expected("a text", value));
+  return value.toString().toStdString();
+}
+
+std::string JsonObjectReader::choice(const char* key, const std::string& fallback,
+                                     const std::set<std::string>& choices) {
+  const std::string value = text(key, fallback);
+  if (choices.count(value)) return value;
+  std::string list;
+  for (const std::string& c : choices) list += (list.empty() ? "\"" : ", \"") + c + "\"";
+  fail(key, "\"" + value + "\" is not one of " + list);
+}
+
+JsonObjectReader JsonObjectReader::object(const char* key) {
+  const QJsonValue value = required(key);
+  if (!value.isObject()) fail(key, expected("an object", value));
+  return JsonObjectReader(source_, value.toObject(), pathOf(key));
+}
+
+JsonArrayReader JsonObjectReader::array(const char* key) {
+  const QJsonValue value = required(key);
+  if (!value.isArray()) fail(key, expected("an array", value));
+  return JsonArrayReader(source_, value.toArray(), pathOf(key));
+}
+
+bool JsonObjectReader::optionalObject(const char* key, std::function<void(JsonObjectReader&)> read) {
+  if (!has(key)) return false;
+  JsonObjectReader inner = object(key);
+  read(inner);
+  inner.finish();
+  return true;
+}
+
+void JsonObjectReader::finish() const {
+  int firstLine = 0;
+  std::string firstKey;
+  for (auto it = object_.begin(); it != object_.end(); ++it) {
+    const std::string key = it.key().toStdString();
+    if (known_.count(key)) continue;
+    const int line = source_->lineOf(memberPath(path_, key));
+    if (firstKey.empty() || line < firstLine) {
+      firstLine = line;
+      firstKey = key;
+    }
+  }
+  if (!firstKey.empty()) source_->fail(memberPath(path_, firstKey), "unknown field");
+}
+
+JsonArrayReader::JsonArrayReader(std::shared_ptr<const JsonSource> source, QJsonArray array, std::string path)
+    : source_(std::move(source)), array_(std::move(array)), path_(std::move(path)) {}
+
+void JsonArrayReader::fail(int index, const std::string& message) const { source_->fail(pathOf(index), message); }
+
+void JsonArrayReader::failWhole(const std::string& message) const { source_->fail(path_, message); }
+
+JsonObjectReader JsonArrayReader::object(int index) const {
+  const QJsonValue value = array_.at(index);
+  if (!value.isObject()) fail(index, expected("an object", value));
+  return JsonObjectReader(source_, value.toObject(), pathOf(index));
+}
+
+JsonArrayReader JsonArrayReader::array(int index) const {
+  const QJsonValue value = array_.at(index);
+  if (!value.isArray()) fail(index, expected("an array", value));
+  return JsonArrayReader(source_, value.toArray(), pathOf(index));
+}
+
+double JsonArrayReader::number(int index, NumberRange range) const {
+  return checkedNumber(array_.at(index), range, [&](const std::string& m) { fail(index, m); });
+}
+
+int JsonArrayReader::integer(int index, int min, int max) const {
+  return checkedInteger(array_.at(index), min, max, [&](const std::string& m) { fail(index, m); });
+}
+
+void JsonArrayReader::requireAtLeast(int count, const std::string& what) const {
+  if (size() < count) failWhole("needs at least " + std::to_string(count) + " " + what + " (got " +
+                                std::to_string(size()) + ")");
+}
+
+void JsonArrayReader::requireSize(int count, const std::string& what) const {
+  if (size() != count)
+    failWhole("needs exactly " + std::to_string(count) + " " + what + " (got " + std::to_string(size()) + ")");
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,117 @@
+// Checked reading of a JSON input file: every value is looked up by name, has its type and range
+// tested, and every failure names the file, the line and the field.
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "commands/CliErrors.h"
+#include "readers/JsonLocator.h"
+
+namespace quillet::cli {
+
+// A parsed JSON file with its line index. Throws InputError for a file that cannot be read, is
+// not valid JSON, has a member twice in one object, or whose root is not an object.
+class JsonSource {
+ public:
+  static std::shared_ptr<const JsonSource> load(const std::string& file);
+  static std::shared_ptr<const JsonSource> fromText(const std::string& file, const std::string& text);
+
+  const std::string& file() const { return file_; }
+  const QJsonObject& root() const { return root_; }
+  int lineOf(const std::string& path) const { return locator_.lineOf(path); }
+  [[noreturn]] void fail(const std::string& path, const std::string& message) const;
+
+ private:
+  JsonSource(std::string file, const std::string& text, QJsonObject root);
+  std::string file_;
+  QJsonObject root_;
+  JsonLocator locator_;
+};
+
+// Bounds of a number; the message of a value outside them says which bound it broke.
+struct NumberRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool minOpen = false;  // true: the value must be strictly greater than min
+  static NumberRange any() { return {}; }
+  static NumberRange positive() { return {0.0, std::numeric_limits<double>::infinity(), true}; }
+  static NumberRange nonNegative() { return {0.0, std::numeric_limits<double>::infinity(), false}; }
+  static NumberRange between(double lo, double hi) { return {lo, hi, false}; }
+};
+
+class JsonArrayReader;
+
+// One JSON object of the input. Each getter marks its member as known; finish() rejects every
+// member that no getter asked for, so a misspelt field is an error rather than a silent default.
+class JsonObjectReader {
+ public:
+  JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path);
+
+  bool has(const char* key) const;
+  double number(const char* key, double fallback, NumberRange range = NumberRange::any());
+  double requiredNumber(const char* key, NumberRange range = NumberRange::any());
+  int integer(const char* key, int fallback, int min, int max);
+  bool flag(const char* key, bool fallback);
+  std::string text(const char* key, const std::string& fallback);
+  std::string requiredText(const char* key);
+  // One of `choices`; the message lists them.
+  std::string choice(const char* key, const std::string& fallback, const std::set<std::string>& choices);
+  JsonObjectReader object(const char* key);
+  JsonArrayReader array(const char* key);
+  // A member that may be absent: false when it is.
+  bool optionalObject(const char* key, std::function<void(JsonObjectReader&)> read);
+
+  // Rejects the first member (in file order) that no getter asked for.
+  void finish() const;
+
+  std::string pathOf(const char* key) const { return memberPath(path_, key); }
+  const std::string& path() const { return path_; }
+  const JsonSource& source() const { return *source_; }
+  [[noreturn]] void fail(const char* key, const std::string& message) const;
+
+ private:
+  QJsonValue member(const char* key);
+  QJsonValue required(const char* key);
+
+  std::shared_ptr<const JsonSource> source_;
+  QJsonObject object_;
+  std::string path_;
+  std::set<std::string> known_;
+};
+
+// One JSON array of the input.
+class JsonArrayReader {
+ public:
+  JsonArrayReader(std::shared_ptr<const JsonSource> source, QJsonArray array, std::string path);
+
+  int size() const { return array_.size(); }
+  JsonObjectReader object(int index) const;
+  JsonArrayReader array(int index) const;
+  double number(int index, NumberRange range = NumberRange::any()) const;
+  int integer(int index, int min, int max) const;
+  // Requires at least `count` elements.
+  void requireAtLeast(int count, const std::string& what) const;
+  // Requires exactly `count` elements.
+  void requireSize(int count, const std::string& what) const;
+
+  std::string pathOf(int index) const { return elementPath(path_, index); }
+  const std::string& path() const { return path_; }
+  [[noreturn]] void fail(int index, const std::string& message) const;
+  [[noreturn]] void failWhole(const std::string& message) const;
+
+ private:
+  std::shared_ptr<const JsonSource> source_;
+  QJsonArray array_;
+  std::string path_;
+};
+
+// A number as the messages print it: shortest round-trip text, independent of the locale.
+std::string numberText(double value);
+
+}  // namespace quillet::cli

@@ -1,0 +1,17 @@
+// One cross-section drawn as SVG: ground line, earthwork outline, cut steps, fill and cut shaded,
+// the stored areas written on it, the stake and centre elevation in the title.
+#pragma once
+#include <string>
+
+#include "model/SectionRecord.h"
+
+namespace quillet::cli {
+
+// `stakeText` is the stake as the host displays it; `lengthUnit` labels the areas ("m" -> m²).
+std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit);
+
+// The earthwork outline of the section's code-19 lines, chained left to right the way the
+// library reads it (lines ordered by their start x, joints given once).
+std::vector<CRdVec2d> outlineOf(const SectionRecord& section);
+
+}  // namespace quillet::cli

@@ -1,0 +1,54 @@
+#include "writers/SectionWriters.h"
+
+#include "writers/TextFormat.h"
+
+namespace quillet::cli {
+
+namespace {
+
+std::string pointList(const std::vector<CRdVec2d>& points) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < points.size(); ++i)
+    out += (i ? ", [" : "[") + shortestNumber(static_cast<float>(points[i].x)) + ", " +
+           shortestNumber(static_cast<float>(points[i].y)) + "]";
+  return out + "]";
+}
+
+std::string lineList(const std::vector<SectionRecord::Line>& lines) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SectionRecord::Line& l = lines[i];
+    out += std::string(i ? ",\n    " : "\n    ") + "{\"from\": " + std::to_string(l.from) +
+           ", \"to\": " + std::to_string(l.to) + ", \"codes\": [";
+    for (std::size_t c = 0; c < l.codes.size(); ++c) out += (c ? ", " : "") + std::to_string(l.codes[c]);
+    out += "]}";
+  }
+  return out + "]";
+}
+
+}  // namespace
+
+std::string sectionsJson(const std::vector<SectionRecord>& sections) {
+  std::string out = "{\"sections\": [";
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const SectionRecord& s = sections[i];
+    out += std::string(i ? ",\n" : "\n") + " {\"stake\": " + shortestNumber(s.stake) +
+           ", \"centerElevation\": " + shortestNumber(static_cast<float>(s.centerElevation)) +
+           ",\n  \"fill\": " + shortestNumber(s.fill) + ", \"cut\": " + shortestNumber(s.cut) +
+           ", \"cutStepArea\": " + shortestNumber(s.cutStepArea) +
+           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"points\": " + pointList(s.points) +
+           ",\n  \"lines\": " + lineList(s.lines) + ",\n  \"ground\": " + pointList(s.ground) + "}";
+  }
+  return out + "\n]}\n";
+}
+
+std::string sectionsCsv(const std::vector<SectionRecord>& sections) {
+  std::string out = "stake,centerElevation,fill,cut,cutStepArea,measured\n";
+  for (const SectionRecord& s : sections)
+    out += shortestNumber(s.stake) + "," + shortestNumber(static_cast<float>(s.centerElevation)) + "," +
+           shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
+           (s.measured ? "true" : "false") + "\n";
+  return out;
+}
+
+}  // namespace quillet::cli

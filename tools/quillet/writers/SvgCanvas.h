@@ -1,0 +1,59 @@
+// A small SVG builder: a world window mapped onto a drawing area with equal or exaggerated vertical
+// scale (world y up, SVG y down), and the few elements the tool's drawings use.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Zorit/CRdVec2d.h"
+
+namespace quillet::cli {
+
+class SvgCanvas {
+ public:
+  // The world box [minX, maxX] x [minY, maxY] drawn into a `width`-wide area below a title band,
+  // with `margin` pixels around it. The height follows from the box and `verticalExaggeration`.
+  SvgCanvas(double minX, double maxX, double minY, double maxY, double width, double margin,
+            double verticalExaggeration);
+
+  double sx(double x) const;
+  double sy(double y) const;
+  double width() const { return width_; }
+  double height() const { return height_; }
+  double plotLeft() const { return margin_; }
+  double plotRight() const { return width_ - margin_; }
+  double plotTop() const { return top_; }
+  double plotBottom() const { return height_ - margin_; }
+
+  // Elements in world coordinates; `style` is the inline attribute text (e.g. "stroke:#000").
+  void polyline(const std::vector<CRdVec2d>& points, const std::string& style, const std::string& id = {});
+  void polygon(const std::vector<CRdVec2d>& points, const std::string& style, const std::string& clipId = {});
+  void line(const CRdVec2d& a, const CRdVec2d& b, const std::string& style);
+  void circle(const CRdVec2d& c, double radiusPx, const std::string& style);
+  // Text at a world point, offset in pixels; `anchor` start | middle | end.
+  void text(const CRdVec2d& at, double dxPx, double dyPx, const std::string& utf8Text, const std::string& style,
+            const std::string& anchor = "start");
+  // Text at a pixel position (titles, legends).
+  void pixelText(double x, double y, const std::string& utf8Text, const std::string& style,
+                 const std::string& anchor = "start");
+  // A clip path made of a world polygon, usable by polygon(..., clipId).
+  void clipPath(const std::string& id, const std::vector<CRdVec2d>& points);
+  // Light grid lines and axis labels every `stepX`/`stepY` world units, labels from `label`.
+  void grid(double stepX, double stepY, const std::string& xUnit, const std::string& yUnit, double labelOffsetX = 0);
+  void raw(const std::string& markup) { body_ += markup; }
+
+  // The finished document (standalone SVG 1.1, well-formed XML) with `title` at the top.
+  std::string document(const std::string& title) const;
+
+ private:
+  std::string pointsAttr(const std::vector<CRdVec2d>& points) const;
+  double minX_, maxX_, minY_, maxY_;
+  double width_, height_, margin_, top_;
+  double scaleX_, scaleY_;
+  std::string defs_;
+  std::string body_;
+};
+
+// A "nice" grid step (1, 2 or 5 times a power of ten) for a world span drawn with about `count` steps.
+double niceStep(double span, int count);
+
+}  // namespace quillet::cli

@@ -1,0 +1,21 @@
+// Locale-free text for numbers, host strings, JSON strings and XML, shared by every writer.
+#pragma once
+#include <string>
+
+class CZelString;
+
+namespace quillet::cli {
+
+// Shortest text that reads back as the same double (or float), with '.' whatever the locale.
+std::string shortestNumber(double value);
+std::string shortestNumber(float value);
+// `value` with exactly `decimals` decimals, '.' separator; "-0.00" is written "0.00".
+std::string fixedNumber(double value, int decimals);
+// A host cell as UTF-8.
+std::string utf8(const CZelString& text);
+// A JSON string literal, quotes included.
+std::string jsonString(const std::string& utf8Text);
+// Text escaped for XML character data and attribute values.
+std::string xmlEscape(const std::string& utf8Text);
+
+}  // namespace quillet::cli
