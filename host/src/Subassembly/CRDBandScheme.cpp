@@ -1,0 +1,54 @@
+// Band positions across a road: the axis band, half widths and band edges measured from the axis.
+#include "Subassembly/CRDBandScheme.h"
+
+#include <algorithm>
+
+namespace pavix {
+
+CRDBandScheme::CRDBandScheme(const std::vector<CRDBandDef>& bands, int axisBand, RoadCenterPos::PosType pos,
+                             double axisOffset)
+    : bands_(bands), axisBand_(axisBand), axisPos_(pos), axisOffset_(axisOffset) {}
+
+int CRDBandScheme::GetAxisPos(RoadCenterPos::PosType& pos, double& offset) const {
+  pos = axisPos_;
+  offset = axisOffset_;
+  return axisBand_;
+}
+
+const CRDBandDef* CRDBandScheme::GetBandDef(int i) const {
+  if (i < 0 || i >= static_cast<int>(bands_.size())) return nullptr;
+  return &bands_[static_cast<std::size_t>(i)];
+}
+
+void CRDBandScheme::SetAxisPos(int axisBand, RoadCenterPos::PosType pos, double offset) {
+  axisBand_ = axisBand;
+  axisPos_ = pos;
+  axisOffset_ = offset;
+}
+
+// Distance from the road's left edge to the axis.
+double CRDBandScheme::axisFromLeftEdge() const {
+  double x = axisOffset_;
+  const int before = std::min(std::max(axisBand_, 0), static_cast<int>(bands_.size()));
+  for (int i = 0; i < before; ++i) x += bands_[static_cast<std::size_t>(i)].GetWidth();
+  return x;
+}
+
+double CRDBandScheme::BandLeftEdge(int i) const {
+  if (!GetBandDef(i)) return 0.0;
+  double x = 0.0;
+  for (int k = 0; k < i; ++k) x += bands_[static_cast<std::size_t>(k)].GetWidth();
+  return x - axisFromLeftEdge();
+}
+
+double CRDBandScheme::GetHalfWidth(int i, bool outerEdge) const {
+  const CRDBandDef* band = GetBandDef(i);
+  if (!band) return 0.0;
+  const double left = BandLeftEdge(i);
+  const double right = left + band->GetWidth();
+  if (i < axisBand_) return outerEdge ? -left : -right;
+  if (i > axisBand_) return outerEdge ? right : left;
+  return outerEdge ? std::max(-left, right) : 0.0;
+}
+
+}  // namespace pavix
