@@ -1,0 +1,33 @@
+// The host's terrain object: a terrain of the project database, holding its surface.
+#pragma once
+#include <memory>
+
+#include "PavixCore/RBDbObject.h"
+#include "Pub/Guid.h"
+#include "Terrain/CRBTin.h"
+
+namespace pavix {
+
+class CRBTerrainObj : public RBDbObject {
+  Q_OBJECT
+
+ public:
+  // A terrain with that identifier and surface; a null surface makes Tin() give null.
+  explicit CRBTerrainObj(const GUID& id = kNullGuid, std::shared_ptr<CRBTin> tin = nullptr,
+                         QObject* parent = nullptr);
+  ~CRBTerrainObj() override;
+
+  // The terrain's surface, or null when it has none.
+  CRBTin* Tin() { return tin_.get(); }
+  const CRBTin* Tin() const { return tin_.get(); }
+  const GUID& ID() const { return id_; }
+
+  // Stand-in: replaces the surface (null: none).
+  void SetTin(std::shared_ptr<CRBTin> tin) { tin_ = std::move(tin); }
+
+ private:
+  GUID id_;
+  std::shared_ptr<CRBTin> tin_;
+};
+
+}  // namespace pavix
