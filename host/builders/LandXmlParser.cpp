@@ -1,0 +1,675 @@
+// Reads a LandXML file (1.0, 1.1, 1.2 or the Inframodel variant) into the plain model, in one pass.
+//
+// Values are read as written and converted to metres and radians once the whole file is read,
+// because the schema lets the Units element stand anywhere among the root's children.
+#include "builders/LandXmlParser.h"
+
+#include "builders/BuilderErrors.h"
+#include "builders/LandXmlProgress.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+namespace quillet::builders::landxml {
+namespace {
+
+enum class AngleUnit { Radians, Grads, DecimalDegrees, DegreesMinutesSeconds };
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool isLandXmlNamespace(const QStringRef& uri) {
+  static const char* const kKnown[] = {
+      "http://www.landxml.org/schema/LandXML-1.0",
+      "http://www.landxml.org/schema/LandXML-1.1",
+      "http://www.landxml.org/schema/LandXML-1.2",
+      "http://www.inframodel.fi/inframodel",
+  };
+  if (uri.isEmpty()) return true;  // some exporters declare no namespace at all
+  for (const char* known : kKnown) {
+    if (uri == QLatin1String(known)) return true;
+  }
+  return false;
+}
+
+bool sameName(const QStringRef& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// Metres per unit, or 0 for a name that is not a LandXML linear unit.
+double metresPerUnit(const QStringRef& name) {
+  struct Known {
+    const char* name;
+    double metres;
+  };
+  static const Known kUnits[] = {
+      {"millimeter", 0.001}, {"centimeter", 0.01}, {"meter", 1.0},         {"kilometer", 1000.0},
+      {"foot", 0.3048},      {"inch", 0.0254},     {"mile", 1609.344},
+      {"USSurveyFoot", 1200.0 / 3937.0},  // the US survey foot is defined as 1200/3937 m
+  };
+  for (const Known& unit : kUnits) {
+    if (sameName(name, unit.name)) return unit.metres;
+  }
+  return 0.0;
+}
+
+std::optional<AngleUnit> angleUnitNamed(const QStringRef& name) {
+  if (sameName(name, "radians")) return AngleUnit::Radians;
+  if (sameName(name, "grads")) return AngleUnit::Grads;
+  if (sameName(name, "decimal degrees") || sameName(name, "degrees")) return AngleUnit::DecimalDegrees;
+  if (sameName(name, "decimal dd.mm.ss")) return AngleUnit::DegreesMinutesSeconds;
+  return std::nullopt;
+}
+
+// dd.mmss: whole degrees, then two digits of minutes, then seconds with their decimals.
+double degreesOfDms(double value) {
+  const double magnitude = std::fabs(value);
+  const double degrees = std::floor(magnitude);
+  const double minutesAndSeconds = (magnitude - degrees) * 100.0;
+  const double minutes = std::floor(minutesAndSeconds + 1e-9);
+  const double seconds = (minutesAndSeconds - minutes) * 100.0;
+  return std::copysign(degrees + minutes / 60.0 + seconds / 3600.0, value);
+}
+
+double toRadians(double value, AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Radians: return value;
+    case AngleUnit::Grads: return value * kPi / 200.0;
+    case AngleUnit::DecimalDegrees: return value * kPi / 180.0;
+    case AngleUnit::DegreesMinutesSeconds: return degreesOfDms(value) * kPi / 180.0;
+  }
+  return value;
+}
+
+// A byte order mark or NUL bytes at the start mean a 16- or 32-bit encoding.
+bool isWideEncoding(const QByteArray& data) {
+  if (data.startsWith("\xFE\xFF") || data.startsWith("\xFF\xFE")) return true;
+  for (int i = 0; i < std::min(4, data.size()); ++i) {
+    if (data.at(i) == '\0') return true;
+  }
+  return false;
+}
+
+// Some exporters end lines with CR CR LF. The XML reader counts that as two lines, every editor and
+// grep as one; dropping the CR that precedes another CR keeps the reported lines where users look.
+// Only whitespace between elements changes.
+QByteArray withSingleCarriageReturns(QByteArray data) {
+  if (isWideEncoding(data) || !data.contains("\r\r\n")) return data;
+  QByteArray out;
+  out.reserve(data.size());
+  for (int i = 0; i < data.size(); ++i) {
+    if (data.at(i) == '\r' && i + 1 < data.size() && data.at(i + 1) == '\r') continue;
+    out.append(data.at(i));
+  }
+  return out;
+}
+
+// One whitespace-separated token of an element's text, with the line it stands on.
+struct Token {
+  QStringRef text;
+  int line = 0;
+};
+
+std::vector<Token> tokensOf(const QString& text, int firstLine) {
+  std::vector<Token> tokens;
+  int line = firstLine;
+  const int size = text.size();
+  int i = 0;
+  while (i < size) {
+    if (text.at(i).isSpace()) {
+      if (text.at(i) == QLatin1Char('\n')) ++line;
+      ++i;
+      continue;
+    }
+    const int begin = i;
+    while (i < size && !text.at(i).isSpace()) ++i;
+    tokens.push_back({text.midRef(begin, i - begin), line});
+  }
+  return tokens;
+}
+
+class Parser {
+ public:
+  Parser(QIODevice& device, const QString& fileName, qint64 totalBytes)
+      : xml_(&device), device_(device), progress_(fileName, totalBytes) {
+    doc_.fileName = fileName;
+  }
+
+  Document run() {
+    readRoot();
+    applyUnits();
+    return std::move(doc_);
+  }
+
+ private:
+  [[noreturn]] void fail(int line, const QString& element, const QString& problem) const {
+    throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(doc_.fileName).arg(line).arg(element, problem).toStdString());
+  }
+
+  int line() const { return static_cast<int>(xml_.lineNumber()); }
+  QString name() const { return xml_.name().toString(); }
+  bool is(const char* element) const { return xml_.name() == QLatin1String(element); }
+
+  void failOnXmlError() const {
+    if (xml_.hasError()) fail(line(), QStringLiteral("XML"), xml_.errorString());
+  }
+
+  // Moves to the next child element of the current one, skipping elements of other namespaces;
+  // false at the current element's end.
+  bool nextChild() {
+    while (!xml_.atEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.readNext();
+      if ((++tokenCount_ & 0xFFF) == 0) progress_.update(device_.pos());
+      if (token == QXmlStreamReader::EndElement) return false;
+      if (token != QXmlStreamReader::StartElement) continue;
+      if (isLandXmlNamespace(xml_.namespaceUri())) return true;
+      xml_.skipCurrentElement();
+    }
+    failOnXmlError();
+    fail(line(), QStringLiteral("XML"), QStringLiteral("the file ends inside an element"));
+  }
+
+  void skip() {
+    xml_.skipCurrentElement();
+    failOnXmlError();
+  }
+
+  QString text() {
+    QString content = xml_.readElementText();
+    failOnXmlError();
+    return content;
+  }
+
+  double number(const Token& token, const QString& element) const {
+    bool ok = false;
+    const double value = token.text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) fail(token.line, element, QStringLiteral("malformed number \"%1\"").arg(token.text));
+    return value;
+  }
+
+  std::int64_t pointId(const Token& token, const QString& element) const {
+    bool ok = false;
+    const qlonglong value = token.text.toLongLong(&ok);
+    if (!ok) fail(token.line, element, QStringLiteral("malformed point id \"%1\"").arg(token.text));
+    return value;
+  }
+
+  // A numeric attribute; "INF" (any case) reads as +infinity where `infinityAllowed`.
+  std::optional<double> numberAttribute(const char* attribute, bool infinityAllowed = false) const {
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    if (!attributes.hasAttribute(QLatin1String(attribute))) return std::nullopt;
+    const QStringRef value = attributes.value(QLatin1String(attribute));
+    if (infinityAllowed && (sameName(value.trimmed(), "INF") || sameName(value.trimmed(), "infinity"))) {
+      return std::numeric_limits<double>::infinity();
+    }
+    return number(Token{value, line()}, QStringLiteral("%1 %2").arg(name(), QLatin1String(attribute)));
+  }
+
+  double requiredNumberAttribute(const char* attribute) const {
+    const std::optional<double> value = numberAttribute(attribute);
+    if (!value) fail(line(), name(), QStringLiteral("missing attribute %1").arg(QLatin1String(attribute)));
+    return *value;
+  }
+
+  QString stringAttribute(const char* attribute) const { return xml_.attributes().value(QLatin1String(attribute)).toString(); }
+
+  std::vector<double> numbersOfText(const QString& element) {
+    const int first = line();
+    const bool byReference = xml_.attributes().hasAttribute(QLatin1String("pntRef"));
+    const std::vector<Token> tokens = tokensOf(text(), first);
+    if (tokens.empty() && byReference) fail(first, element, QStringLiteral("points given by reference (pntRef) are not supported"));
+    std::vector<double> values;
+    values.reserve(tokens.size());
+    for (const Token& token : tokens) values.push_back(number(token, element));
+    return values;
+  }
+
+  PlanPoint point(const QString& element) {
+    const int first = line();
+    const std::vector<double> values = numbersOfText(element);
+    if (values.size() != 2 && values.size() != 3) {
+      fail(first, element, QStringLiteral("expected northing, easting and optionally elevation, found %1 values").arg(values.size()));
+    }
+    PlanPoint p;
+    p.y = values[0];
+    p.x = values[1];
+    if (values.size() == 3) p.z = values[2];
+    return p;
+  }
+
+  void readRoot() {
+    while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
+    }
+    failOnXmlError();
+    if (!xml_.isStartElement()) fail(line(), QStringLiteral("XML"), QStringLiteral("the file holds no element"));
+    if (!is("LandXML") || !isLandXmlNamespace(xml_.namespaceUri())) {
+      fail(line(), name(), QStringLiteral("not a LandXML file (root element in namespace \"%1\")").arg(xml_.namespaceUri()));
+    }
+    doc_.version = stringAttribute("version");
+    doc_.namespaceUri = xml_.namespaceUri().toString();
+    while (nextChild()) {
+      if (is("Units")) {
+        readUnits();
+      } else if (is("Alignments")) {
+        while (nextChild()) is("Alignment") ? readAlignment() : skip();
+      } else if (is("Surfaces")) {
+        while (nextChild()) is("Surface") ? readSurface() : skip();
+      } else {
+        skip();
+      }
+    }
+    while (!xml_.atEnd()) xml_.readNext();
+    failOnXmlError();
+  }
+
+  void readUnits() {
+    doc_.units.line = line();
+    while (nextChild()) {
+      if (!is("Metric") && !is("Imperial")) {
+        skip();
+        continue;
+      }
+      const QXmlStreamAttributes attributes = xml_.attributes();
+      const QStringRef linear = attributes.value(QLatin1String("linearUnit"));
+      const QStringRef elevation = attributes.hasAttribute(QLatin1String("elevationUnit")) ? attributes.value(QLatin1String("elevationUnit")) : linear;
+      units_.metresPerLinear = linearFactor(linear, "linearUnit");
+      units_.metresPerElevation = linearFactor(elevation, "elevationUnit");
+      angleUnit(attributes.value(QLatin1String("angularUnit")), "angularUnit");  // checked; no angle is read
+      units_.direction = angleUnit(attributes.value(QLatin1String("directionUnit")), "directionUnit");
+      doc_.units.linearUnit = linear.isEmpty() ? QStringLiteral("meter") : linear.toString();
+      doc_.units.elevationUnit = elevation.isEmpty() ? doc_.units.linearUnit : elevation.toString();
+      if (!attributes.value(QLatin1String("angularUnit")).isEmpty()) doc_.units.angularUnit = attributes.value(QLatin1String("angularUnit")).toString();
+      if (!attributes.value(QLatin1String("directionUnit")).isEmpty()) doc_.units.directionUnit = attributes.value(QLatin1String("directionUnit")).toString();
+      doc_.units.metresPerLinearUnit = units_.metresPerLinear;
+      doc_.units.metresPerElevationUnit = units_.metresPerElevation;
+      skip();
+    }
+  }
+
+  double linearFactor(const QStringRef& unit, const char* attribute) const {
+    if (unit.isEmpty()) return 1.0;
+    const double metres = metresPerUnit(unit);
+    if (metres <= 0.0) fail(line(), name(), QStringLiteral("unknown %1 \"%2\"").arg(QLatin1String(attribute), unit));
+    return metres;
+  }
+
+  AngleUnit angleUnit(const QStringRef& unit, const char* attribute) const {
+    if (unit.isEmpty()) return AngleUnit::Radians;
+    const std::optional<AngleUnit> known = angleUnitNamed(unit);
+    if (!known) fail(line(), name(), QStringLiteral("unknown %1 \"%2\"").arg(QLatin1String(attribute), unit));
+    return *known;
+  }
+
+  void readAlignment() {
+    Alignment alignment;
+    alignment.line = line();
+    alignment.name = stringAttribute("name");
+    alignment.staStart = numberAttribute("staStart");
+    alignment.length = numberAttribute("length");
+    while (nextChild()) {
+      if (is("CoordGeom")) {
+        readCoordGeom(alignment);
+      } else if (is("Profile")) {
+        readProfile(alignment);
+      } else if (is("StaEquation")) {
+        readStaEquation(alignment);
+      } else if (is("CrossSects")) {
+        while (nextChild()) is("CrossSect") ? readCrossSect(alignment) : skip();
+      } else {
+        skip();
+      }
+    }
+    doc_.alignments.push_back(std::move(alignment));
+  }
+
+  void readCoordGeom(Alignment& alignment) {
+    while (nextChild()) {
+      if (is("Line")) {
+        alignment.elements.push_back(readGeomElement(GeomKind::Line));
+      } else if (is("Curve")) {
+        alignment.elements.push_back(readGeomElement(GeomKind::Curve));
+      } else if (is("Spiral")) {
+        alignment.elements.push_back(readGeomElement(GeomKind::Spiral));
+      } else if (is("Feature")) {
+        skip();
+      } else {
+        fail(line(), name(), QStringLiteral("this kind of alignment element is not supported"));
+      }
+    }
+  }
+
+  Rotation rotation() const {
+    const QStringRef rot = xml_.attributes().value(QLatin1String("rot"));
+    if (rot.isEmpty()) return Rotation::Unspecified;
+    if (sameName(rot, "cw")) return Rotation::Clockwise;
+    if (sameName(rot, "ccw")) return Rotation::CounterClockwise;
+    fail(line(), name(), QStringLiteral("rot must be \"cw\" or \"ccw\", not \"%1\"").arg(rot));
+  }
+
+  GeomElement readGeomElement(GeomKind kind) {
+    GeomElement e;
+    e.kind = kind;
+    e.line = line();
+    e.staStart = numberAttribute("staStart");
+    e.length = numberAttribute("length");
+    e.radius = numberAttribute("radius", true);
+    e.chord = numberAttribute("chord");
+    e.dir = numberAttribute("dir");
+    e.dirStart = numberAttribute("dirStart");
+    e.dirEnd = numberAttribute("dirEnd");
+    e.radiusStart = numberAttribute("radiusStart", true);
+    e.radiusEnd = numberAttribute("radiusEnd", true);
+    e.tanLong = numberAttribute("tanLong");
+    e.tanShort = numberAttribute("tanShort");
+    e.rot = rotation();
+    e.spiType = stringAttribute("spiType");
+    const QString element = name();
+    while (nextChild()) {
+      const QString child = element + QLatin1Char('/') + name();
+      if (is("Start")) {
+        e.start = point(child);
+      } else if (is("End")) {
+        e.end = point(child);
+      } else if (is("Center")) {
+        e.center = point(child);
+      } else if (is("PI")) {
+        e.pi = point(child);
+      } else {
+        skip();
+      }
+    }
+    return e;
+  }
+
+  void readStaEquation(Alignment& alignment) {
+    StaEquation equation;
+    equation.line = line();
+    equation.staAhead = requiredNumberAttribute("staAhead");
+    equation.staBack = numberAttribute("staBack");
+    equation.staInternal = numberAttribute("staInternal");
+    if (!equation.staBack && !equation.staInternal) fail(line(), name(), QStringLiteral("needs staInternal or staBack"));
+    skip();
+    alignment.staEquations.push_back(equation);
+  }
+
+  void readProfile(Alignment& alignment) {
+    while (nextChild()) {
+      if (is("ProfAlign")) {
+        readProfAlign(alignment);
+      } else if (is("ProfSurf")) {
+        readProfSurf(alignment);
+      } else {
+        skip();
+      }
+    }
+  }
+
+  void readProfAlign(Alignment& alignment) {
+    ProfAlign profile;
+    profile.line = line();
+    profile.name = stringAttribute("name");
+    while (nextChild()) {
+      if (is("PVI")) {
+        profile.vertices.push_back(readVertex(VerticalKind::Pvi));
+      } else if (is("ParaCurve")) {
+        profile.vertices.push_back(readVertex(VerticalKind::ParaCurve));
+      } else if (is("CircCurve")) {
+        profile.vertices.push_back(readVertex(VerticalKind::CircCurve));
+      } else if (is("UnsymParaCurve")) {
+        fail(line(), name(), QStringLiteral("asymmetric vertical curves are not supported"));
+      } else {
+        skip();
+      }
+    }
+    alignment.profAligns.push_back(std::move(profile));
+  }
+
+  ProfileVertex readVertex(VerticalKind kind) {
+    ProfileVertex vertex;
+    vertex.kind = kind;
+    vertex.line = line();
+    const QString element = name();
+    vertex.length = numberAttribute("length");
+    vertex.radius = numberAttribute("radius");
+    if (kind == VerticalKind::ParaCurve && !vertex.length) fail(line(), element, QStringLiteral("missing attribute length"));
+    if (kind == VerticalKind::CircCurve && !vertex.length && !vertex.radius) {
+      fail(line(), element, QStringLiteral("needs a length or a radius"));
+    }
+    const std::vector<double> values = numbersOfText(element);
+    if (values.size() != 2) fail(vertex.line, element, QStringLiteral("expected station and elevation, found %1 values").arg(values.size()));
+    vertex.station = values[0];
+    vertex.elevation = values[1];
+    return vertex;
+  }
+
+  // The numbers of a PntList2D, taken two at a time.
+  template <typename Pair>
+  std::vector<Pair> pairsOfText(const QString& element) {
+    const int first = line();
+    const std::vector<double> values = numbersOfText(element);
+    if (values.size() % 2 != 0) fail(first, element, QStringLiteral("expected pairs of values, found %1 values").arg(values.size()));
+    std::vector<Pair> pairs;
+    pairs.reserve(values.size() / 2);
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) pairs.push_back(Pair{values[i], values[i + 1]});
+    return pairs;
+  }
+
+  void readProfSurf(Alignment& alignment) {
+    ProfSurf profile;
+    profile.line = line();
+    profile.name = stringAttribute("name");
+    while (nextChild()) {
+      if (!is("PntList2D")) {
+        skip();
+        continue;
+      }
+      const std::vector<StationElevation> points = pairsOfText<StationElevation>(QStringLiteral("ProfSurf/PntList2D"));
+      profile.points.insert(profile.points.end(), points.begin(), points.end());
+    }
+    alignment.profSurfs.push_back(std::move(profile));
+  }
+
+  void readCrossSect(Alignment& alignment) {
+    CrossSect section;
+    section.line = line();
+    section.station = requiredNumberAttribute("sta");
+    section.name = stringAttribute("name");
+    while (nextChild()) {
+      if (!is("CrossSectSurf")) {
+        skip();
+        continue;
+      }
+      CrossSectSurf surface;
+      surface.line = line();
+      surface.name = stringAttribute("name");
+      while (nextChild()) {
+        if (!is("PntList2D")) {
+          skip();
+          continue;
+        }
+        const std::vector<OffsetElevation> points = pairsOfText<OffsetElevation>(QStringLiteral("CrossSectSurf/PntList2D"));
+        surface.points.insert(surface.points.end(), points.begin(), points.end());
+      }
+      section.surfaces.push_back(std::move(surface));
+    }
+    alignment.crossSects.push_back(std::move(section));
+  }
+
+  void readSurface() {
+    Surface surface;
+    surface.line = line();
+    surface.name = stringAttribute("name");
+    while (nextChild()) {
+      if (!is("Definition")) {
+        skip();
+        continue;
+      }
+      surface.surfType = stringAttribute("surfType");
+      if (!sameName(QStringRef(&surface.surfType), "TIN")) {
+        fail(line(), name(), QStringLiteral("surfType \"%1\" is not supported, only TIN").arg(surface.surfType));
+      }
+      while (nextChild()) {
+        if (is("Pnts")) {
+          readPoints(surface);
+        } else if (is("Faces")) {
+          readFaces(surface);
+        } else {
+          skip();
+        }
+      }
+    }
+    checkFacePoints(surface);
+    doc_.surfaces.push_back(std::move(surface));
+  }
+
+  void readPoints(Surface& surface) {
+    while (nextChild()) {
+      if (!is("P")) {
+        skip();
+        continue;
+      }
+      SurfacePoint p;
+      p.line = line();
+      const QStringRef id = xml_.attributes().value(QLatin1String("id"));
+      if (id.isEmpty()) fail(p.line, QStringLiteral("P"), QStringLiteral("missing point id"));
+      p.id = pointId(Token{id, p.line}, QStringLiteral("P id"));
+      const std::vector<double> values = numbersOfText(QStringLiteral("P"));
+      if (values.size() != 3) fail(p.line, QStringLiteral("P"), QStringLiteral("expected northing, easting and elevation, found %1 values").arg(values.size()));
+      p.y = values[0];
+      p.x = values[1];
+      p.z = values[2];
+      surface.points.push_back(p);
+    }
+  }
+
+  void readFaces(Surface& surface) {
+    while (nextChild()) {
+      if (!is("F")) {
+        skip();
+        continue;
+      }
+      Face face;
+      face.line = line();
+      face.invisible = xml_.attributes().value(QLatin1String("i")) == QLatin1String("1");
+      const std::vector<Token> tokens = tokensOf(text(), face.line);
+      if (tokens.size() != 3) fail(face.line, QStringLiteral("F"), QStringLiteral("expected three point ids, found %1").arg(tokens.size()));
+      for (std::size_t k = 0; k < 3; ++k) face.ids[k] = pointId(tokens[k], QStringLiteral("F"));
+      surface.faces.push_back(face);
+    }
+  }
+
+  // Every face must name points of its surface, and every id must be unique; both are found here
+  // rather than when the TIN is built so that the message can point at the line.
+  void checkFacePoints(const Surface& surface) const {
+    std::unordered_set<std::int64_t> ids;
+    ids.reserve(surface.points.size());
+    for (const SurfacePoint& p : surface.points) {
+      if (!ids.insert(p.id).second) fail(p.line, QStringLiteral("P"), QStringLiteral("point id %1 appears twice").arg(p.id));
+    }
+    for (const Face& face : surface.faces) {
+      for (std::int64_t id : face.ids) {
+        if (ids.count(id) == 0) fail(face.line, QStringLiteral("F"), QStringLiteral("names point %1, which the surface does not have").arg(id));
+      }
+    }
+  }
+
+  void applyUnits() {
+    const double h = units_.metresPerLinear;
+    const double v = units_.metresPerElevation;
+    const auto scale = [](std::optional<double>& value, double factor) {
+      if (value) *value *= factor;
+    };
+    const auto scalePoint = [&](std::optional<PlanPoint>& p) {
+      if (!p) return;
+      p->x *= h;
+      p->y *= h;
+      scale(p->z, v);
+    };
+    const auto angle = [](std::optional<double>& value, AngleUnit unit) {
+      if (value) *value = toRadians(*value, unit);
+    };
+    for (Alignment& a : doc_.alignments) {
+      scale(a.staStart, h);
+      scale(a.length, h);
+      for (GeomElement& e : a.elements) {
+        scalePoint(e.start);
+        scalePoint(e.end);
+        scalePoint(e.center);
+        scalePoint(e.pi);
+        for (std::optional<double>* value : {&e.staStart, &e.length, &e.radius, &e.chord, &e.radiusStart, &e.radiusEnd, &e.tanLong, &e.tanShort}) {
+          scale(*value, h);
+        }
+        for (std::optional<double>* value : {&e.dir, &e.dirStart, &e.dirEnd}) angle(*value, units_.direction);
+      }
+      for (StaEquation& q : a.staEquations) {
+        scale(q.staInternal, h);
+        scale(q.staBack, h);
+        q.staAhead *= h;
+      }
+      for (ProfAlign& profile : a.profAligns) {
+        for (ProfileVertex& vertex : profile.vertices) {
+          vertex.station *= h;
+          vertex.elevation *= v;
+          scale(vertex.length, h);
+          scale(vertex.radius, h);
+        }
+      }
+      for (ProfSurf& profile : a.profSurfs) {
+        for (StationElevation& p : profile.points) {
+          p.station *= h;
+          p.elevation *= v;
+        }
+      }
+      for (CrossSect& section : a.crossSects) {
+        section.station *= h;
+        for (CrossSectSurf& surface : section.surfaces) {
+          for (OffsetElevation& p : surface.points) {
+            p.offset *= h;
+            p.elevation *= v;
+          }
+        }
+      }
+    }
+    for (Surface& s : doc_.surfaces) {
+      for (SurfacePoint& p : s.points) {
+        p.x *= h;
+        p.y *= h;
+        p.z *= v;
+      }
+    }
+  }
+
+  struct DeclaredUnits {
+    double metresPerLinear = 1.0;
+    double metresPerElevation = 1.0;
+    AngleUnit direction = AngleUnit::Radians;
+  };
+
+  QXmlStreamReader xml_;
+  QIODevice& device_;
+  ReadProgress progress_;
+  Document doc_;
+  DeclaredUnits units_;
+  unsigned tokenCount_ = 0;
+};
+
+}  // namespace
+
+Document parseLandXml(QIODevice& device, const QString& fileName) {
+  QByteArray data = withSingleCarriageReturns(device.readAll());
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return Parser(buffer, fileName, data.size()).run();
+}
+
+Document parseLandXmlFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw BuildError(QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()).toStdString());
+  }
+  return parseLandXml(file, path);
+}
+
+}  // namespace quillet::builders::landxml

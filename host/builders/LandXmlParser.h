@@ -1,0 +1,23 @@
+// Reads a LandXML file (1.0, 1.1, 1.2 or the Inframodel variant) into the plain model, in one pass.
+#pragma once
+#include "builders/LandXmlModel.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace quillet::builders::landxml {
+
+// Reads the file at `path`. UTF-8 with or without a byte order mark and any encoding named in the
+// XML declaration (ISO-8859-1 among them) are read. Values come out in metres and radians whatever
+// units the file declares. Elements of other namespaces and LandXML elements that carry nothing for
+// the host objects are skipped; a LandXML element that would change the geometry but is not
+// supported is an error. On a terminal, progress goes to stderr for large files.
+// Throws BuildError with "FILE:LINE: Element: problem" on malformed XML, a malformed number, a
+// missing required value or an unsupported construct.
+Document parseLandXmlFile(const QString& path);
+
+// The same from an open device; `fileName` is what the messages call it.
+Document parseLandXml(QIODevice& device, const QString& fileName);
+
+}  // namespace quillet::builders::landxml
