@@ -34,6 +34,8 @@ void FilterStepSegments(std::vector<std::vector<CRdVec2d>>& segments, double min
 // exactly when `a`, running left to right, lies below `b`.
 double CalcClosedArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b);
 
+}  // namespace DigStepHandler
+
 namespace detail {
 
 // Indices into `points` (sorted by x) where the staircase has a corner of the ground: 0, every
@@ -42,5 +44,4 @@ namespace detail {
 std::vector<int> keyIndices(const std::vector<CRdVec2d>& points);
 
 }  // namespace detail
-}  // namespace DigStepHandler
 }  // namespace pavix

@@ -41,4 +41,19 @@ bool GetPolylineYAtX(double x, double* y, const std::vector<CRdVec2d>& line, boo
 double InterpolateLineY(double x1, double y1, double x2, double y2, double x);
 
 }  // namespace RoadSectionUtils
+
+namespace detail {
+
+// Where the stretch between a ground line and an outline that cross is split: the outline's first
+// and last x and the x of every crossing point, as floats, ascending, each value more than 0.01
+// above the one kept before it.
+std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const std::vector<float>& crossingXs);
+
+// The ground between xa and xb: clipped at xa keeping the right part, then at xb keeping the left.
+std::vector<CRdVec2d> groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb);
+
+// The outline points with xa - 0.01 < x < xb + 0.01, in outline order.
+std::vector<CRdVec2d> designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb);
+
+}  // namespace detail
 }  // namespace pavix

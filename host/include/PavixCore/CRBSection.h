@@ -57,8 +57,8 @@ class CRBSection {
   bool GetSurfaceLine(std::vector<CRdVec2d>& ground) const;
 
   // Areas in square section units, stored per code (19: total fill and cut, 48: cut-step area).
-  void SetFillArea(ISectionLine::ECode code, float area) { fillAreas_[code] = area; }
-  void SetDigArea(ISectionLine::ECode code, float area) { digAreas_[code] = area; }
+  void SetFillArea(ISectionLine::ECode code, float area);
+  void SetDigArea(ISectionLine::ECode code, float area);
   // The stored area, or nothing when none was stored under that code.
   std::optional<float> GetFillArea(ISectionLine::ECode code) const;
   std::optional<float> GetDigArea(ISectionLine::ECode code) const;

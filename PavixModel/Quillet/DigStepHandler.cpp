@@ -1,0 +1,341 @@
+// Cut steps (benching) of a cross-section: the fill segments of the ground, the runs in the slope
+// band, and the staircase of each run.
+//
+// Words used here:
+//   section line      a straight line of the section between two of its points, carrying codes
+//   ground line       the terrain in the section (code 36), sorted left to right
+//   earthwork outline the design lines whose area against the ground is measured (code 19)
+//   fill segment      a piece of the ground line that lies below the outline
+//   run               a stretch of a fill segment whose pieces all have a slope |dy/dx| in the band
+//   cut step          the staircase cut into a run (code 48), from the run's first point to its last
+//   tread             a horizontal line of the staircase
+//   riser             a vertical line of the staircase
+//   key point         a ground point where the staircase must turn: an end, a local highest or
+//                     lowest point, an end of a level piece
+#include "Quillet/DigStepHandler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+#include <QtCore/QDebug>
+
+#include "Quillet/UniversalTools.h"
+#include "Quillet/detail/DigStepHandlerDetail.h"
+#include "Quillet/detail/GeometryTypes.h"
+#include "Quillet/detail/PolylineHelpers.h"
+#include "Quillet/detail/SectionAreaFunctions.h"
+#include "Quillet/detail/UniversalToolsDetail.h"
+
+namespace pavix {
+namespace {
+
+constexpr double kVerticalLine = 0.003;  // outline lines with |dx| at most this are vertical
+constexpr double kPointTolerance = 0.001;
+constexpr double kExtremeTolerance = 0.0001;
+constexpr double kSlopeWidening = 0.001;  // the slope band is widened by this on both sides
+
+// Writes one diagnostic line to Qt's debug stream; the computation goes on.
+void writeDebugLine(const char* text) {
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+  QMessageLogger().debug() << text << Qt::endl;
+#else
+  QMessageLogger().debug() << text << endl;
+#endif
+}
+
+// How many whole spacings fit into span (both positive): trunc(span / spacing). A spacing that is
+// not positive, or a quotient that is not finite or not an int, divides nothing.
+int wholeSteps(double span, double spacing) {
+  if (!(spacing > 0.0)) return 0;
+  const double quotient = std::trunc(span / spacing);
+  if (!std::isfinite(quotient) || quotient < 0.0 || quotient > static_cast<double>(INT_MAX)) return 0;
+  return static_cast<int>(quotient);
+}
+
+// The pair of key points a, b bounds no steps: the same index twice, or a level interval.
+bool isFlatPair(const std::vector<CRdVec2d>& points, int a, int b) {
+  return a >= b || detail::equalWithin(points[a].y, points[b].y, kPointTolerance);
+}
+
+bool holdsPointNear(const std::vector<CRdVec2d>& line, const CRdVec2d& p) {
+  return std::any_of(line.begin(), line.end(), [&p](const CRdVec2d& q) { return detail::samePointWithin(p, q, kPointTolerance); });
+}
+
+// The x of the level crossing in height mode: the one crossing, or of several the nearest one
+// beyond lastX, but no farther than the interval's end. False when no crossing can be used.
+bool levelCrossingX(const std::vector<CRdVec2d>& crossings, double lastX, double endX, double& x) {
+  if (crossings.size() == 1) {
+    x = crossings.front().x;
+    return true;
+  }
+  bool found = false;
+  double nearest = 0.0;
+  for (const CRdVec2d& c : crossings) {
+    if (c.x > lastX && (!found || c.x < nearest)) {
+      nearest = c.x;
+      found = true;
+    }
+  }
+  if (!found) return false;
+  x = std::min(nearest, endX);
+  return true;
+}
+
+bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, double maxSlope) {
+  // A vertical piece has no finite slope and lies outside the band.
+  if (p.x == q.x) return false;
+  const double s = std::fabs((p.y - q.y) / (p.x - q.x));
+  return s > minSlope - kSlopeWidening && s < maxSlope + kSlopeWidening;
+}
+
+void appendIfNew(std::vector<CRdVec2d>& run, const CRdVec2d& p) {
+  if (!holdsPointNear(run, p)) run.push_back(p);
+}
+
+// The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
+// indices outside the point list dropped and consecutive repeats collapsed.
+std::vector<int> outlineIndices(const CRBSection& section) {
+  std::vector<std::shared_ptr<ISectionLine>> lines;
+  for (const auto& line : section.GetLines()) {
+    if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end(),
+            [](const auto& a, const auto& b) { return a->StartPoint().x < b->StartPoint().x; });
+  std::vector<int> indices;
+  for (const auto& line : lines) {
+    if (detail::equalWithin(line->StartPoint().x, line->EndPoint().x, kVerticalLine)) continue;
+    indices.push_back(line->StartIndex());
+    indices.push_back(line->EndIndex());
+  }
+  const int count = static_cast<int>(section.GetPoints().size());
+  indices.erase(std::remove_if(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; }),
+                indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
+}
+
+}  // namespace
+
+namespace DigStepHandler {
+
+bool DealStakeCutStep(const SCutStepInfo& info, CRBSection& section, std::vector<std::vector<CRdVec2d>>& steps) {
+  if (section.isEmpty()) return false;
+  section.ClearDigStepLine();
+  std::vector<CRdVec2d> ground;
+  section.GetSurfaceLine(ground);
+  detail::sortByX(ground);
+  std::vector<CRdVec2d> outline;
+  if (!GetAllCubicLines(section, outline)) return false;
+  detail::sortByX(outline);
+  std::vector<std::vector<CRdVec2d>> runs;
+  GetAllFillSegments(ground, outline, runs);
+  if (runs.empty()) return false;
+  FilterStepSegments(runs, info.minSlope, info.maxSlope);
+  if (runs.empty()) return false;
+  for (const auto& run : runs) {
+    if (run.size() < 2) continue;
+    std::vector<CRdVec2d> stairs;
+    AutoCaclStepArr(stairs, run, info.byWidth, info.stepWidth, info.stepHeight);
+    steps.push_back(std::move(stairs));
+  }
+  return true;
+}
+
+bool GetAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline) {
+  const std::vector<int> indices = outlineIndices(section);
+  if (indices.empty()) return false;
+  outline.clear();
+  for (int i : indices) {
+    const SectionPoint& p = section.GetPoints()[static_cast<std::size_t>(i)];
+    outline.emplace_back(p.x, p.y);
+  }
+  return true;
+}
+
+void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
+                        std::vector<std::vector<CRdVec2d>>& segments) {
+  segments.clear();
+  const detail::FloatPoints crossings = detail::crossingPoints(ground, outline);
+  if (crossings.empty()) {
+    if (ground.empty() || outline.empty()) return;
+    std::vector<CRdVec2d> piece = detail::groundPiece(ground, outline.front().x, outline.back().x);
+    if (CalcClosedArea(piece, outline) < 0.0) segments.push_back(std::move(piece));
+    return;
+  }
+  std::vector<float> crossingXs;
+  for (const detail::FloatPoint& p : crossings) crossingXs.push_back(p.x());
+  const std::vector<float> splits = detail::splitPositions(outline, crossingXs);
+  for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
+    std::vector<CRdVec2d> piece = detail::groundPiece(ground, splits[i], splits[i + 1]);
+    if (CalcClosedArea(piece, detail::designPiece(outline, splits[i], splits[i + 1])) < 0.0) {
+      segments.push_back(std::move(piece));
+    }
+  }
+}
+
+bool AutoCaclStepArr(std::vector<CRdVec2d>& stairs, const std::vector<CRdVec2d>& run, bool byWidth,
+                     double stepWidth, double stepHeight) {
+  if (run.size() < 2) {
+    stairs = run;
+    return true;
+  }
+  std::vector<CRdVec2d> points{run.front()};
+  const std::vector<CRdVec2d> inner = GetInnerPoints(run);
+  points.insert(points.end(), inner.begin(), inner.end());
+  points.push_back(run.back());
+  detail::sortByX(points);
+  const std::vector<CRdVec2d> stepPts =
+      byWidth ? CalcStepPtsByWidth(points, stepWidth) : CalcStepPtsByHeight(points, stepHeight);
+  stairs = BuildStepLine(stepPts);
+  return true;
+}
+
+std::vector<CRdVec2d> GetInnerPoints(const std::vector<CRdVec2d>& run) {
+  std::vector<CRdVec2d> inner;
+  if (run.empty()) return inner;
+  const CRdVec2d& f = run.front();
+  const CRdVec2d& l = run.back();
+  for (const CRdVec2d& p : run) {
+    const bool between = l.x > f.x ? (p.x - f.x > kPointTolerance && l.x - p.x > kPointTolerance)
+                                   : (p.x - l.x > kPointTolerance && f.x - p.x > kPointTolerance);
+    if (between) appendIfNew(inner, p);
+  }
+  return inner;
+}
+
+std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, double width) {
+  std::vector<CRdVec2d> stepPts;
+  if (points.empty()) return stepPts;
+  const std::vector<int> keys = detail::keyIndices(points);
+  for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+    const int a = keys[k];
+    const int b = keys[k + 1];
+    stepPts.push_back(points[a]);
+    if (isFlatPair(points, a, b)) continue;
+    const int m = wholeSteps(std::fabs(points[a].x - points[b].x), width);
+    for (int j = 1; j <= m; ++j) {
+      std::vector<CRdVec2d> hits;
+      const CRdVec2d sample(points[a].x + j * width, 0.0);
+      if (UniversalTools::GetVerProjectivePointOnSurface(sample, points, hits) == 1) {
+        stepPts.push_back(hits.front());
+      } else {
+        writeDebugLine("GET JIAODIAN ERROR!!!");
+      }
+    }
+  }
+  stepPts.push_back(points.back());
+  detail::sortByX(stepPts);
+  return stepPts;
+}
+
+std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, double height) {
+  std::vector<CRdVec2d> stepPts;
+  if (points.empty()) return stepPts;
+  const std::vector<int> keys = detail::keyIndices(points);
+  for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+    const int a = keys[k];
+    const int b = keys[k + 1];
+    stepPts.push_back(points[a]);
+    if (isFlatPair(points, a, b)) continue;
+    const int m = wholeSteps(std::fabs(points[a].y - points[b].y), height);
+    const double step = points[b].y > points[a].y ? height : -height;
+    double lastX = points[a].x;
+    for (int j = 1; j <= m; ++j) {
+      const double y = points[a].y + j * step;
+      std::vector<CRdVec2d> hits;
+      if (UniversalTools::GetHorProjectivePointOnSurface(CRdVec2d(0.0, y), points, hits) == 0) {
+        writeDebugLine("Error...");
+        continue;
+      }
+      double x = points[b].x;
+      if (!levelCrossingX(hits, lastX, points[b].x, x)) continue;
+      lastX = x;
+      stepPts.emplace_back(x, y);
+    }
+    stepPts.push_back(points[b]);
+  }
+  stepPts.push_back(points.back());
+  detail::sortByX(stepPts);
+  return stepPts;
+}
+
+std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts) {
+  std::vector<CRdVec2d> stairs;
+  if (stepPts.empty()) return stairs;
+  stairs.push_back(stepPts.front());
+  for (std::size_t i = 1; i < stepPts.size(); ++i) {
+    const CRdVec2d& prev = stepPts[i - 1];
+    const CRdVec2d& cur = stepPts[i];
+    const bool straight = detail::equalWithin(prev.x, cur.x, kPointTolerance) ||
+                          detail::equalWithin(prev.y, cur.y, kPointTolerance);
+    if (!straight) {
+      // Falling ground: riser first at the upper point, then the tread at the lower level; rising
+      // ground: tread first at the lower level, then the riser at the upper point. Either way the
+      // corner lies below the ground piece between the two points.
+      stairs.push_back(prev.y > cur.y ? CRdVec2d(prev.x, cur.y) : CRdVec2d(cur.x, prev.y));
+    }
+    stairs.push_back(cur);
+  }
+  RemoveVerticalMidPts(stairs);
+  return stairs;
+}
+
+void RemoveVerticalMidPts(std::vector<CRdVec2d>& line) {
+  if (line.size() < 3) return;
+  for (std::size_t i = line.size() - 2; i >= 1; --i) {
+    if (detail::equalWithin(line[i].x, line[i - 1].x, kPointTolerance) &&
+        detail::equalWithin(line[i].x, line[i + 1].x, kPointTolerance)) {
+      line.erase(line.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+void FilterStepSegments(std::vector<std::vector<CRdVec2d>>& segments, double minSlope, double maxSlope) {
+  std::vector<std::vector<CRdVec2d>> runs;
+  for (const auto& segment : segments) {
+    if (segment.size() < 2) continue;
+    std::vector<CRdVec2d> run;
+    for (std::size_t i = 0; i + 1 < segment.size(); ++i) {
+      if (hasSlopeInBand(segment[i], segment[i + 1], minSlope, maxSlope)) {
+        appendIfNew(run, segment[i]);
+        appendIfNew(run, segment[i + 1]);
+      } else if (!run.empty()) {
+        runs.push_back(std::move(run));
+        run.clear();
+      }
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+  }
+  segments = std::move(runs);
+}
+
+double CalcClosedArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
+  return detail::closedRingArea(a, b);
+}
+
+}  // namespace DigStepHandler
+
+namespace detail {
+
+std::vector<int> keyIndices(const std::vector<CRdVec2d>& points) {
+  const int n = static_cast<int>(points.size());
+  if (n == 0) return {};
+  std::vector<int> keys{0};
+  for (int i = 1; i < n - 1; ++i) {
+    const double before = points[i - 1].y, here = points[i].y, after = points[i + 1].y;
+    if (std::fabs(before - here) + std::fabs(here - after) - std::fabs(before - after) > kExtremeTolerance) {
+      keys.push_back(i);
+    }
+    if (equalWithin(here, after, kPointTolerance)) {
+      keys.push_back(i);
+      keys.push_back(i + 1);
+    }
+  }
+  keys.push_back(n - 1);
+  return keys;
+}
+
+}  // namespace detail
+}  // namespace pavix

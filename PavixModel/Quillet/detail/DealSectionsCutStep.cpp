@@ -1,0 +1,46 @@
+// The cut-step driver of section extraction.
+#include "Quillet/detail/DealSectionsCutStep.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Quillet/DigStepHandler.h"
+
+namespace pavix {
+namespace DigStepHandler {
+namespace {
+
+constexpr double kStakeTolerance = 0.016;
+
+// The step points come from the section's own float points and interpolations between them, so
+// they lie within float range.
+SectionPoint toSectionPoint(const CRdVec2d& p) { return SectionPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+void addStepLines(CRBSection& section, const std::vector<std::vector<CRdVec2d>>& steps) {
+  for (const auto& stairs : steps) {
+    for (std::size_t i = 0; i + 1 < stairs.size(); ++i) {
+      section.AddLine(toSectionPoint(stairs[i]), toSectionPoint(stairs[i + 1]), {ISectionLine::CutStepLine});
+    }
+  }
+}
+
+}  // namespace
+
+bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections) {
+  if (sections.empty()) return false;
+  const double lo = std::min(info.startStake, info.endStake);
+  const double hi = std::max(info.startStake, info.endStake);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    // The copy is what gets cleared and read; the steps land in the array's own section.
+    CRBSection copy = sections.at(i);
+    const double stake = copy.Stake();
+    if (!(lo <= stake && stake <= hi)) continue;
+    std::vector<std::vector<CRdVec2d>> steps;
+    DealStakeCutStep(info, copy, steps);
+    addStepLines(sections.GetSection(stake, kStakeTolerance), steps);
+  }
+  return true;
+}
+
+}  // namespace DigStepHandler
+}  // namespace pavix

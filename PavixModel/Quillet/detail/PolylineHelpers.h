@@ -1,0 +1,26 @@
+// Tolerance tests and ordering of section polylines, shared by the area, projection and cut-step code.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Zorit/CRdVec2d.h"
+
+namespace pavix {
+namespace detail {
+
+// a equals b within t when t >= |a - b|: the bound itself counts as equal.
+inline bool equalWithin(double a, double b, double t) { return t >= std::fabs(a - b); }
+
+// Two points are the same within t when both their x and their y are equal within t.
+inline bool samePointWithin(const CRdVec2d& p, const CRdVec2d& q, double t) {
+  return equalWithin(p.x, q.x, t) && equalWithin(p.y, q.y, t);
+}
+
+// Ascending x, compared on x alone; the order of points with equal x is left open.
+inline void sortByX(std::vector<CRdVec2d>& line) {
+  std::sort(line.begin(), line.end(), [](const CRdVec2d& a, const CRdVec2d& b) { return a.x < b.x; });
+}
+
+}  // namespace detail
+}  // namespace pavix

@@ -1,0 +1,116 @@
+// The stand-in's cross-section: its lines, the ground line chained from them, and stored areas.
+#include "PavixCore/CRBSection.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "PavixCore/StandinSectionLine.h"
+
+namespace pavix {
+namespace {
+
+CRdVec2d toVec(const SectionPoint& p) { return CRdVec2d(p.x, p.y); }
+
+bool isDesignLine(const ISectionLine& line) {
+  return !line.HasCode(ISectionLine::GroundLine) && !line.HasCode(ISectionLine::CutStepLine);
+}
+
+struct Piece {
+  CRdVec2d a;
+  CRdVec2d b;
+};
+
+// The code-36 lines as pieces running left to right, ordered by their left end (lines of equal
+// left x keep the order in which they were added).
+std::vector<Piece> groundPieces(const std::vector<std::shared_ptr<ISectionLine>>& lines) {
+  std::vector<Piece> pieces;
+  for (const auto& line : lines) {
+    if (!line || !line->HasCode(ISectionLine::GroundLine)) continue;
+    Piece piece{toVec(line->StartPoint()), toVec(line->EndPoint())};
+    if (piece.a.x > piece.b.x) std::swap(piece.a, piece.b);
+    pieces.push_back(piece);
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
+  return pieces;
+}
+
+std::optional<float> storedArea(const std::map<ISectionLine::ECode, float>& areas, ISectionLine::ECode code) {
+  const auto it = areas.find(code);
+  if (it == areas.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
+void CRBSection::CrossRange(float& left, float& right) const {
+  if (fixedCrossRange_) {
+    left = fixedCrossRange_->first;
+    right = fixedCrossRange_->second;
+    return;
+  }
+  bool any = false;
+  float lo = 0.0f;
+  float hi = 0.0f;
+  for (const auto& line : lines_) {
+    if (!line || !isDesignLine(*line)) continue;
+    for (const SectionPoint& p : {line->StartPoint(), line->EndPoint()}) {
+      lo = any ? std::min(lo, p.x) : p.x;
+      hi = any ? std::max(hi, p.x) : p.x;
+      any = true;
+    }
+  }
+  left = lo;
+  right = hi;
+}
+
+void CRBSection::SetCrossRange(float left, float right) { fixedCrossRange_ = std::make_pair(left, right); }
+
+ISectionLine* CRBSection::AddLine(const SectionPoint& start, const SectionPoint& end,
+                                  const std::initializer_list<ISectionLine::ECode>& codes) {
+  const int startIndex = static_cast<int>(points_.size());
+  points_.push_back(start);
+  points_.push_back(end);
+  return AddLineByIndex(startIndex, startIndex + 1, codes);
+}
+
+ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
+                                         const std::initializer_list<ISectionLine::ECode>& codes) {
+  const auto pointAt = [this](int i) {
+    return i >= 0 && i < static_cast<int>(points_.size()) ? points_[static_cast<std::size_t>(i)] : SectionPoint{};
+  };
+  auto line = std::make_shared<standin::StandinSectionLine>(pointAt(startIndex), startIndex, pointAt(endIndex),
+                                                            endIndex, std::vector<ISectionLine::ECode>(codes));
+  lines_.push_back(line);
+  return line.get();
+}
+
+bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
+  ground.clear();
+  for (Piece piece : groundPieces(lines_)) {
+    // A vertical piece may be stored either way round; turn it to continue the chain.
+    if (!ground.empty() && piece.b == ground.back() && piece.a != ground.back()) std::swap(piece.a, piece.b);
+    if (ground.empty() || piece.a != ground.back()) ground.push_back(piece.a);
+    ground.push_back(piece.b);
+  }
+  return !ground.empty();
+}
+
+void CRBSection::SetFillArea(ISectionLine::ECode code, float area) { fillAreas_[code] = area; }
+
+void CRBSection::SetDigArea(ISectionLine::ECode code, float area) { digAreas_[code] = area; }
+
+std::optional<float> CRBSection::GetFillArea(ISectionLine::ECode code) const { return storedArea(fillAreas_, code); }
+
+std::optional<float> CRBSection::GetDigArea(ISectionLine::ECode code) const { return storedArea(digAreas_, code); }
+
+bool CRBSection::isEmpty() const {
+  return std::none_of(lines_.begin(), lines_.end(), [](const auto& line) { return line != nullptr; });
+}
+
+void CRBSection::ClearDigStepLine() {
+  lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
+                              [](const auto& line) { return line && line->HasCode(ISectionLine::CutStepLine); }),
+               lines_.end());
+}
+
+}  // namespace pavix
