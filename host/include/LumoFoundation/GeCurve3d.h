@@ -26,8 +26,8 @@ class GeCurve3d {
   // The unit tangent in the direction of increasing parameter.
   virtual GeVector3d tangentAt(double param) const = 0;
   virtual double curvatureAt(double param) const = 0;
-  // The parameter of the curve point nearest `point` (in plan for planar curves). The result is
-  // exact to rounding; `tol` does not limit it.
+  // The parameter of the curve point nearest `point` in plan (x and y; z is not compared), the
+  // first one on ties. The result is exact to rounding; `tol` does not limit it.
   virtual double closestParamTo(const GePoint3d& point, const GeTol& tol = GeContext::gTol) const;
   GePoint3d closestPointTo(const GePoint3d& point, const GeTol& tol = GeContext::gTol) const {
     return evalPoint(closestParamTo(point, tol));

@@ -1,0 +1,349 @@
+// The stand-in alignment: stake lookups, nearest points, characteristic stakes and stake texts.
+#include "Axis/CRDAxis.h"
+
+#include <cmath>
+#include <string>
+
+#include "Axis/CStakeDimStyles.h"
+#include "ElementPath.h"
+
+namespace {
+
+// A stake this close outside the alignment counts as its end (the tables widen their ranges
+// by the same amount).
+constexpr double kEndTolerance = 0.001;
+constexpr double kValidElementLength = 0.001;
+constexpr double kLabelTolerance = 0.001;
+// Two characteristic stakes closer than this are one.
+constexpr double kSameStake = 1e-9;
+constexpr int kMaxStakeDecimals = 9;
+
+// One element in place: its unit, its index there, its stake range and how it starts.
+struct Span {
+  int unit;
+  int element;
+  double stake;
+  const CElement* data;
+  double startDir;
+  int turn;
+
+  double length() const { return data->dLength; }
+  double end() const { return stake + data->dLength; }
+  lumo::GeClothoidCurve3d path() const { return axis::detail::elementPath(*data, data->ptStart, startDir, turn); }
+};
+
+std::vector<Span> spansOf(const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& units) {
+  std::vector<Span> spans;
+  double stake = 0.0;
+  for (int u = 0; u < units.size(); ++u) {
+    const CCurveData& unit = units[u];
+    double dir = unit.dStartDir;
+    for (int e = 0; e < unit.arrElements.size(); ++e) {
+      const CElement& element = unit.arrElements[e];
+      spans.push_back({u, e, stake, &element, dir, unit.nTurn});
+      dir = spans.back().path().endDirection();
+      stake += element.dLength;
+    }
+  }
+  return spans;
+}
+
+const Span* firstWithLength(const std::vector<Span>& spans) {
+  for (const Span& s : spans) {
+    if (s.length() > 0.0) return &s;
+  }
+  return spans.empty() ? nullptr : &spans.front();
+}
+
+const Span* lastWithLength(const std::vector<Span>& spans) {
+  for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+    if (it->length() > 0.0) return &*it;
+  }
+  return spans.empty() ? nullptr : &spans.back();
+}
+
+// The span that answers for a stake in [0, length]: the first of positive length that ends
+// after it, else the last of positive length.
+const Span* spanAt(const std::vector<Span>& spans, double stake) {
+  for (const Span& s : spans) {
+    if (s.length() > 0.0 && stake < s.end()) return &s;
+  }
+  return lastWithLength(spans);
+}
+
+OdGeVector3d unitVector(double dir) { return {std::cos(dir), std::sin(dir), 0.0}; }
+OdGeVector3d toOda(const lumo::GeVector3d& v) { return {v.x, v.y, v.z}; }
+
+struct Location {
+  OdGePoint3d point;
+  OdGeVector3d direction;
+  int unit = 0;
+  int element = 0;
+};
+
+bool locate(const std::vector<Span>& spans, double stake, bool extend, Location& out) {
+  if (spans.empty() || !std::isfinite(stake)) return false;
+  const double length = spans.back().end();
+  if (stake < -kEndTolerance || stake > length + kEndTolerance) {
+    if (!extend) return false;
+    const bool before = stake < 0.0;
+    const Span& s = before ? *firstWithLength(spans) : *lastWithLength(spans);
+    const lumo::GeClothoidCurve3d path = s.path();
+    const double dir = before ? s.startDir : path.endDirection();
+    const OdGePoint3d base = axis::detail::toOda(before ? path.startPoint() : path.endPoint());
+    out = {base + unitVector(dir) * (before ? stake : stake - length), unitVector(dir), s.unit, s.element};
+    return true;
+  }
+  const double clamped = std::fmin(std::fmax(stake, 0.0), length);
+  const Span& s = *spanAt(spans, clamped);
+  const lumo::GeClothoidCurve3d path = s.path();
+  const double local = clamped - s.stake;
+  out = {axis::detail::toOda(path.evalPoint(local)), toOda(path.tangentAt(local)), s.unit, s.element};
+  return true;
+}
+
+enum class JointKind { kLine, kArc, kTransition };
+
+JointKind jointKindOf(const CElement& e) {
+  if (e.nType == CElement::kArc) return JointKind::kArc;
+  if (e.nType == CElement::kTransition) return JointKind::kTransition;
+  return JointKind::kLine;
+}
+
+const wchar_t* jointLabel(const CElement& before, const CElement& after) {
+  static const wchar_t* const kLabels[3][3] = {
+      {L"JD", L"ZY", L"ZH"},  // after a line: line, arc, transition
+      {L"YZ", L"GQ", L"YH"},  // after an arc
+      {L"HZ", L"HY", L"GQ"},  // after a transition
+  };
+  return kLabels[static_cast<int>(jointKindOf(before))][static_cast<int>(jointKindOf(after))];
+}
+
+std::vector<const Span*> validSpans(const std::vector<Span>& spans) {
+  std::vector<const Span*> valid;
+  for (const Span& s : spans) {
+    if (s.length() > kValidElementLength) valid.push_back(&s);
+  }
+  return valid;
+}
+
+// Keeps `label` when `at` lies within the label tolerance of `stake` and nearer than the best so far.
+void considerLabel(double stake, double at, const wchar_t* label, double& bestDistance, const wchar_t*& best) {
+  const double d = std::fabs(stake - at);
+  if (d <= kLabelTolerance && d < bestDistance) {
+    bestDistance = d;
+    best = label;
+  }
+}
+
+std::wstring zeroPadded(long long value, int width) {
+  std::wstring digits = std::to_wstring(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), L'0');
+  return digits;
+}
+
+}  // namespace
+
+CRDAxis::CRDAxis() : m_stakePrefix(L"K"), m_axisCurve(this) {}
+
+CRDAxis::CRDAxis(const CRDAxis& other)
+    : m_name(other.m_name),
+      m_id(other.m_id),
+      m_curveDatas(other.m_curveDatas),
+      m_startInterIndex(other.m_startInterIndex),
+      m_startStake(other.m_startStake),
+      m_stakeEquations(other.m_stakeEquations),
+      m_stakeStyle(other.m_stakeStyle),
+      m_stakePrefix(other.m_stakePrefix),
+      m_axisCurve(this) {}
+
+CRDAxis& CRDAxis::operator=(const CRDAxis& other) {
+  m_name = other.m_name;
+  m_id = other.m_id;
+  m_curveDatas = other.m_curveDatas;
+  m_startInterIndex = other.m_startInterIndex;
+  m_startStake = other.m_startStake;
+  m_stakeEquations = other.m_stakeEquations;
+  m_stakeStyle = other.m_stakeStyle;
+  m_stakePrefix = other.m_stakePrefix;
+  return *this;
+}
+
+CZelString CRDAxis::Name() { return m_name; }
+
+_GUID CRDAxis::ID() const { return m_id; }
+
+double CRDAxis::AxisLength() const {
+  double length = 0.0;
+  for (const CCurveData& unit : m_curveDatas) length += unit.Length();
+  return length;
+}
+
+bool CRDAxis::GetCharStakes(lumo::Array<double, lumo::MemoryAllocator<double>>& stakes) const {
+  stakes.clear();
+  const std::vector<Span> spans = spansOf(m_curveDatas);
+  if (spans.empty()) return false;
+  stakes.append(0.0);
+  for (const Span* s : validSpans(spans)) {
+    if (s->end() > stakes.last() + kSameStake) stakes.append(s->end());
+  }
+  const double length = spans.back().end();
+  if (length > stakes.last() + kSameStake) stakes.append(length);
+  return true;
+}
+
+bool CRDAxis::GetCurveDatas(lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& units) const {
+  units.clear();
+  for (const CCurveData& unit : m_curveDatas) units.append(unit);
+  return !units.isEmpty();
+}
+
+const CCurveData* CRDAxis::At(int index) const {
+  if (index < 0 || index >= m_curveDatas.size()) return nullptr;
+  return &m_curveDatas[index];
+}
+
+bool CRDAxis::GetCurveUnitRange(int index, double* start, double* end) const {
+  if (index < 0 || index >= m_curveDatas.size()) return false;
+  double from = 0.0;
+  for (int i = 0; i < index; ++i) from += m_curveDatas[i].Length();
+  if (start != nullptr) *start = from;
+  if (end != nullptr) *end = from + m_curveDatas[index].Length();
+  return true;
+}
+
+int CRDAxis::GetStartInterIndex() const { return m_startInterIndex; }
+
+bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, OdGeVector3d& direction, bool extend) const {
+  Location at;
+  if (!locate(spansOf(m_curveDatas), stake, extend, at)) return false;
+  point = at.point;
+  direction = at.direction;
+  return true;
+}
+
+bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, int* unitIndex, int* elementIndex,
+                              bool extend) const {
+  Location at;
+  if (!locate(spansOf(m_curveDatas), stake, extend, at)) return false;
+  point = at.point;
+  if (unitIndex != nullptr) *unitIndex = at.unit;
+  if (elementIndex != nullptr) *elementIndex = at.element;
+  return true;
+}
+
+bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<double>>& stakes,
+                                OdArray<OdGePoint3d>& points, OdArray<OdGeVector3d>& directions,
+                                bool extend) const {
+  const std::vector<Span> spans = spansOf(m_curveDatas);
+  OdArray<OdGePoint3d> foundPoints;
+  OdArray<OdGeVector3d> foundDirections;
+  for (const double stake : stakes) {
+    Location at;
+    if (!locate(spans, stake, extend, at)) return false;
+    foundPoints.append(at.point);
+    foundDirections.append(at.direction);
+  }
+  points = foundPoints;
+  directions = foundDirections;
+  return true;
+}
+
+bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
+                              int* unitIndex, int* elementIndex, bool extend) const {
+  const std::vector<Span> spans = spansOf(m_curveDatas);
+  if (spans.empty()) return false;
+  const lumo::GePoint3d target = axis::detail::toLumo(point);
+  const bool anyLength = firstWithLength(spans)->length() > 0.0;
+  double bestDistance = INFINITY;
+  Location best;
+  double bestStake = 0.0;
+  for (const Span& s : spans) {
+    if (anyLength && !(s.length() > 0.0)) continue;
+    const lumo::GeClothoidCurve3d path = s.path();
+    const double local = path.closestParamTo(target);
+    const lumo::GePoint3d p = path.evalPoint(local);
+    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      bestStake = s.stake + local;
+      best = {axis::detail::toOda(p), toOda(path.tangentAt(local)), s.unit, s.element};
+    }
+  }
+  if (extend) {
+    // The continued start and end tangents, each taken only beyond its end of the alignment.
+    const double length = spans.back().end();
+    for (const bool before : {true, false}) {
+      Location end;
+      if (!locate(spans, before ? 0.0 : length, false, end)) continue;
+      const double along = (point.x - end.point.x) * end.direction.x + (point.y - end.point.y) * end.direction.y;
+      if (before ? along >= 0.0 : along <= 0.0) continue;
+      const OdGePoint3d p = end.point + end.direction * along;
+      const double d = std::hypot(p.x - point.x, p.y - point.y);
+      if (d < bestDistance) {
+        bestDistance = d;
+        bestStake = (before ? 0.0 : length) + along;
+        best = {p, end.direction, end.unit, end.element};
+      }
+    }
+  }
+  stake = bestStake;
+  nearest = best.point;
+  if (direction != nullptr) *direction = best.direction;
+  if (unitIndex != nullptr) *unitIndex = best.unit;
+  if (elementIndex != nullptr) *elementIndex = best.element;
+  return true;
+}
+
+double CRDAxis::AdjustStake(double stake, CZelString& prefix) const {
+  prefix = m_stakePrefix;
+  const StakeEquation* applying = nullptr;
+  for (const StakeEquation& eq : m_stakeEquations) {
+    if (eq.atStake <= stake) applying = &eq;
+  }
+  if (applying == nullptr) return m_startStake + stake;
+  return applying->displayedStake + (stake - applying->atStake);
+}
+
+CZelString CRDAxis::GetStakeDimStr(double stake, const wchar_t* prefix, const wchar_t* suffix, bool adjust,
+                                   CStyle* style) const {
+  CZelString ignored;
+  const double value = adjust ? AdjustStake(stake, ignored) : stake;
+  int decimals = style != nullptr ? style->nDecimals : m_stakeStyle.nDecimals;
+  decimals = decimals < 0 ? 0 : (decimals > kMaxStakeDecimals ? kMaxStakeDecimals : decimals);
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = std::fabs(value) * scale;
+  // Beyond what a 64-bit count of the last decimal holds (or not a number): no stake text.
+  if (!(scaled < 9.0e18)) return CZelString();
+  // Rounded once, as a whole count of the last decimal, so the carry reaches the kilometres.
+  const long long units = std::llround(scaled);
+  const long long unitsPerMetre = std::llround(scale);
+  const long long metres = units / unitsPerMetre;
+  std::wstring text = (value < 0.0 && units != 0) ? L"-" : L"";
+  text += prefix != nullptr ? std::wstring(prefix) : m_stakePrefix.str();
+  text += std::to_wstring(metres / 1000) + L"+" + zeroPadded(metres % 1000, 3);
+  if (decimals > 0) text += L"." + zeroPadded(units % unitsPerMetre, decimals);
+  if (suffix != nullptr) text += suffix;
+  return CZelString(text.c_str());
+}
+
+CZelString CRDAxis::GetPreCharacter(double stake) const {
+  const std::vector<Span> spans = spansOf(m_curveDatas);
+  const double length = spans.empty() ? 0.0 : spans.back().end();
+  const pavix::PPCPointDimString ends = pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->GetCurSet();
+  if (std::fabs(stake) <= kLabelTolerance) return CZelString(ends.first.c_str());
+  if (std::fabs(stake - length) <= kLabelTolerance) return CZelString(ends.second.c_str());
+  const std::vector<const Span*> valid = validSpans(spans);
+  double bestDistance = INFINITY;
+  const wchar_t* label = nullptr;
+  for (std::size_t i = 1; i < valid.size(); ++i) {
+    considerLabel(stake, valid[i - 1]->end(), jointLabel(*valid[i - 1]->data, *valid[i]->data), bestDistance, label);
+  }
+  if (label != nullptr) return CZelString(label);
+  for (const Span* s : valid) {
+    if (s->data->nType == CElement::kArc) considerLabel(stake, s->stake + 0.5 * s->length(), L"QZ", bestDistance, label);
+  }
+  return label != nullptr ? CZelString(label) : CZelString();
+}
+
+const CAxisCurve* CRDAxis::GetAxisCurve() const { return &m_axisCurve; }

@@ -1,0 +1,88 @@
+// The geometry library's clothoid: curvature linear in length, points by Gauss-Legendre quadrature.
+#include "LumoFoundation/GeClothoidCurve3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace lumo {
+
+namespace {
+
+// Ten-point Gauss-Legendre rule on [-1, 1], symmetric pairs.
+constexpr std::array<double, 5> kNodes = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
+                                          0.8650633666889845, 0.9739065285171717};
+constexpr std::array<double, 5> kWeights = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                            0.1494513491505806, 0.0666713443086881};
+// Largest heading change over one quadrature piece. The integrand is (cos, sin) of a quadratic
+// in length, so with at most half a radian per piece the ten-point rule's error term,
+// about 0.5^20 / 20!, lies far below rounding.
+constexpr double kMaxTurnPerPiece = 0.5;
+
+struct Offset {
+  double x;
+  double y;
+};
+
+// Heading change after length u from the start: k0 u + c u^2 / 2.
+double turnAfter(double u, double k0, double c) { return u * (k0 + 0.5 * c * u); }
+
+// The displacement after length s in the frame of the start heading (x along it, y to the
+// left), computed about the start point so that no large coordinate enters the sums.
+Offset localOffset(double s, double k0, double c) {
+  if (s <= 0.0) return {0.0, 0.0};
+  if (c == 0.0) {
+    // Arc or line in closed form; the half-angle chord avoids cancellation on large radii.
+    const double turn = k0 * s;
+    if (turn == 0.0) return {s, 0.0};
+    const double chord = 2.0 * std::sin(0.5 * turn) / k0;
+    return {chord * std::cos(0.5 * turn), chord * std::sin(0.5 * turn)};
+  }
+  const double maxCurvature = std::max(std::fabs(k0), std::fabs(k0 + c * s));
+  const int pieces = std::max(1, static_cast<int>(std::ceil(maxCurvature * s / kMaxTurnPerPiece)));
+  const double h = s / pieces;
+  double x = 0.0;
+  double y = 0.0;
+  for (int i = 0; i < pieces; ++i) {
+    const double mid = (i + 0.5) * h;
+    for (std::size_t k = 0; k < kNodes.size(); ++k) {
+      for (const double side : {-1.0, 1.0}) {
+        const double turn = turnAfter(mid + side * kNodes[k] * 0.5 * h, k0, c);
+        x += kWeights[k] * std::cos(turn);
+        y += kWeights[k] * std::sin(turn);
+      }
+    }
+  }
+  return {0.5 * h * x, 0.5 * h * y};
+}
+
+}  // namespace
+
+double GeClothoidCurve3d::clampParam(double param) const { return std::clamp(param, 0.0, std::max(length_, 0.0)); }
+
+double GeClothoidCurve3d::directionAt(double param) const {
+  const double u = clampParam(param);
+  const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
+  return startDirection_ + turnAfter(u, startCurvature_, c);
+}
+
+GePoint3d GeClothoidCurve3d::evalPoint(double param) const {
+  const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
+  const Offset local = localOffset(clampParam(param), startCurvature_, c);
+  const double cosDir = std::cos(startDirection_);
+  const double sinDir = std::sin(startDirection_);
+  return {start_.x + (local.x * cosDir - local.y * sinDir), start_.y + (local.x * sinDir + local.y * cosDir),
+          start_.z};
+}
+
+GeVector3d GeClothoidCurve3d::tangentAt(double param) const {
+  const double dir = directionAt(param);
+  return {std::cos(dir), std::sin(dir), 0.0};
+}
+
+double GeClothoidCurve3d::curvatureAt(double param) const {
+  if (length_ <= 0.0) return startCurvature_;
+  return startCurvature_ + (endCurvature_ - startCurvature_) * clampParam(param) / length_;
+}
+
+}  // namespace lumo
