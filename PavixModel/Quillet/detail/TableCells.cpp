@@ -27,6 +27,13 @@ CZelString stakeText(const CRDAxis& axis, double stake) {
 
 CZelString numberText(double value, int decimals) { return Velquin::FormatString(value, decimals, false); }
 
+void coordinateTexts(const OdGePoint3d& point, int decimals, CZelString& x, CZelString& y) {
+  OdGePoint3d printed(0.0, 0.0, 0.0);
+  Velquin::TransCoord(point, printed, 0);
+  x = numberText(printed.x, decimals);
+  y = numberText(printed.y, decimals);
+}
+
 int angleFormat() {
   int format = 0;
   int precision = 3;

@@ -1,5 +1,6 @@
 // Cell texts that several tables build the same way: stakes, numbers, angles, azimuths, labels.
 #pragma once
+#include "Oda/OdGePoint3d.h"
 #include "Pub/CZelString.h"
 
 class CRDAxis;
@@ -20,6 +21,10 @@ CZelString stakeText(const CRDAxis& axis, double stake);
 
 // `value` with `decimals` decimals by the host's number formatting (Velquin::FormatString, false).
 CZelString numberText(double value, int decimals);
+
+// The point in the coordinates that tables print (Velquin::TransCoord, mode 0, into a point reset
+// to the origin) as two number texts with `decimals` decimals.
+void coordinateTexts(const OdGePoint3d& point, int decimals, CZelString& x, CZelString& y);
 
 // The host's angle format (Velquin::GetAngleFormat, format preset to 0 and precision to 3); the
 // precision it reports is not used by any table.
