@@ -1,0 +1,351 @@
+// Makes alignments from intersection points or from element lists, laid out in curve units.
+#include "builders/AlignmentBuilder.h"
+
+#include <atomic>
+#include <cmath>
+#include <sstream>
+
+#include "Axis/RDAxisPub.h"
+#include "LumoFoundation/GeClothoidCurve3d.h"
+#include "builders/BuilderErrors.h"
+
+namespace quillet::builders {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
+// Points closer than this are the same point; a deflection smaller than this is none.
+constexpr double kSamePoint = 1e-9;
+constexpr double kNoDeflection = 1e-9;
+// How far tangents may overlap, or an arc fall short, before the design is refused: rounding
+// of the tangent computation, not a design allowance.
+constexpr double kLengthSlack = 1e-6;
+
+using Elements = lumo::Array<CElement, lumo::ObjectAllocator<CElement>>;
+
+[[noreturn]] void fail(const std::string& subject, const std::string& problem) {
+  throw BuildError(subject + ": " + problem);
+}
+
+std::string jdName(std::size_t index) { return "JD" + std::to_string(index + 1); }
+std::string elementName(std::size_t index) { return "element " + std::to_string(index + 1); }
+
+bool isFinitePoint(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+double planDistance(const OdGePoint3d& a, const OdGePoint3d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double headingOf(const OdGePoint3d& from, const OdGePoint3d& to) { return std::atan2(to.y - from.y, to.x - from.x); }
+OdGeVector3d unitVector(double dir) { return {std::cos(dir), std::sin(dir), 0.0}; }
+
+_GUID freshId() {
+  static std::atomic<std::uint32_t> counter{0};
+  _GUID id = kNullGuid;
+  id.Data1 = ++counter;
+  id.Data2 = 0x0A15;
+  id.Data3 = 0x4B1D;
+  return id;
+}
+
+std::unique_ptr<CRDAxis> newAxis(const std::wstring& name, double startStake, int startInterIndex, const _GUID& id) {
+  auto axis = std::make_unique<CRDAxis>();
+  axis->m_name = CZelString(name.c_str());
+  axis->m_startStake = startStake;
+  axis->m_startInterIndex = startInterIndex;
+  axis->m_id = id == kNullGuid ? freshId() : id;
+  return axis;
+}
+
+CElement lineOf(double length) {
+  CElement e;
+  e.nType = CElement::kLine;
+  e.dLength = length;
+  return e;
+}
+
+CElement arcOf(double radius, double length) {
+  CElement e;
+  e.nType = CElement::kArc;
+  e.dRadius = radius;
+  e.dStartRadius = radius;
+  e.dEndRadius = radius;
+  e.dLength = length;
+  return e;
+}
+
+CElement transitionOf(double startRadius, double endRadius, double length) {
+  CElement e;
+  e.nType = CElement::kTransition;
+  e.dRadius = std::fmin(startRadius, endRadius);
+  e.dStartRadius = startRadius;
+  e.dEndRadius = endRadius;
+  e.dLength = length;
+  const double curvatureChange = std::fabs((std::isfinite(endRadius) ? 1.0 / endRadius : 0.0) -
+                                           (std::isfinite(startRadius) ? 1.0 / startRadius : 0.0));
+  e.dA = std::sqrt(length / curvatureChange);
+  return e;
+}
+
+// Sets each element's start and end point by walking from `start`; returns the end point.
+OdGePoint3d placeElements(Elements& elements, const OdGePoint3d& start, double startDir, int turn) {
+  OdGePoint3d p = start;
+  double dir = startDir;
+  for (CElement& e : elements) {
+    e.ptStart = p;
+    const lumo::GeClothoidCurve3d path(lumo::GePoint3d(p.x, p.y, p.z), dir, e.StartCurvature(turn),
+                                       e.EndCurvature(turn), e.dLength);
+    const lumo::GePoint3d q = path.endPoint();
+    e.ptEnd = OdGePoint3d(q.x, q.y, q.z);
+    p = e.ptEnd;
+    dir = path.endDirection();
+  }
+  return p;
+}
+
+CCurveData plainUnit(const OdGePoint3d& start, double dir, double length, int turn, double alpha) {
+  CCurveData unit;
+  unit.nKind = 0;
+  unit.nCurveType = 0;
+  unit.ptJD = unit.ptJ1 = unit.ptJ2 = start;
+  unit.nTurn = turn;
+  unit.dAlpha = alpha;
+  unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir);
+  unit.arrElements.append(lineOf(length));
+  placeElements(unit.arrElements, start, unit.dStartDir, turn);
+  return unit;
+}
+
+// A fitted JD: its turn and deflection and, for a curve, its elements and tangent lengths.
+struct FittedJd {
+  double dirIn = 0.0;
+  double dirOut = 0.0;
+  int turn = 1;
+  double alpha = 0.0;
+  bool plain = true;
+  Elements elements;
+  double t1 = 0.0;
+  double t2 = 0.0;
+};
+
+void checkJdValues(const IntersectionPoint& jd, std::size_t index) {
+  if (!isFinitePoint(jd.point) || !std::isfinite(jd.radius) || !std::isfinite(jd.ls1) || !std::isfinite(jd.ls2)) {
+    fail(jdName(index), "every value must be finite");
+  }
+  if (jd.radius < 0.0) fail(jdName(index), "radius must not be negative");
+  if (jd.ls1 < 0.0 || jd.ls2 < 0.0) fail(jdName(index), "transition lengths must not be negative");
+  if (jd.radius == 0.0 && (jd.ls1 > 0.0 || jd.ls2 > 0.0)) {
+    fail(jdName(index), "a plain turning point (radius 0) takes no transitions");
+  }
+}
+
+// The curve at one JD: transition from the straight, arc, transition to the straight, and
+// its tangent lengths from the intersection of its end tangents.
+FittedJd fitJd(const IntersectionPoint& jd, std::size_t index, const OdGePoint3d& prev, const OdGePoint3d& next) {
+  FittedJd fit;
+  fit.dirIn = headingOf(prev, jd.point);
+  fit.dirOut = headingOf(jd.point, next);
+  double deflection = RDAxisPub::MakeAngleIn2PI(fit.dirOut - fit.dirIn);
+  if (deflection > kPi) deflection -= kTwoPi;
+  fit.turn = deflection < 0.0 ? 1 : -1;
+  fit.alpha = std::fabs(deflection);
+  if (jd.radius == 0.0) return fit;
+  if (fit.alpha < kNoDeflection) fail(jdName(index), "a curve needs a deflection at its JD");
+  if (fit.alpha > kPi - kNoDeflection) fail(jdName(index), "the alignment reverses at this JD");
+  const double r = jd.radius;
+  double arcLength = r * fit.alpha - 0.5 * (jd.ls1 + jd.ls2);
+  if (arcLength < -kLengthSlack) {
+    std::ostringstream why;
+    why << "transitions of " << jd.ls1 << " m and " << jd.ls2 << " m are longer than a radius of " << r
+        << " m allows at this deflection";
+    fail(jdName(index), why.str());
+  }
+  if (arcLength < 0.0) arcLength = 0.0;
+  fit.plain = false;
+  if (jd.ls1 > 0.0) fit.elements.append(transitionOf(kStraightEnd, r, jd.ls1));
+  if (arcLength > 0.0) fit.elements.append(arcOf(r, arcLength));
+  if (jd.ls2 > 0.0) fit.elements.append(transitionOf(r, kStraightEnd, jd.ls2));
+  CCurveData local;
+  local.nTurn = fit.turn;
+  local.dStartDir = RDAxisPub::MakeAngleIn2PI(fit.dirIn);
+  local.arrElements = fit.elements;
+  placeElements(local.arrElements, OdGePoint3d::kOrigin, local.dStartDir, fit.turn);
+  if (!local.CalcCurveT(fit.t1, fit.t2)) fail(jdName(index), "the curve's tangents are parallel");
+  return fit;
+}
+
+// Leg k runs from points[k] to points[k + 1]: the second tangent of JD k - 1 and the first of
+// JD k must fit on it.
+void checkTangents(const std::vector<FittedJd>& fits, const std::vector<OdGePoint3d>& points) {
+  const std::size_t jdCount = fits.size();
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    const double fromPrevious = k == 0 ? 0.0 : fits[k - 1].t2;
+    const double toNext = k < jdCount ? fits[k].t1 : 0.0;
+    if (fromPrevious + toNext <= planDistance(points[k], points[k + 1]) + kLengthSlack) continue;
+    if (k == 0) fail(jdName(0), "its tangent reaches past the start");
+    if (k == jdCount) fail(jdName(k - 1), "its tangent reaches past the end");
+    fail(jdName(k), "its tangent overlaps the tangent of " + jdName(k - 1));
+  }
+}
+
+ElementSpec specOf(short kind, double length, double startRadius, double endRadius, int turn) {
+  ElementSpec spec;
+  spec.kind = kind;
+  spec.length = length;
+  spec.startRadius = startRadius;
+  spec.endRadius = endRadius;
+  spec.turn = turn;
+  return spec;
+}
+
+void checkElement(const ElementSpec& spec, std::size_t index) {
+  const std::string name = elementName(index);
+  if (!std::isfinite(spec.length)) fail(name, "length must be finite");
+  if (spec.length < 0.0) fail(name, "length must not be negative");
+  if (spec.kind == CElement::kLine) return;
+  if (spec.kind != CElement::kArc && spec.kind != CElement::kTransition) fail(name, "unknown element kind");
+  if (spec.turn != 1 && spec.turn != -1) fail(name, "turn must be 1 (clockwise) or -1 (counter-clockwise)");
+  if (!(spec.startRadius > 0.0) || !(spec.endRadius > 0.0)) fail(name, "radii must be positive");
+  if (spec.kind == CElement::kArc && !std::isfinite(spec.startRadius)) fail(name, "an arc needs a finite radius");
+  if (spec.kind == CElement::kTransition && spec.startRadius == spec.endRadius) {
+    fail(name, "a clothoid needs two different end radii");
+  }
+}
+
+CElement elementOf(const ElementSpec& spec) {
+  if (spec.kind == CElement::kArc) return arcOf(spec.startRadius, spec.length);
+  if (spec.kind == CElement::kTransition) return transitionOf(spec.startRadius, spec.endRadius, spec.length);
+  return lineOf(spec.length);
+}
+
+// Lines and curves of one turn run together into one unit.
+bool joinsGroup(const ElementSpec& prev, const ElementSpec& next) {
+  const bool prevLine = prev.kind == CElement::kLine;
+  const bool nextLine = next.kind == CElement::kLine;
+  if (prevLine || nextLine) return prevLine && nextLine;
+  return prev.turn == next.turn;
+}
+
+CCurveData unitOfGroup(const std::vector<ElementSpec>& specs, std::size_t from, std::size_t to,
+                       const OdGePoint3d& start, double dir) {
+  CCurveData unit;
+  const bool curved = specs[from].kind != CElement::kLine;
+  unit.nKind = curved ? 1 : 0;
+  unit.nCurveType = curved ? 1 : 0;
+  unit.nTurn = curved ? specs[from].turn : 1;
+  unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir);
+  for (std::size_t i = from; i < to; ++i) unit.arrElements.append(elementOf(specs[i]));
+  placeElements(unit.arrElements, start, unit.dStartDir, unit.nTurn);
+  unit.ptJD = start;
+  if (curved) {
+    double turned = 0.0;
+    for (const CElement& e : unit.arrElements) {
+      turned += 0.5 * (e.StartCurvature(unit.nTurn) + e.EndCurvature(unit.nTurn)) * e.dLength;
+    }
+    unit.dAlpha = std::fabs(turned);
+    double t1 = 0.0;
+    double t2 = 0.0;
+    if (unit.CalcCurveT(t1, t2)) unit.ptJD = start + unitVector(unit.dStartDir) * t1;
+  }
+  unit.ptJ1 = unit.ptJ2 = unit.ptJD;
+  return unit;
+}
+
+}  // namespace
+
+ElementSpec lineElement(double length) { return specOf(CElement::kLine, length, kStraightEnd, kStraightEnd, 1); }
+
+ElementSpec arcElement(double radius, double length, int turn) {
+  return specOf(CElement::kArc, length, radius, radius, turn);
+}
+
+ElementSpec clothoidElement(double startRadius, double endRadius, double length, int turn) {
+  return specOf(CElement::kTransition, length, startRadius, endRadius, turn);
+}
+
+std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
+  if (!isFinitePoint(design.start) || !isFinitePoint(design.end) || !std::isfinite(design.startStake)) {
+    throw BuildError("alignment: start, end and start stake must be finite");
+  }
+  std::vector<OdGePoint3d> points{design.start};
+  for (std::size_t k = 0; k < design.jds.size(); ++k) {
+    checkJdValues(design.jds[k], k);
+    points.push_back(design.jds[k].point);
+  }
+  points.push_back(design.end);
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    if (planDistance(points[k], points[k + 1]) > kSamePoint) continue;
+    if (design.jds.empty()) throw BuildError("alignment: start and end coincide");
+    fail(jdName(k < design.jds.size() ? k : k - 1), "coincides with the previous or next point");
+  }
+  std::vector<FittedJd> fits;
+  for (std::size_t k = 0; k < design.jds.size(); ++k) fits.push_back(fitJd(design.jds[k], k, points[k], points[k + 2]));
+  checkTangents(fits, points);
+
+  auto axis = newAxis(design.name, design.startStake, design.startInterIndex, design.id);
+  // The cursor is where the next straight starts; a straight from the start or from a plain
+  // turning point always gets its unit, one after a curve only when it has length.
+  OdGePoint3d cursor = design.start;
+  bool straightRequired = true;
+  int straightTurn = 1;
+  double straightAlpha = 0.0;
+  auto addStraight = [&](const OdGePoint3d& to, double dir) {
+    const double length = std::fmax(0.0, (to - cursor).dotProduct(unitVector(dir)));
+    if (straightRequired || length > 0.0) {
+      axis->m_curveDatas.append(plainUnit(cursor, dir, length, straightTurn, straightAlpha));
+    }
+  };
+  for (std::size_t k = 0; k < fits.size(); ++k) {
+    const FittedJd& fit = fits[k];
+    const OdGePoint3d& jd = design.jds[k].point;
+    if (fit.plain) {
+      addStraight(jd, fit.dirIn);
+      cursor = jd;
+      straightRequired = true;
+      straightTurn = fit.turn;
+      straightAlpha = fit.alpha;
+      continue;
+    }
+    const OdGePoint3d curveStart = jd - unitVector(fit.dirIn) * fit.t1;
+    addStraight(curveStart, fit.dirIn);
+    CCurveData unit;
+    unit.nKind = 1;
+    unit.nCurveType = 1;
+    unit.ptJD = unit.ptJ1 = unit.ptJ2 = jd;
+    unit.nTurn = fit.turn;
+    unit.dAlpha = fit.alpha;
+    unit.dStartDir = RDAxisPub::MakeAngleIn2PI(fit.dirIn);
+    unit.arrElements = fit.elements;
+    cursor = placeElements(unit.arrElements, curveStart, unit.dStartDir, unit.nTurn);
+    axis->m_curveDatas.append(unit);
+    straightRequired = false;
+    straightTurn = 1;
+    straightAlpha = 0.0;
+  }
+  addStraight(design.end, headingOf(points[points.size() - 2], design.end));
+  return axis;
+}
+
+std::unique_ptr<CRDAxis> buildAlignmentFromElements(const ElementDesign& design) {
+  if (design.elements.empty()) throw BuildError("alignment: no elements");
+  if (!isFinitePoint(design.start) || !std::isfinite(design.startDirection) || !std::isfinite(design.startStake)) {
+    throw BuildError("alignment: start point, start direction and start stake must be finite");
+  }
+  const std::vector<ElementSpec>& specs = design.elements;
+  for (std::size_t i = 0; i < specs.size(); ++i) checkElement(specs[i], i);
+  auto axis = newAxis(design.name, design.startStake, design.startInterIndex, design.id);
+  OdGePoint3d cursor = design.start;
+  double dir = design.startDirection;
+  std::size_t from = 0;
+  while (from < specs.size()) {
+    std::size_t to = from + 1;
+    while (to < specs.size() && joinsGroup(specs[to - 1], specs[to])) ++to;
+    CCurveData unit = unitOfGroup(specs, from, to, cursor, dir);
+    cursor = unit.arrElements.last().ptEnd;
+    OdGePoint3d ignored;
+    dir = unit.CalcEndPt(unit.arrElements[0].ptStart, ignored);
+    axis->m_curveDatas.append(unit);
+    from = to;
+  }
+  return axis;
+}
+
+}  // namespace quillet::builders
