@@ -1,6 +1,7 @@
 // A design profile's grade points with the symmetric parabolic vertical curves fitted at them.
 #pragma once
 #include <map>
+#include <utility>
 
 #include "Profile/CDesignElevArray.h"
 
@@ -45,7 +46,9 @@ class CDesignProfileData {
   void SetAngle(int j, double omega);
   void SetSuccSlp(int j, double grade);
   void SetPreSuccLen(int j, double preceding, double following);
+  // Makes the getter fail for every point, respectively for point j only.
   void SetFails(Getter getter, bool fails);
+  void SetFailsAt(Getter getter, int j, bool fails);
   void ClearOverrides();
 
  private:
@@ -61,7 +64,7 @@ class CDesignProfileData {
 
   bool isInterior(int j) const;
   bool hasNext(int j) const;
-  bool fails(Getter getter) const;
+  bool fails(Getter getter, int j) const;
   double gradeBetween(int from, int to) const;
   Curve computedCurve(int j) const;
 
@@ -70,7 +73,8 @@ class CDesignProfileData {
   std::map<int, double> angles_;
   std::map<int, double> grades_;
   std::map<int, Lengths> lengths_;
-  std::map<Getter, bool> failing_;
+  std::map<Getter, bool> failingEverywhere_;
+  std::map<std::pair<Getter, int>, bool> failingAt_;
 };
 
 }  // namespace pavix

@@ -9,9 +9,11 @@ bool CDesignProfileData::isInterior(int j) const { return j > 0 && j < points_.l
 
 bool CDesignProfileData::hasNext(int j) const { return j >= 0 && j < points_.length() - 1; }
 
-bool CDesignProfileData::fails(Getter getter) const {
-  const auto found = failing_.find(getter);
-  return found != failing_.end() && found->second;
+bool CDesignProfileData::fails(Getter getter, int j) const {
+  const auto everywhere = failingEverywhere_.find(getter);
+  if (everywhere != failingEverywhere_.end() && everywhere->second) return true;
+  const auto at = failingAt_.find({getter, j});
+  return at != failingAt_.end() && at->second;
 }
 
 // Two grade points at one stake have no grade between them; 0 keeps the values finite.
@@ -32,7 +34,7 @@ CDesignProfileData::Curve CDesignProfileData::computedCurve(int j) const {
 }
 
 bool CDesignProfileData::GetRET(int j, double& radius, double& external, double& tangent) const {
-  if (fails(kGetRET) || !isInterior(j)) return false;
+  if (fails(kGetRET, j) || !isInterior(j)) return false;
   const auto set = curves_.find(j);
   const Curve curve = set != curves_.end() ? set->second : computedCurve(j);
   radius = curve.radius;
@@ -42,21 +44,21 @@ bool CDesignProfileData::GetRET(int j, double& radius, double& external, double&
 }
 
 bool CDesignProfileData::GetAngle(int j, double& omega) const {
-  if (fails(kGetAngle) || !isInterior(j)) return false;
+  if (fails(kGetAngle, j) || !isInterior(j)) return false;
   const auto set = angles_.find(j);
   omega = set != angles_.end() ? set->second : gradeBetween(j - 1, j) - gradeBetween(j, j + 1);
   return true;
 }
 
 bool CDesignProfileData::GetSuccSlp(int j, double& grade) const {
-  if (fails(kGetSuccSlp) || !hasNext(j)) return false;
+  if (fails(kGetSuccSlp, j) || !hasNext(j)) return false;
   const auto set = grades_.find(j);
   grade = set != grades_.end() ? set->second : gradeBetween(j, j + 1);
   return true;
 }
 
 bool CDesignProfileData::GetPreSuccLen(int j, double& preceding, double& following) const {
-  if (fails(kGetPreSuccLen) || j < 0 || j >= points_.length()) return false;
+  if (fails(kGetPreSuccLen, j) || j < 0 || j >= points_.length()) return false;
   const auto set = lengths_.find(j);
   if (set != lengths_.end()) {
     preceding = set->second.preceding;
@@ -99,14 +101,17 @@ void CDesignProfileData::SetPreSuccLen(int j, double preceding, double following
   lengths_[j] = Lengths{preceding, following};
 }
 
-void CDesignProfileData::SetFails(Getter getter, bool failsNow) { failing_[getter] = failsNow; }
+void CDesignProfileData::SetFails(Getter getter, bool failsNow) { failingEverywhere_[getter] = failsNow; }
+
+void CDesignProfileData::SetFailsAt(Getter getter, int j, bool failsNow) { failingAt_[{getter, j}] = failsNow; }
 
 void CDesignProfileData::ClearOverrides() {
   curves_.clear();
   angles_.clear();
   grades_.clear();
   lengths_.clear();
-  failing_.clear();
+  failingEverywhere_.clear();
+  failingAt_.clear();
 }
 
 }  // namespace pavix

@@ -1,0 +1,65 @@
+// Band schemes: the axis band, band definitions, half widths and band edges measured from the axis.
+#include "Subassembly/CRDBandScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using pavix::CRDBandDef;
+using pavix::CRDBandScheme;
+using pavix::RoadCenterPos;
+
+// Widths 1, 2, 4, 3 from the left; the axis 1.5 into band 2: the road's left edge lies 4.5 to the
+// left of the axis (1 + 2 + 1.5) and its right edge 5.5 to the right (2.5 + 3).
+CRDBandScheme sampleScheme() {
+  return CRDBandScheme({CRDBandDef(pavix::kSoftShoulder, 1, -4), CRDBandDef(pavix::kHardShoulder, 2, -2),
+                        CRDBandDef(pavix::kCarriageway, 4, -2), CRDBandDef(pavix::kVerge, 3, 0)},
+                       2, RoadCenterPos::kInside, 1.5);
+}
+
+TEST(CRDBandScheme, GivesTheAxisBandAndWhereTheAxisLies) {
+  const CRDBandScheme scheme = sampleScheme();
+  RoadCenterPos::PosType pos = RoadCenterPos::kRightEdge;
+  double offset = -1;
+  EXPECT_EQ(scheme.GetAxisPos(pos, offset), 2);
+  EXPECT_EQ(pos, RoadCenterPos::kInside);
+  EXPECT_EQ(offset, 1.5);
+}
+
+TEST(CRDBandScheme, BandDefinitionsExistOnlyForItsBands) {
+  const CRDBandScheme scheme = sampleScheme();
+  ASSERT_NE(scheme.GetBandDef(1), nullptr);
+  EXPECT_EQ(scheme.GetBandDef(1)->GetKind(), pavix::kHardShoulder);
+  EXPECT_EQ(scheme.GetBandDef(3)->GetWidth(), 3);
+  EXPECT_EQ(scheme.GetBandDef(-1), nullptr);
+  EXPECT_EQ(scheme.GetBandDef(4), nullptr);
+  EXPECT_EQ(scheme.GetBandArray().size(), 4u);
+}
+
+TEST(CRDBandScheme, HalfWidthsAndEdgesFromTheAxis) {
+  const CRDBandScheme scheme = sampleScheme();
+  struct Case {
+    const char* name;
+    int band;
+    double outer;     // distance to the outer edge, by hand from the widths
+    double inner;     // distance to the inner edge
+    double leftEdge;  // signed offset of the band's left edge
+  };
+  const Case cases[] = {
+      {"outermost left", 0, 4.5, 3.5, -4.5},
+      {"left of the axis band", 1, 3.5, 1.5, -3.5},
+      {"axis band: its farther edge", 2, 2.5, 0, -1.5},
+      {"outermost right", 3, 5.5, 2.5, 2.5},
+      {"no such band", 7, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(scheme.GetHalfWidth(c.band, true), c.outer);
+    EXPECT_DOUBLE_EQ(scheme.GetHalfWidth(c.band, false), c.inner);
+    EXPECT_DOUBLE_EQ(scheme.BandLeftEdge(c.band), c.leftEdge);
+  }
+}
+
+}  // namespace
