@@ -1,6 +1,8 @@
 // `quillet areas`: measures sections made elsewhere with CalcSectionArea.
 #include <boost/numeric/conversion/converter_policies.hpp>
 
+#include "builders/BuilderErrors.h"
+#include "builders/LandXmlProject.h"
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
@@ -28,15 +30,47 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
   return records;
 }
 
+// A LandXML reader message reads "FILE:LINE: problem"; it becomes our diagnostic as it stands.
+InputError landXmlError(const std::string& file, const std::string& message) {
+  const std::size_t colon = message.find(": ");
+  const std::size_t lineColon = message.rfind(':', colon == std::string::npos ? 0 : colon - 1);
+  if (colon != std::string::npos && lineColon != std::string::npos && lineColon > 0) {
+    const std::string line = message.substr(lineColon + 1, colon - lineColon - 1);
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+      return InputError(message.substr(0, lineColon), std::stoi(line), message.substr(colon + 2));
+  }
+  return InputError(file, 0, message);
+}
+
+// The cross sections of the first alignment of the file that has any.
+pavix::CRBSectionArr landXmlSections(const std::string& file, const std::string& ground, const std::string& design) {
+  try {
+    const builders::LandXmlProject project = builders::readLandXml(QString::fromStdString(file));
+    for (const builders::LandXmlAlignment& a : project.alignments)
+      if (!a.crossSections.empty())
+        return builders::landXmlCrossSections(a, QString::fromStdString(ground), QString::fromStdString(design));
+  } catch (const builders::BuildError& e) {
+    throw landXmlError(file, e.what());
+  }
+  throw InputError(file, 0, "no alignment of the file has CrossSects");
+}
+
+bool isLandXml(const std::string& file) {
+  return QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("areas", args, {"--ground", "--design", "--format", "--out"}, {"--cut-steps"}, 1);
   const std::string format = a.choice("--format", {"json", "csv"}).value_or("json");
   const std::string file = a.positional(0);
-  pavix::CRBSectionArr sections = readSectionsFile(file);
+  if (isLandXml(file) && (!a.has("--ground") || !a.has("--design")))
+    throw UsageError("a LandXML file needs --ground NAME and --design NAME (its CrossSectSurf names)");
+  pavix::CRBSectionArr sections = isLandXml(file) ? landXmlSections(file, *a.value("--ground"), *a.value("--design"))
+                                                  : readSectionsFile(file);
   const std::vector<SectionRecord> records = measure(sections, a.has("--cut-steps"), file);
-  emit(ctx, a.value("--out").value_or(""), format == "csv" ? sectionsCsv(records) : sectionsJson(records));
+  writeOutput(ctx, a.value("--out").value_or(""), format == "csv" ? sectionsCsv(records) : sectionsJson(records));
   return kExitDone;
 }
 

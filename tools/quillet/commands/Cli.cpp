@@ -20,7 +20,7 @@ const std::map<std::string, Command>& commands() {
 
 }  // namespace
 
-void emit(const CliContext& ctx, const std::string& outPath, const std::string& bytes) {
+void writeOutput(const CliContext& ctx, const std::string& outPath, const std::string& bytes) {
   if (outPath.empty()) {
     ctx.out << bytes;
     return;

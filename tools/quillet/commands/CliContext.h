@@ -17,6 +17,6 @@ struct CliContext {
 };
 
 // Writes `bytes` to the file at `outPath`, or to ctx.out when `outPath` is empty.
-void emit(const CliContext& ctx, const std::string& outPath, const std::string& bytes);
+void writeOutput(const CliContext& ctx, const std::string& outPath, const std::string& bytes);
 
 }  // namespace quillet::cli

@@ -1,10 +1,48 @@
-// `quillet sections`.
+// `quillet sections`: the road's sections with ground line, cut steps and areas.
+#include <cstdio>
+
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/ProjectLoader.h"
+#include "commands/SectionPlanArgs.h"
+#include "model/SectionRun.h"
+#include "writers/OutputFiles.h"
+#include "writers/SectionSvg.h"
+#include "writers/SectionWriters.h"
 
 namespace quillet::cli {
 
-int runSections(const std::vector<std::string>&, const CliContext&) { throw UsageError("'sections' is not available yet"); }
+std::string sectionFileName(double stake) {
+  char name[48];
+  std::snprintf(name, sizeof name, "section-%010.3f.svg", stake);
+  return name;
+}
+
+int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
+  const Arguments a("sections", args, {"--stakes", "--every", "--from", "--to", "--extension", "--format", "--out"},
+                    {"--cut-steps", "--no-cut-steps"}, 1);
+  const std::string format = a.choice("--format", {"json", "csv", "svg"}).value_or("json");
+  const auto out = a.value("--out");
+  if (format == "svg" && !out) throw UsageError("--format svg writes one file per section: give --out DIR");
+  const auto project = loadProject(a.positional(0));
+  const SectionChoice choice = chooseSections(a, *project);
+  ctx.note("quillet: building " + std::to_string(choice.stakes.size()) + " sections");
+  const SectionRun run = runSections(*project, choice.stakes, choice.extension, choice.cutSteps);
+
+  if (format != "svg") {
+    const std::string text = format == "csv" ? sectionsCsv(run.sections) : sectionsJson(run.sections);
+    if (out)
+      writeFileAtomically(*out + "/sections." + format, text);
+    else
+      ctx.out << text;
+    return kExitDone;
+  }
+  OutputFiles files;
+  for (std::size_t i = 0; i < run.sections.size(); ++i)
+    files.add(sectionFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
+  files.commit(*out);
+  return kExitDone;
+}
 
 }  // namespace quillet::cli

@@ -1,10 +1,72 @@
-// `quillet tables`.
+// `quillet tables`: the rows of one or all seven tables, as the library produced them.
+#include "Axis/CRDAxis.h"
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/ProjectLoader.h"
+#include "model/TableRun.h"
+#include "writers/TableWriters.h"
 
 namespace quillet::cli {
 
-int runTables(const std::vector<std::string>&, const CliContext&) { throw UsageError("'tables' is not available yet"); }
+namespace {
+
+std::set<std::string> kindChoices() {
+  std::set<std::string> kinds(tableKinds().begin(), tableKinds().end());
+  kinds.insert("all");
+  return kinds;
+}
+
+}  // namespace
+
+int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
+  const Arguments a("tables", args,
+                    {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out"},
+                    {}, 1);
+  const auto kind = a.choice("--table", kindChoices());
+  if (!kind) throw UsageError("--table is required (hcurve | mainpoints | stakecoords | lines | vcurve | superelev | "
+                              "widen | all)");
+  const std::string format = a.choice("--format", {"csv", "json", "html"}).value_or("csv");
+  a.exclusive("--stakes", "--every");
+  const auto every = a.number("--every");
+  if (every && !(*every > 0.0)) throw UsageError("--every must be greater than 0");
+  const auto decimals = a.integer("--decimals", 0, 12);
+  const auto from = a.number("--from");
+  const auto to = a.number("--to");
+  const auto stakes = a.numberList("--stakes");
+  const double offset = a.number("--offset").value_or(0.0);
+
+  const std::string file = a.positional(0);
+  const auto project = loadProject(file);
+  TableRequest request;
+  request.decimals = decimals.value_or(3);
+  request.from = from.value_or(0.0);
+  request.to = to.value_or(project->axis().AxisLength());
+  if (request.to < request.from) throw UsageError("--to must not be below --from");
+  request.stakes = stakes ? *stakes : stakesEvery(every.value_or(project->project().sections.every), request.from, request.to);
+  request.offset = offset;
+
+  std::vector<TableData> tables;
+  const std::vector<std::string> kinds = *kind == "all" ? tableKinds() : std::vector<std::string>{*kind};
+  for (const std::string& k : kinds) {
+    request.kind = k;
+    auto table = runTable(project->axis(), request);
+    if (table) {
+      tables.push_back(*table);
+      continue;
+    }
+    if (*kind != "all") throw InputError(file, 0, "no " + k + " table: " + missingSourceText(k));
+    ctx.err << "quillet: " << file << ": " << k << " table left out: " << missingSourceText(k) << "\n";
+  }
+  std::string text;
+  if (format == "html")
+    text = tablesHtmlPage(project->project().name + " - tables", tables);
+  else if (format == "json")
+    text = *kind == "all" ? tablesJson(tables) : tableJson(tables.front());
+  else
+    text = *kind == "all" ? tablesCsv(tables) : tableCsv(tables.front());
+  writeOutput(ctx, a.value("--out").value_or(""), text);
+  return kExitDone;
+}
 
 }  // namespace quillet::cli

@@ -89,6 +89,8 @@ JsonObjectReader::JsonObjectReader(std::shared_ptr<const JsonSource> source, QJs
 
 bool JsonObjectReader::has(const char* key) const { return object_.contains(QLatin1String(key)); }
 
+bool JsonObjectReader::isText(const char* key) const { return object_.value(QLatin1String(key)).isString(); }
+
 QJsonValue JsonObjectReader::member(const char* key) {
   known_.insert(key);
   return object_.value(QLatin1String(key));

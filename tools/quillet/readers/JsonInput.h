@@ -54,6 +54,7 @@ class JsonObjectReader {
   JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path);
 
   bool has(const char* key) const;
+  bool isText(const char* key) const;
   double number(const char* key, double fallback, NumberRange range = NumberRange::any());
   double requiredNumber(const char* key, NumberRange range = NumberRange::any());
   int integer(const char* key, int fallback, int min, int max);

@@ -1,0 +1,39 @@
+#include "commands/SectionPlanArgs.h"
+
+#include "commands/CliErrors.h"
+#include "commands/ProjectLoader.h"
+#include "readers/JsonInput.h"
+
+namespace quillet::cli {
+
+SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
+  const SectionPlan& plan = project.project().sections;
+  const double length = project.axis().AxisLength();
+  a.exclusive("--stakes", "--every");
+  a.exclusive("--cut-steps", "--no-cut-steps");
+  const auto every = a.number("--every");
+  if (every && !(*every > 0.0)) throw UsageError("--every must be greater than 0");
+  const double from = a.number("--from").value_or(plan.from.value_or(0.0));
+  const double to = a.number("--to").value_or(plan.to.value_or(length));
+  if (to < from) throw UsageError("--to must not be below --from");
+  SectionChoice choice;
+  choice.extension = a.number("--extension").value_or(plan.extension);
+  if (choice.extension < 0.0) throw UsageError("--extension must not be negative");
+  const auto listed = a.numberList("--stakes");
+  if (listed)
+    choice.stakes = *listed;
+  else if (!every && !plan.stakes.empty())
+    choice.stakes = plan.stakes;
+  else
+    choice.stakes = stakesEvery(every.value_or(plan.every), from, to);
+  for (const double s : choice.stakes)
+    if (s < -0.001 || s > length + 0.001)
+      throw UsageError((listed ? "--stakes: " : "section stakes: ") + numberText(s) +
+                       " lies beyond the alignment (0 to " + numberText(length) + ")");
+  choice.cutSteps = project.project().cutSteps;
+  if (a.has("--cut-steps")) choice.cutSteps.enabled = true;
+  if (a.has("--no-cut-steps")) choice.cutSteps.enabled = false;
+  return choice;
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,57 @@
+// The host objects of one project, made through the builders and registered where the library
+// looks for them (database, terrain registry, profile collections, drawing settings).
+#pragma once
+#include <memory>
+
+#include "Axis/CRDAxis.h"
+#include "model/ProjectFile.h"
+#include "Profile/CDesignProfile.h"
+#include "Pub/Guid.h"
+#include "Road/CRBRoadObj.h"
+
+namespace quillet::cli {
+
+// The stand-in host keeps its registries per process, so one HostProject exists at a time: it
+// clears them and sets the drawing settings when made, and clears them again when destroyed.
+class HostProject {
+ public:
+  // Throws InputError, with the line of the block at fault, when a builder rejects the description.
+  explicit HostProject(ProjectFile project);
+  ~HostProject();
+  HostProject(const HostProject&) = delete;
+  HostProject& operator=(const HostProject&) = delete;
+
+  const ProjectFile& project() const { return project_; }
+  CRDAxis& axis() { return *axis_; }
+  const CRDAxis& axis() const { return *axis_; }
+  // The road on the alignment, or null when the project has none.
+  pavix::CRBRoadObj* road() const { return road_.get(); }
+  bool hasProfile() const { return !project_.profile.empty(); }
+  // The terrain's identifier; the null GUID when the project has no terrain.
+  const GUID& terrainId() const { return terrainId_; }
+  int terrainTriangles() const { return terrainTriangles_; }
+  // Design elevation of the centre line at own stake `stake` (no profile: nothing).
+  bool designElevation(double stake, double& elevation) const;
+  // The terrain elevation at a plan point; false outside the surface or without terrain.
+  bool groundElevation(double x, double y, double& elevation) const;
+
+ private:
+  void buildAlignment();
+  void buildProfile();
+  void buildTerrain();
+  void buildRoad();
+  [[noreturn]] void fail(const SourceSpot& spot, const std::string& message) const;
+
+  ProjectFile project_;
+  std::unique_ptr<CRDAxis> axis_;
+  std::shared_ptr<pavix::CRBRoadObj> road_;
+  std::shared_ptr<pavix::CRBTin> tin_;
+  const pavix::CDesignProfile* design_ = nullptr;  // owned by the profile registry
+  GUID terrainId_ = kNullGuid;
+  int terrainTriangles_ = 0;
+};
+
+// Puts the stand-in host back to its defaults: drawing settings, database, terrains, profiles.
+void resetStandinHost();
+
+}  // namespace quillet::cli

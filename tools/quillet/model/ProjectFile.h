@@ -1,0 +1,112 @@
+// What a project file describes, checked and in the builders' terms, with the line of each block
+// so that a problem found while building the host objects can still name where it came from.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builders/AlignmentBuilder.h"
+#include "builders/ProfileBuilder.h"
+#include "builders/RoadBuilder.h"
+#include "builders/SlopeBuilder.h"
+#include "builders/TerrainBuilder.h"
+#include "Quillet/SCutStepInfo.h"
+#include "Subassembly/CRDBandScheme.h"
+
+namespace quillet::cli {
+
+// Where a block of the project file starts.
+struct SourceSpot {
+  std::string path;  // "alignment.jds"
+  int line = 0;
+};
+
+// The host's drawing settings (Velquin). Angles here are radians.
+struct HostSettings {
+  int angleFormat = 0;
+  int anglePrecision = 3;
+  double northDirection = 1.5707963267948966;  // +Y is north
+  double translateX = 0.0;
+  double translateY = 0.0;
+  double rotation = 0.0;
+  bool swapXY = false;
+  int decimals = 3;  // the decimals argument of the tables unless the command line gives one
+};
+
+// One term of a terrain height function; the elevation is `base` plus the sum of the terms.
+struct HeightTerm {
+  enum class Kind { Plane, Wave, Hill };
+  Kind kind = Kind::Plane;
+  double slopeX = 0.0, slopeY = 0.0;                          // plane: dz/dx and dz/dy from the grid origin
+  double amplitude = 0.0, wavelength = 1.0, direction = 0.0;  // wave: a sin(2 pi s / L + phase), s along direction
+  double phase = 0.0;                                         // radians
+  double x = 0.0, y = 0.0, height = 0.0, radius = 1.0;        // hill: h exp(-d^2 / (2 r^2)) around (x, y)
+};
+
+struct TerrainSpec {
+  enum class Kind { None, Grid, Mesh, LandXml };
+  Kind kind = Kind::None;
+  builders::TerrainGrid grid;
+  double base = 0.0;
+  std::vector<HeightTerm> terms;
+  std::vector<CRdVec3Base<double>> points;
+  std::vector<pavix::CRBTin::Face> faces;
+  std::string landXmlFile;     // resolved against the project file's folder
+  std::string landXmlSurface;  // empty: the first surface
+  SourceSpot spot;
+};
+
+struct SegmentSpec {
+  double from = 0.0;
+  double to = 0.0;
+  std::shared_ptr<pavix::CRDBandScheme> scheme;
+};
+
+// Fill and cut slopes on both sides of the road (builders::SlopeDescription, the terrain aside).
+struct SlopeSpec {
+  bool present = false;
+  builders::SlopeDescription description;
+};
+
+struct RoadSpec {
+  bool present = false;
+  std::vector<SegmentSpec> segments;
+  std::vector<std::vector<builders::SuperelevationPoint>> superelevations;
+  SlopeSpec slopes;
+  SourceSpot spot;
+};
+
+// Stakes of the sections that `sections` and `demo` build unless the command line says otherwise.
+struct SectionPlan {
+  double every = 20.0;
+  std::vector<double> stakes;  // when given, used instead of `every`
+  std::optional<double> from;
+  std::optional<double> to;
+  double extension = 10.0;
+};
+
+struct ProjectFile {
+  std::string file;
+  std::string name;
+  HostSettings settings;
+  bool alignmentByElements = false;
+  builders::AlignmentDesign jdDesign;
+  builders::ElementDesign elementDesign;
+  SourceSpot alignmentSpot;
+  std::vector<builders::GradePoint> profile;
+  SourceSpot profileSpot;
+  TerrainSpec terrain;
+  RoadSpec road;
+  pavix::SCutStepInfo cutSteps;
+  SectionPlan sections;
+};
+
+// Cut-step settings where the project gives none: off; slopes from 1:5 (0.2) to 1:2.5 (0.4), treads
+// 2 m wide (risers 1 m high in height mode), over every stake.
+pavix::SCutStepInfo defaultCutSteps();
+
+// The terrain elevation of the height function at a plan point.
+double terrainHeight(const TerrainSpec& terrain, double x, double y);
+
+}  // namespace quillet::cli

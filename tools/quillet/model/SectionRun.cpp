@@ -1,0 +1,42 @@
+#include "model/SectionRun.h"
+
+#include <boost/numeric/conversion/converter_policies.hpp>
+#include <map>
+
+#include "commands/CliErrors.h"
+#include "PavixCore/CRBSectionArr.h"
+#include "Quillet/RoadSectionUtils.h"
+#include "writers/TextFormat.h"
+
+namespace quillet::cli {
+
+std::string stakeText(const CRDAxis& axis, double stake) {
+  CZelString prefix;
+  return utf8(axis.GetStakeDimStr(axis.AdjustStake(stake, prefix), nullptr, nullptr, false, nullptr));
+}
+
+SectionRun runSections(HostProject& project, const std::vector<double>& stakes, double extension,
+                       const pavix::SCutStepInfo& cutSteps) {
+  const std::string& file = project.project().file;
+  if (!project.road()) throw InputError(file, 0, "the project has no road, so it has no sections");
+  std::map<double, int> stakeTypes;
+  for (const double s : stakes) stakeTypes.emplace(s, 0);
+  pavix::CRBSectionArr array;
+  const int made = pavix::RoadSectionUtils::GetRoadSections(project.road(), project.terrainId(), stakeTypes,
+                                                            static_cast<float>(extension), cutSteps, array);
+  if (made < 0) throw InputError(file, project.project().road.spot.line, "the road could not make its sections");
+  SectionRun run;
+  try {
+    run.measured = pavix::RoadSectionUtils::CalcSectionsArea(array, cutSteps.enabled);
+  } catch (const boost::numeric::bad_numeric_cast& e) {
+    throw InputError(file, 0, std::string("a section coordinate is beyond float range: ") + e.what());
+  }
+  for (const pavix::CRBSection& s : array) {
+    // The array is fresh, so a section carries stored areas exactly when CalcSectionArea returned true.
+    run.sections.push_back(recordOf(s, s.GetFillArea(pavix::ISectionLine::EarthworkOutline).has_value()));
+    run.stakeTexts.push_back(stakeText(project.axis(), s.Stake()));
+  }
+  return run;
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,401 @@
+#include "readers/ProjectReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "readers/JsonInput.h"
+
+namespace quillet::cli {
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;  // pi / 180
+constexpr int kMaxGridCells = 4000;               // per direction; 4000 x 4000 cells is 32 million triangles
+
+OdGePoint3d planPoint(const JsonArrayReader& xy) {
+  if (xy.size() != 2 && xy.size() != 3) xy.failWhole("needs [x, y] or [x, y, z]");
+  return OdGePoint3d(xy.number(0), xy.number(1), xy.size() == 3 ? xy.number(2) : 0.0);
+}
+
+void readSettings(JsonObjectReader& s, HostSettings& out) {
+  out.angleFormat = s.integer("angleFormat", out.angleFormat, 0, 9);
+  out.anglePrecision = s.integer("anglePrecision", out.anglePrecision, 0, 12);
+  out.northDirection = s.number("northDirection", 90.0, NumberRange::between(-360.0, 360.0)) * kDegree;
+  out.decimals = s.integer("decimals", out.decimals, 0, 12);
+  s.optionalObject("coordinates", [&](JsonObjectReader& c) {
+    out.translateX = c.number("translateX", 0.0);
+    out.translateY = c.number("translateY", 0.0);
+    out.rotation = c.number("rotation", 0.0, NumberRange::between(-360.0, 360.0)) * kDegree;
+    out.swapXY = c.flag("swapXY", false);
+  });
+}
+
+void readJds(JsonObjectReader& a, builders::AlignmentDesign& d) {
+  d.start = planPoint(a.array("start"));
+  d.end = planPoint(a.array("end"));
+  const JsonArrayReader jds = a.array("jds");
+  for (int i = 0; i < jds.size(); ++i) {
+    JsonObjectReader j = jds.object(i);
+    builders::IntersectionPoint ip;
+    ip.point = OdGePoint3d(j.requiredNumber("x"), j.requiredNumber("y"), 0.0);
+    ip.radius = j.number("radius", 0.0, NumberRange::nonNegative());
+    const double ls = j.number("ls", 0.0, NumberRange::nonNegative());
+    ip.ls1 = j.number("ls1", ls, NumberRange::nonNegative());
+    ip.ls2 = j.number("ls2", ls, NumberRange::nonNegative());
+    if (ip.radius == 0.0 && (ip.ls1 > 0.0 || ip.ls2 > 0.0))
+      jds.fail(i, "a plain turning point (radius 0) has no transitions");
+    j.finish();
+    d.jds.push_back(ip);
+  }
+}
+
+int turnOf(JsonObjectReader& e) {
+  return e.choice("turn", "right", {"left", "right"}) == "right" ? 1 : -1;
+}
+
+// A clothoid end radius: a positive number, or "inf" / absent for a straight end.
+double endRadius(JsonObjectReader& e, const char* key) {
+  if (!e.has(key)) return builders::kStraightEnd;
+  if (e.isText(key)) {
+    if (e.text(key, "") == "inf") return builders::kStraightEnd;
+    e.fail(key, "expected a radius or \"inf\"");
+  }
+  return e.requiredNumber(key, NumberRange::positive());
+}
+
+void readElements(JsonObjectReader& a, builders::ElementDesign& d) {
+  d.start = planPoint(a.array("start"));
+  d.startDirection = a.requiredNumber("startDirection", NumberRange::between(-360.0, 360.0)) * kDegree;
+  const JsonArrayReader list = a.array("elements");
+  list.requireAtLeast(1, "elements");
+  for (int i = 0; i < list.size(); ++i) {
+    JsonObjectReader e = list.object(i);
+    const std::string kind = e.choice("kind", "", {"line", "arc", "clothoid"});
+    const double length = e.requiredNumber("length", NumberRange::positive());
+    if (kind == "line") {
+      d.elements.push_back(builders::lineElement(length));
+    } else if (kind == "arc") {
+      const double radius = e.requiredNumber("radius", NumberRange::positive());
+      d.elements.push_back(builders::arcElement(radius, length, turnOf(e)));
+    } else {
+      const double r1 = endRadius(e, "startRadius");
+      const double r2 = endRadius(e, "endRadius");
+      if (r1 == r2) list.fail(i, "a clothoid needs two different end radii");
+      d.elements.push_back(builders::clothoidElement(r1, r2, length, turnOf(e)));
+    }
+    e.finish();
+  }
+}
+
+void readAlignment(ProjectFile& p, JsonObjectReader& a) {
+  p.alignmentSpot = {a.path(), a.source().lineOf(a.path())};
+  const std::wstring name = QString::fromStdString(a.text("name", "A1")).toStdWString();
+  const double startStake = a.number("startStake", 0.0);
+  const int startJd = a.integer("startJdNumber", 1, 0, 1000000);
+  if (a.has("jds") == a.has("elements"))
+    a.source().fail(a.path(), "give either \"jds\" (with \"start\" and \"end\") or \"elements\"");
+  p.alignmentByElements = a.has("elements");
+  if (p.alignmentByElements) {
+    p.elementDesign.name = name;
+    p.elementDesign.startStake = startStake;
+    p.elementDesign.startInterIndex = startJd;
+    readElements(a, p.elementDesign);
+  } else {
+    p.jdDesign.name = name;
+    p.jdDesign.startStake = startStake;
+    p.jdDesign.startInterIndex = startJd;
+    readJds(a, p.jdDesign);
+  }
+  a.finish();
+}
+
+void readProfile(ProjectFile& p, JsonObjectReader& pr) {
+  p.profileSpot = {pr.path(), pr.source().lineOf(pr.path())};
+  const JsonArrayReader points = pr.array("points");
+  points.requireAtLeast(2, "grade points");
+  for (int i = 0; i < points.size(); ++i) {
+    JsonObjectReader g = points.object(i);
+    builders::GradePoint gp;
+    gp.stake = g.requiredNumber("stake");
+    gp.elevation = g.requiredNumber("elevation");
+    gp.radius = g.number("radius", 0.0, NumberRange::nonNegative());
+    if (i > 0 && !(gp.stake > p.profile.back().stake))
+      points.fail(i, "stake " + numberText(gp.stake) + " must be greater than the previous point's " +
+                         numberText(p.profile.back().stake));
+    g.finish();
+    p.profile.push_back(gp);
+  }
+}
+
+HeightTerm readTerm(JsonObjectReader& t) {
+  HeightTerm term;
+  const std::string kind = t.choice("kind", "", {"plane", "wave", "hill"});
+  if (kind == "plane") {
+    term.kind = HeightTerm::Kind::Plane;
+    term.slopeX = t.number("slopeX", 0.0);
+    term.slopeY = t.number("slopeY", 0.0);
+  } else if (kind == "wave") {
+    term.kind = HeightTerm::Kind::Wave;
+    term.amplitude = t.requiredNumber("amplitude");
+    term.wavelength = t.requiredNumber("wavelength", NumberRange::positive());
+    term.direction = t.number("direction", 0.0, NumberRange::between(-360.0, 360.0)) * kDegree;
+    term.phase = t.number("phase", 0.0, NumberRange::between(-360.0, 360.0)) * kDegree;
+  } else {
+    term.kind = HeightTerm::Kind::Hill;
+    term.x = t.requiredNumber("x");
+    term.y = t.requiredNumber("y");
+    term.height = t.requiredNumber("height");
+    term.radius = t.requiredNumber("radius", NumberRange::positive());
+  }
+  t.finish();
+  return term;
+}
+
+void readGridTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
+  terrain.kind = TerrainSpec::Kind::Grid;
+  JsonObjectReader g = t.object("grid");
+  terrain.grid.originX = g.requiredNumber("originX");
+  terrain.grid.originY = g.requiredNumber("originY");
+  terrain.grid.cellX = g.requiredNumber("cellX", NumberRange::positive());
+  terrain.grid.cellY = g.number("cellY", terrain.grid.cellX, NumberRange::positive());
+  terrain.grid.columns = g.integer("columns", 0, 1, kMaxGridCells);
+  terrain.grid.rows = g.integer("rows", 0, 1, kMaxGridCells);
+  if (!g.has("columns") || !g.has("rows")) g.source().fail(g.path(), "the grid needs \"columns\" and \"rows\"");
+  g.finish();
+  JsonObjectReader h = t.object("height");
+  terrain.base = h.number("base", 0.0);
+  if (h.has("terms")) {
+    const JsonArrayReader terms = h.array("terms");
+    for (int i = 0; i < terms.size(); ++i) {
+      JsonObjectReader term = terms.object(i);
+      terrain.terms.push_back(readTerm(term));
+    }
+  }
+  h.finish();
+}
+
+void readMeshTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
+  terrain.kind = TerrainSpec::Kind::Mesh;
+  const JsonArrayReader points = t.array("points");
+  points.requireAtLeast(3, "points");
+  for (int i = 0; i < points.size(); ++i) {
+    const JsonArrayReader xyz = points.array(i);
+    xyz.requireSize(3, "coordinates [x, y, z]");
+    terrain.points.push_back(CRdVec3Base<double>(xyz.number(0), xyz.number(1), xyz.number(2)));
+  }
+  const JsonArrayReader faces = t.array("faces");
+  faces.requireAtLeast(1, "faces");
+  const int last = points.size() - 1;
+  for (int i = 0; i < faces.size(); ++i) {
+    const JsonArrayReader f = faces.array(i);
+    f.requireSize(3, "point indices");
+    pavix::CRBTin::Face face{};
+    face[0] = f.integer(0, 0, last);
+    face[1] = f.integer(1, 0, last);
+    face[2] = f.integer(2, 0, last);
+    terrain.faces.push_back(face);
+  }
+}
+
+void readTerrain(ProjectFile& p, JsonObjectReader& t) {
+  TerrainSpec& terrain = p.terrain;
+  terrain.spot = {t.path(), t.source().lineOf(t.path())};
+  const int kinds = int(t.has("grid")) + int(t.has("points")) + int(t.has("landxml"));
+  if (kinds != 1)
+    t.source().fail(t.path(), "give exactly one of \"grid\" (with \"height\"), \"points\" (with \"faces\") or \"landxml\"");
+  if (t.has("grid")) {
+    readGridTerrain(terrain, t);
+  } else if (t.has("points")) {
+    readMeshTerrain(terrain, t);
+  } else {
+    terrain.kind = TerrainSpec::Kind::LandXml;
+    const QString relative = QString::fromStdString(t.requiredText("landxml"));
+    terrain.landXmlFile = QFileInfo(QString::fromStdString(p.file)).dir().filePath(relative).toStdString();
+    terrain.landXmlSurface = t.text("surface", "");
+  }
+  t.finish();
+}
+
+int bandKind(JsonObjectReader& b) {
+  static const std::map<std::string, int> kinds = {
+      {"carriageway", pavix::kCarriageway}, {"marginalStrip", pavix::kMarginalStrip},
+      {"hardShoulder", pavix::kHardShoulder}, {"kerb", pavix::kKerb}, {"softShoulder", pavix::kSoftShoulder},
+      {"median", pavix::kMedian}, {"footway", pavix::kFootway}, {"verge", pavix::kVerge}};
+  std::set<std::string> names;
+  for (const auto& [name, kind] : kinds) names.insert(name);
+  return kinds.at(b.choice("kind", "", names));
+}
+
+builders::LaneLayout readLayout(JsonObjectReader& l) {
+  builders::LaneLayout layout;
+  const NumberRange width = NumberRange::nonNegative();
+  const NumberRange slope = NumberRange::between(-100.0, 100.0);
+  layout.laneWidth = l.number("laneWidth", layout.laneWidth, width);
+  layout.hardShoulderWidth = l.number("hardShoulderWidth", layout.hardShoulderWidth, width);
+  layout.softShoulderWidth = l.number("softShoulderWidth", layout.softShoulderWidth, width);
+  layout.medianWidth = l.number("medianWidth", layout.medianWidth, width);
+  layout.laneSlope = l.number("laneSlope", layout.laneSlope, slope);
+  layout.hardShoulderSlope = l.number("hardShoulderSlope", layout.hardShoulderSlope, slope);
+  layout.softShoulderSlope = l.number("softShoulderSlope", layout.softShoulderSlope, slope);
+  layout.medianSlope = l.number("medianSlope", layout.medianSlope, slope);
+  l.finish();
+  return layout;
+}
+
+std::shared_ptr<pavix::CRDBandScheme> readBands(JsonObjectReader& s) {
+  const JsonArrayReader list = s.array("bands");
+  list.requireAtLeast(1, "bands");
+  std::vector<pavix::CRDBandDef> bands;
+  for (int i = 0; i < list.size(); ++i) {
+    JsonObjectReader b = list.object(i);
+    const int kind = bandKind(b);
+    const double width = b.requiredNumber("width", NumberRange::nonNegative());
+    const double slope = b.number("crossSlope", -2.0, NumberRange::between(-100.0, 100.0));
+    b.finish();
+    bands.emplace_back(kind, width, slope);
+  }
+  const int axisBand = s.integer("axisBand", 0, 0, list.size() - 1);
+  const std::string where = s.choice("axisPosition", "inside", {"leftEdge", "inside", "rightEdge"});
+  const pavix::RoadCenterPos::PosType pos = where == "leftEdge"    ? pavix::RoadCenterPos::kLeftEdge
+                                            : where == "rightEdge" ? pavix::RoadCenterPos::kRightEdge
+                                                                   : pavix::RoadCenterPos::kInside;
+  const double axisBandWidth = bands[static_cast<std::size_t>(axisBand)].GetWidth();
+  const double offset = s.number("axisOffset", pos == pavix::RoadCenterPos::kInside ? 0.5 * axisBandWidth : 0.0,
+                                 NumberRange::between(0.0, axisBandWidth));
+  return std::make_shared<pavix::CRDBandScheme>(bands, axisBand, pos, offset);
+}
+
+SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int index) {
+  SegmentSpec segment;
+  segment.from = s.requiredNumber("from");
+  segment.to = s.requiredNumber("to");
+  if (!(segment.to > segment.from)) list.fail(index, "\"to\" must be greater than \"from\"");
+  const std::string scheme = s.choice("scheme", "twoLane", {"twoLane", "fourLane", "bands"});
+  if (scheme == "bands") {
+    segment.scheme = readBands(s);
+  } else {
+    builders::LaneLayout layout;
+    s.optionalObject("layout", [&](JsonObjectReader& l) { layout = readLayout(l); });
+    segment.scheme = scheme == "twoLane" ? builders::makeTwoLaneScheme(layout) : builders::makeFourLaneScheme(layout);
+  }
+  s.finish();
+  return segment;
+}
+
+std::vector<builders::SuperelevationPoint> readSuperelevation(JsonObjectReader& o) {
+  std::vector<builders::SuperelevationPoint> points;
+  const JsonArrayReader sections = o.array("sections");
+  for (int i = 0; i < sections.size(); ++i) {
+    JsonObjectReader s = sections.object(i);
+    builders::SuperelevationPoint point;
+    point.stake = s.requiredNumber("stake");
+    point.text = QString::fromStdString(s.text("text", "")).toStdWString();
+    const JsonArrayReader values = s.array("values");
+    for (int v = 0; v < values.size(); ++v) {
+      JsonObjectReader value = values.object(v);
+      pavix::SuperElevationBandValue bv;
+      bv.nBandIndex = value.integer("band", -1, 0, 1000);
+      if (!value.has("band")) values.fail(v, "the field \"band\" is missing");
+      bv.dValue = value.requiredNumber("value", NumberRange::between(-100.0, 100.0));
+      value.finish();
+      point.values.push_back(bv);
+    }
+    s.finish();
+    points.push_back(point);
+  }
+  o.finish();
+  return points;
+}
+
+pavix::CRBSlopeSubassemblyObj::SlopeForm readSlopeForm(JsonObjectReader& f,
+                                                      pavix::CRBSlopeSubassemblyObj::SlopeForm form) {
+  form.ratio = f.number("ratio", form.ratio, NumberRange::nonNegative());
+  form.bermWidth = f.number("bermWidth", form.bermWidth, NumberRange::nonNegative());
+  form.bermInterval = f.number("bermInterval", form.bermInterval, NumberRange::nonNegative());
+  return form;
+}
+
+void readSlopes(JsonObjectReader& s, SlopeSpec& slopes) {
+  slopes.present = true;
+  builders::SlopeDescription& d = slopes.description;
+  s.optionalObject("fill", [&](JsonObjectReader& f) { d.fill = readSlopeForm(f, d.fill); });
+  s.optionalObject("cut", [&](JsonObjectReader& c) { d.cut = readSlopeForm(c, d.cut); });
+  d.fallbackHeight = s.number("fallbackHeight", d.fallbackHeight, NumberRange::nonNegative());
+  d.reach = s.number("reach", d.reach, NumberRange::positive());
+}
+
+void readRoad(ProjectFile& p, JsonObjectReader& r) {
+  RoadSpec& road = p.road;
+  road.present = true;
+  road.spot = {r.path(), r.source().lineOf(r.path())};
+  const JsonArrayReader segments = r.array("segments");
+  segments.requireAtLeast(1, "segments");
+  for (int i = 0; i < segments.size(); ++i) {
+    JsonObjectReader s = segments.object(i);
+    road.segments.push_back(readSegment(s, segments, i));
+  }
+  if (r.has("superelevation")) {
+    const JsonArrayReader list = r.array("superelevation");
+    for (int i = 0; i < list.size(); ++i) {
+      JsonObjectReader o = list.object(i);
+      road.superelevations.push_back(readSuperelevation(o));
+    }
+  }
+  r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
+  r.finish();
+}
+
+void readCutSteps(JsonObjectReader& c, pavix::SCutStepInfo& info) {
+  info.enabled = c.flag("enabled", true);
+  info.minSlope = c.number("minSlope", info.minSlope, NumberRange::nonNegative());
+  info.maxSlope = c.number("maxSlope", info.maxSlope, NumberRange::nonNegative());
+  if (info.maxSlope < info.minSlope) c.fail("maxSlope", "must not be below minSlope");
+  info.byWidth = c.flag("byWidth", true);
+  info.stepWidth = c.number("stepWidth", info.stepWidth, NumberRange::positive());
+  info.stepHeight = c.number("stepHeight", info.stepHeight, NumberRange::positive());
+  info.startStake = c.number("startStake", info.startStake);
+  info.endStake = c.number("endStake", info.endStake);
+}
+
+void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
+  plan.every = s.number("every", plan.every, NumberRange::positive());
+  if (s.has("stakes")) {
+    const JsonArrayReader stakes = s.array("stakes");
+    for (int i = 0; i < stakes.size(); ++i) plan.stakes.push_back(stakes.number(i));
+  }
+  if (s.has("from")) plan.from = s.requiredNumber("from");
+  if (s.has("to")) plan.to = s.requiredNumber("to");
+  plan.extension = s.number("extension", plan.extension, NumberRange::nonNegative());
+}
+
+}  // namespace
+
+ProjectFile readProjectText(const std::string& file, const std::string& text) {
+  const auto source = JsonSource::fromText(file, text);
+  JsonObjectReader root(source, source->root(), "");
+  ProjectFile p;
+  p.file = file;
+  p.cutSteps = defaultCutSteps();
+  p.name = root.text("name", QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString());
+  root.optionalObject("settings", [&](JsonObjectReader& s) { readSettings(s, p.settings); });
+  JsonObjectReader alignment = root.object("alignment");
+  readAlignment(p, alignment);
+  root.optionalObject("profile", [&](JsonObjectReader& pr) { readProfile(p, pr); });
+  root.optionalObject("terrain", [&](JsonObjectReader& t) { readTerrain(p, t); });
+  root.optionalObject("road", [&](JsonObjectReader& r) { readRoad(p, r); });
+  root.optionalObject("cutSteps", [&](JsonObjectReader& c) { readCutSteps(c, p.cutSteps); });
+  root.optionalObject("sections", [&](JsonObjectReader& s) { readSectionPlan(s, p.sections); });
+  root.finish();
+  return p;
+}
+
+ProjectFile readProjectFile(const std::string& file) {
+  QFile in(QString::fromStdString(file));
+  if (!in.open(QIODevice::ReadOnly)) throw InputError(file, 0, "cannot read the file");
+  return readProjectText(file, in.readAll().toStdString());
+}
+
+}  // namespace quillet::cli
