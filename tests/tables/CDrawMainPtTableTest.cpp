@@ -1,0 +1,194 @@
+// Tests of the main point table: selection by stake range, labels, stakes, coordinates, azimuths.
+#include "Quillet/CDrawMainPtTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Axis/CRDAxis.h"
+#include "builders/AlignmentBuilder.h"
+#include "tables/PlanTableFixture.h"
+
+namespace {
+
+using namespace quillet::test;
+using quillet::builders::AlignmentDesign;
+using quillet::builders::ElementDesign;
+using quillet::builders::IntersectionPoint;
+using Rows = lumo::Array<MAINPOINT_STRUCT, lumo::ObjectAllocator<MAINPOINT_STRUCT>>;
+
+constexpr double kAlpha = 25.0 * kDegree;
+constexpr double kRadius = 300.0;
+constexpr double kLs = 60.0;
+constexpr double kJdStake = 600.0;
+
+// Start at the origin heading +X, one right-turning curve at JD (600, 0), 600 m on to the end.
+std::unique_ptr<CRDAxis> symmetricCurveAxis() {
+  AlignmentDesign design;
+  design.name = L"Main";
+  design.start = OdGePoint3d(0.0, 0.0, 0.0);
+  design.jds = {IntersectionPoint{OdGePoint3d(kJdStake, 0.0, 0.0), kRadius, kLs, kLs}};
+  design.end = OdGePoint3d(kJdStake + 600.0 * std::cos(-kAlpha), 600.0 * std::sin(-kAlpha), 0.0);
+  return quillet::builders::buildAlignment(design);
+}
+
+// A straight of `length` from the origin heading `direction`.
+std::unique_ptr<CRDAxis> straightAxis(double length, double direction) {
+  ElementDesign design;
+  design.startDirection = direction;
+  design.elements = {quillet::builders::lineElement(length)};
+  return quillet::builders::buildAlignmentFromElements(design);
+}
+
+// An output array that already holds one row, which must stay first.
+Rows rowsWithSentinel() {
+  Rows rows;
+  MAINPOINT_STRUCT sentinel;
+  sentinel.strAxisName = L"sentinel";
+  rows.append(sentinel);
+  return rows;
+}
+
+using CDrawMainPtTableGetData = PlanTableTest;
+
+TEST_F(CDrawMainPtTableGetData, SymmetricCurveMatchesClosedForm) {
+  auto axis = symmetricCurveAxis();
+  axis->m_stakeStyle.nDecimals = 6;
+  const SymmetricCurve c(kAlpha, kRadius, kLs, kJdStake);
+  const double end = c.HZ + (600.0 - c.T);  // the straight after HZ reaches the end point
+
+  Rows rows = rowsWithSentinel();
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 2000.0));
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_EQ(text(rows[0].strAxisName), L"sentinel");
+
+  // Stakes and tangent azimuths from the closed form; north is +Y, so heading +X is 90 degrees and
+  // a right turn by the transition's deflection b0 = Ls / 2R adds b0.
+  const double b0 = c.beta0 / kDegree;
+  struct Expected {
+    const wchar_t* label;
+    double stake;
+    double azimuthDegrees;
+  };
+  const Expected expected[] = {
+      {L"QD", 0.0, 90.0},          {L"ZH", c.ZH, 90.0},         {L"HY", c.HY, 90.0 + b0},
+      {L"YH", c.YH, 115.0 - b0},   {L"HZ", c.HZ, 115.0},        {L"ZD", end, 115.0},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Expected& e = expected[i];
+    const MAINPOINT_STRUCT& row = rows[i + 1];
+    SCOPED_TRACE(e.label);
+    EXPECT_EQ(text(row.strAxisName), L"Main");
+    EXPECT_EQ(text(row.strPointName), e.label);
+    EXPECT_EQ(text(row.strStake), stakeLabel(e.stake, 6));
+    EXPECT_EQ(text(row.strAzimuth), fixed(e.azimuthDegrees, 3) + L"°");
+  }
+  // ZH lies on the first straight, along +X at its stake.
+  EXPECT_EQ(text(rows[2].strX), fixed(c.ZH, 3));
+  EXPECT_EQ(text(rows[2].strY), L"0.000");
+}
+
+TEST_F(CDrawMainPtTableGetData, RangeBoundsIncludeTheTolerance) {
+  // The only interesting stake is the start, 0: start - 0.001 and end + 0.001 are exact there.
+  struct Case {
+    const char* name;
+    double start;
+    double end;
+    int rows;
+  };
+  const Case cases[] = {
+      {"start bound at 0.001 above the stake", 0.001, 50.0, 1},
+      {"start bound further above", 0.0011, 50.0, 0},
+      {"end bound at 0.001 below the stake", -5.0, -0.001, 1},
+      {"end bound further below", -5.0, -0.0011, 0},
+      {"empty range far away", 500.0, 600.0, 0},
+  };
+  auto axis = straightAxis(100.0, 0.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    EXPECT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, c.start, c.end));
+    ASSERT_EQ(rows.size(), c.rows);
+    if (c.rows == 1) {
+      EXPECT_EQ(text(rows[0].strPointName), L"QD");
+    }
+  }
+}
+
+TEST_F(CDrawMainPtTableGetData, NoCharacteristicStakesGivesNoRow) {
+  CRDAxis empty;
+  Rows rows = rowsWithSentinel();
+  EXPECT_TRUE(CDrawMainPtTable::GetData(empty, 3, rows, 0.0, 1000.0));
+  EXPECT_EQ(rows.size(), 1);
+}
+
+TEST_F(CDrawMainPtTableGetData, StartLabelWinsOnAnAlignmentShorterThanTheTolerance) {
+  auto axis = straightAxis(0.0005, 0.0);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 1.0));
+  ASSERT_EQ(rows.size(), 2);  // the start and the end, 0.0005 apart
+  EXPECT_EQ(text(rows[0].strPointName), L"QD");
+  EXPECT_EQ(text(rows[1].strPointName), L"QD");
+}
+
+TEST_F(CDrawMainPtTableGetData, LabelsFollowTheCurrentStakeCharacterSet) {
+  pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->SetCurSet({L"BEGIN", L"FINISH"});
+  auto axis = straightAxis(100.0, 0.0);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 100.0));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(text(rows[0].strPointName), L"BEGIN");
+  EXPECT_EQ(text(rows[1].strPointName), L"FINISH");
+}
+
+TEST_F(CDrawMainPtTableGetData, AzimuthTextFollowsTheAngleFormatOnly) {
+  // A straight heading north (+Y, the default north) has azimuth 0; one heading -X has 270.
+  struct Case {
+    const char* name;
+    double direction;
+    int format;
+    int precision;
+    const wchar_t* azimuth;
+  };
+  const Case cases[] = {
+      {"north, degree sign", kPi / 2.0, 0, 3, L"0.000°"},
+      {"west, degree sign, precision ignored", kPi, 0, 7, L"270.000°"},
+      {"west, other format", kPi, 2, 0, L"270.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Velquin::SetAngleFormat(c.format, c.precision);
+    auto axis = straightAxis(100.0, c.direction);
+    Rows rows;
+    ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 0.0));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(text(rows[0].strAzimuth), c.azimuth);
+  }
+}
+
+TEST_F(CDrawMainPtTableGetData, CoordinatesAreTransformedWithTheCallersDecimals) {
+  // The end of a 100 m straight heading +X is (100, 0); printed with a translation and swapped.
+  Velquin::SetCoordTranslation(1000.0, 2000.0);
+  Velquin::SetCoordSwapXY(true);
+  auto axis = straightAxis(100.0, 0.0);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 2, rows, 100.0, 100.0));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(text(rows[0].strX), L"2000.00");
+  EXPECT_EQ(text(rows[0].strY), L"1100.00");
+  EXPECT_EQ(text(rows[0].strAzimuth), L"90.000°");  // the tangent is not transformed
+}
+
+TEST_F(CDrawMainPtTableGetData, SecondCallAppendsAfterTheFirst) {
+  auto axis = straightAxis(100.0, 0.0);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 0.0));
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 100.0, 100.0));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(text(rows[0].strPointName), L"QD");
+  EXPECT_EQ(text(rows[1].strPointName), L"ZD");
+}
+
+}  // namespace

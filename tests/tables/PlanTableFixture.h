@@ -1,0 +1,108 @@
+// Shared pieces of the plan table tests: host settings reset around each test, reference texts
+// made independently of the library, and the closed form of a curve with two equal transitions.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "Axis/CStakeDimStyles.h"
+#include "Pub/CZelString.h"
+#include "Pub/Velquin.h"
+
+namespace quillet::test {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180.0;
+
+// Every plan table test starts and ends with the host's default angle format, north direction,
+// coordinate transformation and stake character set.
+class PlanTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetHost(); }
+  void TearDown() override { resetHost(); }
+
+ private:
+  static void resetHost() {
+    Velquin::Reset();
+    pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->ResetCurSet();
+  }
+};
+
+inline std::wstring text(const CZelString& s) { return s.str(); }
+
+// `value` with `decimals` fixed decimals and a '.' separator, whatever the process locale.
+inline std::wstring fixed(double value, int decimals) {
+  std::wostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::fixed << std::setprecision(decimals) << value;
+  return out.str();
+}
+
+// The stand-in's stake text "K1+234.567" of a displayed stake >= 0 with `decimals` decimals,
+// rounded once as a whole count of the last decimal.
+inline std::wstring stakeLabel(double stake, int decimals) {
+  const long long perMetre = std::llround(std::pow(10.0, decimals));
+  const long long units = std::llround(stake * static_cast<double>(perMetre));
+  const long long metres = units / perMetre;
+  std::wostringstream out;
+  out.imbue(std::locale::classic());
+  out << L"K" << metres / 1000 << L"+" << std::setw(3) << std::setfill(L'0') << metres % 1000;
+  if (decimals > 0) out << L"." << std::setw(decimals) << std::setfill(L'0') << units % perMetre;
+  return out.str();
+}
+
+// Shift p and offset q of the arc of radius R entered by a clothoid of length Ls from a
+// straight, from the clothoid's end coordinates by their Fresnel series
+//   x = Ls * sum (-1)^n b^(2n) / ((4n+1)(2n)!),  y = Ls * sum (-1)^n b^(2n+1) / ((4n+3)(2n+1)!),
+// b = Ls / (2R) the clothoid's deflection; p = y - R(1 - cos b), q = x - R sin b.
+struct TransitionShift {
+  double p = 0.0;
+  double q = 0.0;
+  double beta0 = 0.0;
+};
+
+inline TransitionShift transitionShift(double radius, double ls) {
+  TransitionShift s;
+  s.beta0 = ls / (2.0 * radius);
+  double x = 0.0;
+  double y = 0.0;
+  double power = 1.0;      // b^k
+  double factorial = 1.0;  // k!
+  for (int k = 0; k < 16; ++k) {
+    const double sign = (k / 2) % 2 == 0 ? 1.0 : -1.0;
+    if (k % 2 == 0) x += sign * power / ((2.0 * k + 1.0) * factorial);
+    else y += sign * power / ((2.0 * k + 1.0) * factorial);
+    power *= s.beta0;
+    factorial *= k + 1.0;
+  }
+  s.p = ls * y - radius * (1.0 - std::cos(s.beta0));
+  s.q = ls * x - radius * std::sin(s.beta0);
+  return s;
+}
+
+// The classic closed form of a curve with two equal transitions: T = (R + p) tan(a/2) + q,
+// L = R (a - 2 b0) + 2 Ls, E = (R + p) sec(a/2) - R, and its main point stakes from the JD stake.
+struct SymmetricCurve {
+  SymmetricCurve(double alpha, double radius, double ls, double jdStake) : R(radius), Ls(ls) {
+    const TransitionShift s = transitionShift(radius, ls);
+    p = s.p;
+    q = s.q;
+    beta0 = s.beta0;
+    T = (R + p) * std::tan(alpha / 2.0) + q;
+    L = R * (alpha - 2.0 * beta0) + 2.0 * Ls;
+    E = (R + p) / std::cos(alpha / 2.0) - R;
+    ZH = jdStake - T;
+    HY = ZH + Ls;
+    QZ = ZH + L / 2.0;
+    HZ = ZH + L;
+    YH = HZ - Ls;
+  }
+  double R, Ls, p = 0.0, q = 0.0, beta0 = 0.0, T = 0.0, L = 0.0, E = 0.0;
+  double ZH = 0.0, HY = 0.0, QZ = 0.0, YH = 0.0, HZ = 0.0;
+};
+
+}  // namespace quillet::test
