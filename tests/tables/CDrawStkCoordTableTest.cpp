@@ -1,0 +1,148 @@
+// Tests of the stake coordinate table: the caller's stakes in order, offset points, azimuths.
+#include "Quillet/CDrawStkCoordTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Axis/CRDAxis.h"
+#include "builders/AlignmentBuilder.h"
+#include "tables/PlanTableFixture.h"
+
+namespace {
+
+using namespace quillet::test;
+using quillet::builders::ElementDesign;
+using Rows = lumo::Array<ZZZBB_STRUCT, lumo::ObjectAllocator<ZZZBB_STRUCT>>;
+using Stakes = lumo::Array<double, lumo::MemoryAllocator<double>>;
+
+constexpr double kRadius = 100.0;
+
+// From the origin heading `direction` along the given elements.
+std::unique_ptr<CRDAxis> axisOf(double direction, std::vector<quillet::builders::ElementSpec> elements) {
+  ElementDesign design;
+  design.startDirection = direction;
+  design.elements = std::move(elements);
+  return quillet::builders::buildAlignmentFromElements(design);
+}
+
+// An output array that already holds one row, which must stay first.
+Rows rowsWithSentinel() {
+  Rows rows;
+  ZZZBB_STRUCT sentinel;
+  sentinel.strStake = L"sentinel";
+  rows.append(sentinel);
+  return rows;
+}
+
+std::vector<std::wstring> stakeTexts(const Rows& rows) {
+  std::vector<std::wstring> out;
+  for (const ZZZBB_STRUCT& row : rows) out.push_back(text(row.strStake));
+  return out;
+}
+
+using CDrawStkCoordTableGetData = PlanTableTest;
+
+TEST_F(CDrawStkCoordTableGetData, OffsetPointsOnAnArcLieOnConcentricCircles) {
+  // A right-turning arc from the origin heading +X has its centre C = (0, -R). At stake s the
+  // alignment point is C + R (sin t, cos t), t = s / R, and the point d to the right (towards the
+  // centre) is C + (R - d)(sin t, cos t); the tangent azimuth is 90 degrees + t whatever d is.
+  struct Case {
+    const char* name;
+    double stake;
+    double offset;
+  };
+  const Case cases[] = {
+      {"on the alignment", 50.0, 0.0},
+      {"5 m to the right", 50.0, 5.0},
+      {"5 m to the left", 50.0, -5.0},
+      {"at the arc's end, 2.5 m right", 100.0, 2.5},
+  };
+  auto axis = axisOf(0.0, {quillet::builders::arcElement(kRadius, 100.0, 1)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double t = c.stake / kRadius;
+    const double r = kRadius - c.offset;
+    Rows rows = rowsWithSentinel();
+    ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{c.stake}, c.offset, 4, rows));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(text(rows[0].strStake), L"sentinel");
+    EXPECT_EQ(text(rows[1].strStake), stakeLabel(c.stake, 3));
+    EXPECT_EQ(text(rows[1].strX), fixed(r * std::sin(t), 4));
+    EXPECT_EQ(text(rows[1].strY), fixed(-kRadius + r * std::cos(t), 4));
+    EXPECT_EQ(text(rows[1].strAzimuth), fixed(90.0 + t / kDegree, 3) + L"°");
+  }
+}
+
+TEST_F(CDrawStkCoordTableGetData, PositiveOffsetOnANorthboundTangentLiesTowardsPlusX) {
+  auto axis = axisOf(kPi / 2.0, {quillet::builders::lineElement(100.0)});
+  Rows rows;
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{40.0}, 5.0, 3, rows));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(text(rows[0].strX), L"5.000");   // (0, 40) moved 5 towards +X
+  EXPECT_EQ(text(rows[0].strY), L"40.000");
+  EXPECT_EQ(text(rows[0].strAzimuth), L"0.000°");  // heading north
+}
+
+TEST_F(CDrawStkCoordTableGetData, StakesKeepTheCallersOrderInsideTheWidenedRange) {
+  const double start = 10.0;
+  const double end = 20.0;
+  struct Case {
+    const char* name;
+    std::vector<double> stakes;
+    std::vector<std::wstring> listed;
+  };
+  const Case cases[] = {
+      {"empty list", {}, {}},
+      {"none in range", {5.0, 25.0}, {}},
+      {"descending and repeated", {18.0, 12.0, 18.0}, {L"K0+018.000", L"K0+012.000", L"K0+018.000"}},
+      {"bounds widened by 0.001", {start - 0.001, start - 0.0011, end + 0.001, end + 0.0011},
+       {L"K0+009.999", L"K0+020.001"}},
+  };
+  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stakes stakes;
+    for (double s : c.stakes) stakes.append(s);
+    Rows rows;
+    EXPECT_TRUE(CDrawStkCoordTable::GetData(*axis, start, end, stakes, 0.0, 3, rows));
+    EXPECT_EQ(stakeTexts(rows), c.listed);
+  }
+}
+
+TEST_F(CDrawStkCoordTableGetData, StakeOffTheAlignmentShowsNoPoint) {
+  // The alignment ends at 100; 150 lies in the range but has no point, so its row carries only
+  // the stake, and the next row its own point and direction.
+  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  Rows rows;
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 200.0, Stakes{150.0, 60.0}, 0.0, 3, rows));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(text(rows[0].strStake), L"K0+150.000");
+  EXPECT_EQ(text(rows[0].strX), L"");
+  EXPECT_EQ(text(rows[0].strY), L"");
+  EXPECT_EQ(text(rows[0].strAzimuth), L"");
+  EXPECT_EQ(text(rows[1].strX), L"60.000");
+  EXPECT_EQ(text(rows[1].strAzimuth), L"90.000°");
+}
+
+TEST_F(CDrawStkCoordTableGetData, OtherAngleFormatPrintsTheBareNumber) {
+  Velquin::SetAngleFormat(1, 6);
+  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  Rows rows;
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(text(rows[0].strAzimuth), L"90.000");
+}
+
+TEST_F(CDrawStkCoordTableGetData, SecondCallAppendsAfterTheFirst) {
+  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  Rows rows;
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{20.0}, 0.0, 3, rows));
+  EXPECT_EQ(stakeTexts(rows), (std::vector<std::wstring>{L"K0+010.000", L"K0+020.000"}));
+}
+
+}  // namespace
