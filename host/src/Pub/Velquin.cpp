@@ -24,11 +24,11 @@ VelquinSettings& settings() {
 
 // A fixed-point text such as "-0.000" carries a minus sign but no value.
 bool isNegativeZeroText(const QString& text) {
-  if (!text.startsWith(QLatin1Char('-'))) return false;
+  if (!text.startsWith(QLatin1Char('-')) || text.size() < 2 || !text.at(1).isDigit()) return false;
   for (const QChar c : text) {
     if (c.isDigit() && c != QLatin1Char('0')) return false;
   }
-  return text.size() > 1 && text.at(1).isDigit();
+  return true;
 }
 
 void trimFractionZeros(QString& text) {
@@ -73,10 +73,7 @@ CZelString Velquin::FormatString(double value, int decimals, bool trimZeros) {
   // QString::number formats in the "C" locale whatever the process locale is.
   QString text = QString::number(value, 'f', decimals < 0 ? 0 : decimals);
   if (isNegativeZeroText(text)) text.remove(0, 1);
-  if (trimZeros && std::isfinite(value)) {
-    trimFractionZeros(text);
-    if (isNegativeZeroText(text)) text.remove(0, 1);
-  }
+  if (trimZeros) trimFractionZeros(text);
   return CZelString(text.toStdWString().c_str());
 }
 
