@@ -106,7 +106,8 @@ QByteArray withSingleCarriageReturns(QByteArray data) {
   return out;
 }
 
-// One whitespace-separated token of an element's text, with the line it stands on.
+// One whitespace-separated token of an element's text, with the line it stands on; it refers into
+// that text, which must outlive it.
 struct Token {
   QStringRef text;
   int line = 0;
@@ -218,7 +219,8 @@ class Parser {
   std::vector<double> numbersOfText(const QString& element) {
     const int first = line();
     const bool byReference = xml_.attributes().hasAttribute(QLatin1String("pntRef"));
-    const std::vector<Token> tokens = tokensOf(text(), first);
+    const QString content = text();  // the tokens refer into it
+    const std::vector<Token> tokens = tokensOf(content, first);
     if (tokens.empty() && byReference) fail(first, element, QStringLiteral("points given by reference (pntRef) are not supported"));
     std::vector<double> values;
     values.reserve(tokens.size());
@@ -553,7 +555,8 @@ class Parser {
       Face face;
       face.line = line();
       face.invisible = xml_.attributes().value(QLatin1String("i")) == QLatin1String("1");
-      const std::vector<Token> tokens = tokensOf(text(), face.line);
+      const QString content = text();  // the tokens refer into it
+      const std::vector<Token> tokens = tokensOf(content, face.line);
       if (tokens.size() != 3) fail(face.line, QStringLiteral("F"), QStringLiteral("expected three point ids, found %1").arg(tokens.size()));
       for (std::size_t k = 0; k < 3; ++k) face.ids[k] = pointId(tokens[k], QStringLiteral("F"));
       surface.faces.push_back(face);
