@@ -1,10 +1,68 @@
-// `quillet info`.
+// `quillet info`: what a project holds.
+#include <sstream>
+
+#include "Axis/CRDAxis.h"
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/ProjectLoader.h"
+#include "model/SectionRun.h"
+#include "writers/TextFormat.h"
 
 namespace quillet::cli {
 
-int runInfo(const std::vector<std::string>&, const CliContext&) { throw UsageError("'info' is not available yet"); }
+namespace {
+
+std::string elementCounts(const CRDAxis& axis) {
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  axis.GetCurveDatas(units);
+  int counts[3] = {0, 0, 0};
+  for (const CCurveData& u : units)
+    for (const CElement& e : u.arrElements)
+      if (e.nType >= 0 && e.nType <= 2 && e.dLength > 0.001) ++counts[e.nType];
+  return std::to_string(units.size()) + " curve units; " + std::to_string(counts[0]) + " straights, " +
+         std::to_string(counts[1]) + " circular arcs, " + std::to_string(counts[2]) + " transitions";
+}
+
+}  // namespace
+
+int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
+  const Arguments a("info", args, {}, {}, 1);
+  const auto project = loadProject(a.positional(0));
+  const ProjectFile& p = project->project();
+  CRDAxis& axis = project->axis();
+  const double length = axis.AxisLength();
+  std::ostringstream out;
+  out << "project: " << p.name << "\n";
+  out << "alignment: " << utf8(axis.Name()) << " (" << (p.alignmentByElements ? "by elements" : "by JDs") << ")\n";
+  out << "units: metres, radians inside, degrees in the project file\n";
+  out << "stake range: " << stakeText(axis, 0.0) << " to " << stakeText(axis, length) << " (own stakes 0 to "
+      << fixedNumber(length, 3) << ")\n";
+  out << "elements: " << elementCounts(axis) << "\n";
+  out << "profile: " << (p.profile.empty() ? std::string("none") : std::to_string(p.profile.size()) + " grade points")
+      << "\n";
+  out << "terrain: "
+      << (project->terrainTriangles() > 0 ? std::to_string(project->terrainTriangles()) + " triangles" : "none") << "\n";
+  if (!p.road.present) {
+    out << "road: none\n";
+  } else {
+    out << "road: " << p.road.segments.size() << " segments\n";
+    for (const SegmentSpec& s : p.road.segments) {
+      double width = 0.0;
+      for (const pavix::CRDBandDef& b : s.scheme->GetBandArray()) width += b.GetWidth();
+      out << "  " << stakeText(axis, s.from) << " to " << stakeText(axis, s.to) << ": "
+          << s.scheme->GetBandArray().size() << " bands, " << fixedNumber(width, 2) << " m wide\n";
+    }
+    out << "superelevation objects: " << p.road.superelevations.size() << "\n";
+    out << "widening objects: " << (project->road() ? project->road()->GetWidenings().size() : 0) << "\n";
+    out << "slopes: " << (p.road.slopes.present ? "fill 1:" + shortestNumber(p.road.slopes.description.fill.ratio) +
+                                                      ", cut 1:" + shortestNumber(p.road.slopes.description.cut.ratio)
+                                                : std::string("none"))
+        << "\n";
+  }
+  out << "cut steps: " << (p.cutSteps.enabled ? "on" : "off") << "\n";
+  ctx.out << out.str();
+  return kExitDone;
+}
 
 }  // namespace quillet::cli

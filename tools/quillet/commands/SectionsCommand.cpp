@@ -1,6 +1,4 @@
 // `quillet sections`: the road's sections with ground line, cut steps and areas.
-#include <cstdio>
-
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
@@ -8,16 +6,11 @@
 #include "commands/SectionPlanArgs.h"
 #include "model/SectionRun.h"
 #include "writers/OutputFiles.h"
+#include "writers/ReportPage.h"
 #include "writers/SectionSvg.h"
 #include "writers/SectionWriters.h"
 
 namespace quillet::cli {
-
-std::string sectionFileName(double stake) {
-  char name[48];
-  std::snprintf(name, sizeof name, "section-%010.3f.svg", stake);
-  return name;
-}
 
 int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("sections", args, {"--stakes", "--every", "--from", "--to", "--extension", "--format", "--out"},
@@ -40,7 +33,7 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   }
   OutputFiles files;
   for (std::size_t i = 0; i < run.sections.size(); ++i)
-    files.add(sectionFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
+    files.add(sectionSvgFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
   files.commit(*out);
   return kExitDone;
 }

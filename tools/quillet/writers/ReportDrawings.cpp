@@ -1,0 +1,162 @@
+#include "writers/ReportDrawings.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "Axis/CRDAxis.h"
+#include "model/SectionRun.h"
+#include "Pub/Velquin.h"
+#include "writers/SvgCanvas.h"
+#include "writers/TextFormat.h"
+
+namespace quillet::cli {
+
+namespace {
+
+std::vector<CRdVec2d> alignmentPoints(const CRDAxis& axis, double step) {
+  std::vector<CRdVec2d> points;
+  const double length = axis.AxisLength();
+  const int n = std::max(2, static_cast<int>(std::ceil(length / step)));
+  for (int i = 0; i <= n; ++i) {
+    OdGePoint3d p;
+    OdGeVector3d d;
+    if (axis.GetPointAtStake(length * i / n, p, d, false)) points.emplace_back(p.x, p.y);
+  }
+  return points;
+}
+
+// The drawing point of a pair of printed coordinate cells (the tables print transformed points).
+bool drawingPoint(const std::string& xText, const std::string& yText, CRdVec2d& point) {
+  bool okX = false, okY = false;
+  const double x = QString::fromStdString(xText).toDouble(&okX);
+  const double y = QString::fromStdString(yText).toDouble(&okY);
+  if (!okX || !okY) return false;
+  OdGePoint3d p(x, y, 0.0);
+  Velquin::TransCoord(p, p, 1);
+  point = CRdVec2d(p.x, p.y);
+  return true;
+}
+
+struct Label {
+  std::string name;
+  CRdVec2d at;
+};
+
+std::vector<Label> jdLabels(const TableData* table) {
+  std::vector<Label> labels;
+  if (!table) return labels;
+  for (const auto& row : table->rows) {
+    const QStringList names = QString::fromStdString(row[0]).split(QLatin1Char('\n'));
+    const QStringList xs = QString::fromStdString(row[2]).split(QLatin1Char('\n'));
+    const QStringList ys = QString::fromStdString(row[3]).split(QLatin1Char('\n'));
+    for (int i = 0; i < names.size() && i < xs.size() && i < ys.size(); ++i) {
+      if (!names[i].startsWith(QStringLiteral("JD"))) continue;
+      CRdVec2d p;
+      if (drawingPoint(xs[i].toStdString(), ys[i].toStdString(), p)) labels.push_back({names[i].toStdString(), p});
+    }
+  }
+  return labels;
+}
+
+struct Range {
+  double lo = 1e300, hi = -1e300;
+  void add(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+};
+
+}  // namespace
+
+std::string planSvg(HostProject& project, const TableData* curveTable) {
+  const CRDAxis& axis = project.axis();
+  const std::vector<CRdVec2d> line = alignmentPoints(axis, 5.0);
+  const std::vector<Label> jds = jdLabels(curveTable);
+  Range rx, ry;
+  for (const CRdVec2d& p : line) rx.add(p.x), ry.add(p.y);
+  for (const Label& l : jds) rx.add(l.at.x), ry.add(l.at.y);
+  const double pad = 0.06 * std::max(rx.hi - rx.lo, ry.hi - ry.lo) + 10.0;
+  SvgCanvas canvas(rx.lo - pad, rx.hi + pad, ry.lo - pad, ry.hi + pad, 900.0, 40.0, 1.0);
+  const double step = niceStep(rx.hi - rx.lo + 2 * pad, 8);
+  canvas.grid(step, step, "", "");
+  if (!jds.empty()) {
+    std::vector<CRdVec2d> tangents;
+    OdGePoint3d p;
+    OdGeVector3d d;
+    axis.GetPointAtStake(0.0, p, d, false);
+    tangents.emplace_back(p.x, p.y);
+    for (const Label& l : jds) tangents.push_back(l.at);
+    axis.GetPointAtStake(axis.AxisLength(), p, d, false);
+    tangents.emplace_back(p.x, p.y);
+    canvas.polyline(tangents, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
+  }
+  canvas.polyline(line, "stroke:#1f3f9f;stroke-width:2");
+  lumo::Array<double, lumo::MemoryAllocator<double>> stakes;
+  axis.GetCharStakes(stakes);
+  for (const double s : stakes) {
+    OdGePoint3d p;
+    OdGeVector3d d;
+    if (!axis.GetPointAtStake(s, p, d, false)) continue;
+    const CRdVec2d at(p.x, p.y);
+    canvas.circle(at, 2.6, "fill:#ffffff;stroke:#1f3f9f;stroke-width:1.2");
+    const std::string label = utf8(const_cast<CRDAxis&>(axis).GetPreCharacter(s));
+    // Labels to the left of the direction of travel, turned along nothing: short texts stay legible.
+    canvas.text(at, -6.0 * d.y + 4, 6.0 * d.x - 2, label + " " + stakeText(axis, s), "font-size:9px;fill:#1f3f9f");
+  }
+  for (const Label& l : jds) {
+    canvas.circle(l.at, 3.2, "fill:#c01010;stroke:none");
+    canvas.text(l.at, 6, -6, l.name, "font-size:12px;font-weight:bold;fill:#c01010");
+  }
+  return canvas.document("Plan of " + utf8(const_cast<CRDAxis&>(axis).Name()) + " with main points and JDs");
+}
+
+std::string profileSvg(HostProject& project) {
+  const CRDAxis& axis = project.axis();
+  const double length = axis.AxisLength();
+  std::vector<CRdVec2d> ground, design;
+  Range rz;
+  const int n = std::max(2, static_cast<int>(std::ceil(length / 10.0)));
+  for (int i = 0; i <= n; ++i) {
+    const double s = length * i / n;
+    OdGePoint3d p;
+    OdGeVector3d d;
+    double z = 0.0;
+    if (axis.GetPointAtStake(s, p, d, false) && project.groundElevation(p.x, p.y, z)) {
+      ground.emplace_back(s, z);
+      rz.add(z);
+    }
+    if (project.designElevation(s, z)) {
+      design.emplace_back(s, z);
+      rz.add(z);
+    }
+  }
+  std::vector<CRdVec2d> pvis;
+  for (const builders::GradePoint& g : project.project().profile) {
+    pvis.emplace_back(g.stake, g.elevation);
+    rz.add(g.elevation);
+  }
+  if (rz.lo > rz.hi) rz = Range{0.0, 10.0};
+  const double padZ = 0.1 * (rz.hi - rz.lo) + 2.0;
+  SvgCanvas canvas(0.0, std::max(length, 1.0), rz.lo - padZ, rz.hi + padZ, 1000.0, 46.0, 10.0);
+  canvas.grid(niceStep(length, 10), niceStep((rz.hi - rz.lo + 2 * padZ), 6), "", "");
+  canvas.polyline(ground, "stroke:#6b4a1e;stroke-width:1.4");
+  canvas.polyline(pvis, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
+  canvas.polyline(design, "stroke:#1f3f9f;stroke-width:1.8");
+  const auto& profile = project.project().profile;
+  for (std::size_t i = 0; i < profile.size(); ++i) {
+    const CRdVec2d at(profile[i].stake, profile[i].elevation);
+    canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
+    std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, 2);
+    if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0) label += "  R=" + shortestNumber(profile[i].radius);
+    canvas.text(at, 0, -8, label, "font-size:10px;fill:#c01010", "middle");
+  }
+  canvas.pixelText(canvas.plotLeft() + 4, canvas.plotTop() + 12,
+                   "ground along the centre line: brown   design grade line: blue   grade tangents: dashed   "
+                   "elevations x10",
+                   "font-size:11px;fill:#333");
+  return canvas.document("Profile of " + utf8(const_cast<CRDAxis&>(axis).Name()));
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,33 @@
+// The demo report: one XHTML page with the plan, the profile, every table, the earthwork
+// quantities and a drawing of every section.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/EarthworkVolumes.h"
+#include "model/SectionRun.h"
+#include "model/TableData.h"
+
+namespace quillet::cli {
+
+struct ReportContent {
+  std::string title;
+  std::vector<std::string> summary;       // lines of the summary paragraph
+  std::vector<TableData> tables;
+  std::vector<std::string> missingTables; // "widen: no road runs on the alignment"
+  std::vector<VolumeInterval> volumes;
+  std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
+  std::vector<std::string> sectionFiles;      // relative paths of the section drawings
+  std::vector<std::string> sectionCaptions;
+};
+
+std::string reportPage(const ReportContent& content);
+
+// The earthwork quantity table as CSV: fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,
+// cumulativeCut,cumulativeCutStep; volumes with three decimals.
+std::string volumesCsv(const std::vector<VolumeInterval>& volumes);
+
+// File name of the drawing of the section at `stake`: "section-000120.000.svg".
+std::string sectionSvgFileName(double stake);
+
+}  // namespace quillet::cli
