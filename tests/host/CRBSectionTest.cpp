@@ -1,0 +1,192 @@
+// The stand-in section model: lines and points, the chained ground line, cross range, stored areas
+// and the stake lookup of the section array.
+#include "PavixCore/CRBSection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "PavixCore/CRBSectionArr.h"
+#include "PavixCore/StandinSectionLine.h"
+#include "builders/SectionBuilder.h"
+
+namespace {
+
+using pavix::CRBSection;
+using pavix::CRBSectionArr;
+using pavix::ISectionLine;
+using pavix::SectionPoint;
+
+std::vector<double> stakesOf(const CRBSectionArr& sections) {
+  std::vector<double> stakes;
+  for (const CRBSection& s : sections) stakes.push_back(s.Stake());
+  return stakes;
+}
+
+TEST(CRBSection, AddLineAppendsItsPointsAndRefersToThem) {
+  CRBSection section(100.0);
+  section.AddLine({-1.0f, 2.0f}, {3.0f, 4.0f}, {ISectionLine::EarthworkOutline});
+  const ISectionLine* line = section.AddLine({3.0f, 4.0f}, {5.0f, 0.0f}, {ISectionLine::GroundLine});
+  ASSERT_EQ(section.GetPoints().size(), 4u);  // two points per line, none shared
+  EXPECT_EQ(line->StartIndex(), 2);
+  EXPECT_EQ(line->EndIndex(), 3);
+  EXPECT_EQ(section.GetPoints()[3].x, 5.0f);
+  EXPECT_TRUE(line->HasCode(ISectionLine::GroundLine));
+  EXPECT_FALSE(line->HasCode(ISectionLine::EarthworkOutline));
+}
+
+TEST(CRBSection, GroundLineIsChainedLeftToRight) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<SectionPoint, SectionPoint>> lines;  // added in this order, code 36
+    std::vector<CRdVec2d> expected;
+  };
+  const Case cases[] = {
+      {"in order", {{{-2, 1}, {0, 0}}, {{0, 0}, {3, 2}}}, {{-2, 1}, {0, 0}, {3, 2}}},
+      {"added right first", {{{0, 0}, {3, 2}}, {{-2, 1}, {0, 0}}}, {{-2, 1}, {0, 0}, {3, 2}}},
+      {"one line right to left", {{{3, 2}, {0, 0}}, {{-2, 1}, {0, 0}}}, {{-2, 1}, {0, 0}, {3, 2}}},
+      {"vertical piece stored downwards",
+       {{{-2, 1}, {0, 0}}, {{0, 5}, {0, 0}}, {{0, 5}, {2, 5}}},
+       {{-2, 1}, {0, 0}, {0, 5}, {2, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRBSection section;
+    for (const auto& [a, b] : c.lines) section.AddLine(a, b, {ISectionLine::GroundLine});
+    section.AddLine({-9, 9}, {9, 9}, {ISectionLine::EarthworkOutline});  // not part of the ground
+    std::vector<CRdVec2d> ground{{99, 99}};  // sentinel: the output is replaced
+    EXPECT_TRUE(section.GetSurfaceLine(ground));
+    EXPECT_EQ(ground, c.expected);
+  }
+}
+
+TEST(CRBSection, NoGroundLineGivesFalseAndEmptyOutput) {
+  CRBSection section;
+  section.AddLine({-1, 0}, {1, 0}, {ISectionLine::EarthworkOutline});
+  section.GetLines().push_back(nullptr);
+  std::vector<CRdVec2d> ground{{99, 99}};
+  EXPECT_FALSE(section.GetSurfaceLine(ground));
+  EXPECT_TRUE(ground.empty());
+}
+
+TEST(CRBSection, CrossRangeSpansTheDesignOnly) {
+  struct Case {
+    const char* name;
+    quillet::builders::SectionDescription description;
+    float left, right;
+  };
+  const Case cases[] = {
+      {"outline inside a wider ground", {0, {{-6, 1}, {-4, 3}, {5, 3}}, {{-20, 0}, {20, 0}}, {{{-3, -1}, {9, -1}}}}, -6, 5},
+      {"right side only", {0, {{0, 3}, {7, 1}}, {{-20, 0}, {20, 0}}, {}}, 0, 7},
+      {"ground only", {0, {}, {{-20, 0}, {20, 0}}, {}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRBSection section = quillet::builders::buildSection(c.description);
+    float left = 99, right = 99;
+    section.CrossRange(left, right);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(right, c.right);
+  }
+}
+
+TEST(CRBSection, SetCrossRangeFixesTheAnswer) {
+  CRBSection section = quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {}, {}});
+  section.SetCrossRange(0.0f, 0.0f);
+  float left = 99, right = 99;
+  section.CrossRange(left, right);
+  EXPECT_EQ(left, 0.0f);
+  EXPECT_EQ(right, 0.0f);
+}
+
+TEST(CRBSection, AreasAreStoredPerCode) {
+  CRBSection section;
+  EXPECT_EQ(section.GetFillArea(ISectionLine::EarthworkOutline), std::nullopt);
+  section.SetFillArea(ISectionLine::EarthworkOutline, 12.5f);
+  section.SetDigArea(ISectionLine::EarthworkOutline, 3.0f);
+  section.SetDigArea(ISectionLine::CutStepLine, 1.5f);
+  EXPECT_EQ(section.GetFillArea(ISectionLine::EarthworkOutline), 12.5f);
+  EXPECT_EQ(section.GetDigArea(ISectionLine::EarthworkOutline), 3.0f);
+  EXPECT_EQ(section.GetDigArea(ISectionLine::CutStepLine), 1.5f);
+  EXPECT_EQ(section.GetFillArea(ISectionLine::CutStepLine), std::nullopt);
+}
+
+TEST(CRBSection, ClearDigStepLineRemovesOnlyCutStepLines) {
+  CRBSection section = quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {{-9, 0}, {9, 0}}, {{{-2, -1}, {2, -1}}}});
+  section.GetLines().push_back(nullptr);
+  auto both = std::make_shared<pavix::standin::StandinSectionLine>();
+  both->codes = {ISectionLine::EarthworkOutline, ISectionLine::CutStepLine};
+  section.GetLines().push_back(both);
+  const std::size_t points = section.GetPoints().size();
+  section.ClearDigStepLine();
+  // outline 1 + ground 1 + null remain; the step line and the line that also carries 48 go
+  EXPECT_EQ(section.GetLines().size(), 3u);
+  for (const auto& line : section.GetLines()) {
+    if (line) {
+      EXPECT_FALSE(line->HasCode(ISectionLine::CutStepLine));
+    }
+  }
+  EXPECT_EQ(section.GetPoints().size(), points);
+}
+
+TEST(CRBSection, EmptyMeansNoLine) {
+  CRBSection section;
+  EXPECT_TRUE(section.isEmpty());
+  section.GetLines().push_back(nullptr);
+  EXPECT_TRUE(section.isEmpty());
+  section.AddLine({0, 0}, {1, 0}, {ISectionLine::GroundLine});
+  EXPECT_FALSE(section.isEmpty());
+}
+
+TEST(CRBSection, CopyKeepsItsOwnLineList) {
+  CRBSection original = quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {}, {{{-2, -1}, {2, -1}}}});
+  CRBSection copy = original;
+  copy.ClearDigStepLine();
+  copy.AddLine({0, 0}, {1, 1}, {ISectionLine::GroundLine});
+  EXPECT_EQ(original.GetLines().size(), 2u);
+  EXPECT_EQ(original.GetPoints().size(), 4u);
+}
+
+TEST(SectionBuilder, ConnectedLinesShareTheirJointPoint) {
+  const CRBSection section = quillet::builders::buildSection({5, {{-6, 1}, {-4, 3}, {5, 3}}, {}, {}});
+  ASSERT_EQ(section.GetLines().size(), 2u);
+  EXPECT_EQ(section.GetPoints().size(), 3u);
+  EXPECT_EQ(section.GetLines()[0]->EndIndex(), section.GetLines()[1]->StartIndex());
+  EXPECT_EQ(section.Stake(), 5.0);
+}
+
+TEST(CRBSectionArr, GetSectionFindsTheNearestWithinTolerance) {
+  struct Case {
+    const char* name;
+    double stake;
+    double tolerance;
+    double expectedStake;  // the section returned
+  };
+  const Case cases[] = {
+      {"exact", 120.0, 0.016, 120.0},
+      {"within, below", 119.99, 0.016, 120.0},
+      // |diff| == tolerance counts as equal; 0.25 is exact in binary, so the bound is hit exactly
+      {"at the bound", 119.75, 0.25, 120.0},
+      {"nearest of two", 120.012, 0.016, 120.02},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRBSectionArr sections{CRBSection(100.0), CRBSection(120.0), CRBSection(120.02)};
+    const CRBSection& found = sections.GetSection(c.stake, c.tolerance);
+    EXPECT_EQ(found.Stake(), c.expectedStake);
+    EXPECT_EQ(sections.size(), 3u);
+  }
+}
+
+TEST(CRBSectionArr, GetSectionCreatesAMissingSectionInStakeOrder) {
+  CRBSectionArr sections{CRBSection(100.0), CRBSection(140.0)};
+  sections.GetSection(120.0, 0.016).SetStakeType(7);
+  sections.GetSection(160.0, 0.016);
+  sections.GetSection(80.0, 0.016);
+  EXPECT_EQ(stakesOf(sections), (std::vector<double>{80.0, 100.0, 120.0, 140.0, 160.0}));
+  EXPECT_EQ(sections.GetSection(120.0, 0.016).StakeType(), 7);  // the created section is the one found later
+  EXPECT_EQ(sections.size(), 5u);
+}
+
+}  // namespace

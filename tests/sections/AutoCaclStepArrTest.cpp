@@ -1,0 +1,264 @@
+// The staircase of one ground run: key points, step points by width and by height, the
+// staircase with its corners, and the diagnostics of failed projections.
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Quillet/DigStepHandler.h"
+#include "Quillet/detail/DigStepHandlerDetail.h"
+
+namespace {
+
+using namespace pavix::DigStepHandler;
+using Line = std::vector<CRdVec2d>;
+
+void expectPointsNear(const Line& actual, const Line& expected, double tolerance = 1e-12) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << "point " << i;
+    EXPECT_NEAR(actual[i].y, expected[i].y, tolerance) << "point " << i;
+  }
+}
+
+// Collects what the library writes to Qt's debug stream while a test runs.
+class DebugCapture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    messages().clear();
+    previous_ = qInstallMessageHandler(&DebugCapture::record);
+  }
+  void TearDown() override { qInstallMessageHandler(previous_); }
+
+  static std::vector<std::string>& messages() {
+    static std::vector<std::string> captured;
+    return captured;
+  }
+  static int countContaining(const std::string& text) {
+    int n = 0;
+    for (const std::string& m : messages()) n += m.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+ private:
+  static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    messages().push_back(message.toStdString());
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+// The examples: a falling run (0,10)-(5,5) in width mode with width 2, a rising run (0,0)-(6,3)
+// in height mode with height 1.
+const Line kFalling{{0, 10}, {5, 5}};
+const Line kRising{{0, 0}, {6, 3}};
+
+TEST(CalcStepPtsByWidth, StepPointsAtWholeWidthsFromTheIntervalStart) {
+  // x = 2 and 4 on the line y = 10 - x, then the end
+  expectPointsNear(CalcStepPtsByWidth(kFalling, 2.0), {{0, 10}, {2, 8}, {4, 6}, {5, 5}});
+}
+
+TEST(CalcStepPtsByHeight, LevelsAndTheIntervalEndTwice) {
+  // levels 1, 2, 3 at x = 2, 4, 6 on y = x / 2; (6,3) again as the interval end and as the last point
+  expectPointsNear(CalcStepPtsByHeight(kRising, 1.0), {{0, 0}, {2, 1}, {4, 2}, {6, 3}, {6, 3}, {6, 3}});
+}
+
+TEST(AutoCaclStepArr, WidthModeExample) {
+  Line stairs{{99, 99}};
+  EXPECT_TRUE(AutoCaclStepArr(stairs, kFalling, true, 2.0, 1.0));
+  expectPointsNear(stairs, {{0, 10}, {0, 8}, {2, 8}, {2, 6}, {4, 6}, {4, 5}, {5, 5}});
+}
+
+TEST(AutoCaclStepArr, HeightModeExample) {
+  Line stairs{{99, 99}};
+  EXPECT_TRUE(AutoCaclStepArr(stairs, kRising, false, 2.0, 1.0));
+  expectPointsNear(stairs, {{0, 0}, {2, 0}, {2, 1}, {4, 1}, {4, 2}, {6, 2}, {6, 3}});
+}
+
+TEST(AutoCaclStepArr, SpacingThatCannotDivideJoinsTheKeyPointsDirectly) {
+  // No intermediate step point: the falling run becomes one riser and one tread, the rising run
+  // one tread and one riser (the repeated end point collapsed into the riser).
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double spacing;
+  };
+  const Case cases[] = {{"zero", 0.0}, {"negative", -2.0}, {"not a number", nan},
+                        {"so small the count overflows an int", 1e-300}, {"infinite", inf}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line byWidth{{99, 99}};
+    EXPECT_TRUE(AutoCaclStepArr(byWidth, kFalling, true, c.spacing, 1.0));
+    expectPointsNear(byWidth, {{0, 10}, {0, 5}, {5, 5}});
+    Line byHeight{{99, 99}};
+    EXPECT_TRUE(AutoCaclStepArr(byHeight, kRising, false, 2.0, c.spacing));
+    expectPointsNear(byHeight, {{0, 0}, {6, 0}, {6, 3}});
+  }
+}
+
+TEST(AutoCaclStepArr, RunOfFewerThanTwoPointsIsItsOwnStaircase) {
+  for (const Line& run : {Line{}, Line{{3, 4}}}) {
+    Line stairs{{99, 99}};
+    EXPECT_TRUE(AutoCaclStepArr(stairs, run, true, 1.0, 1.0));
+    EXPECT_EQ(stairs, run);
+  }
+}
+
+// Elevation of a run sorted by x at x, by linear interpolation.
+double groundAt(const Line& run, double x) {
+  for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+    const CRdVec2d& p = run[i];
+    const CRdVec2d& q = run[i + 1];
+    if (p.x <= x && x <= q.x) return p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y);
+  }
+  ADD_FAILURE() << "x " << x << " outside the run";
+  return 0.0;
+}
+
+TEST(AutoCaclStepArr, StaircaseOfAZigzagLiesBelowTheGround) {
+  const Line zigzag{{0, 0}, {4, 3}, {6, 1}, {10, 4}, {12, 2.5}, {15, 5}};
+  struct Case {
+    const char* name;
+    bool byWidth;
+    double width, height;
+  };
+  const Case cases[] = {{"width mode", true, 1.5, 0.0}, {"height mode", false, 0.0, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line stairs;
+    AutoCaclStepArr(stairs, zigzag, c.byWidth, c.width, c.height);
+    ASSERT_GE(stairs.size(), 2u);
+    EXPECT_EQ(stairs.front(), zigzag.front());
+    EXPECT_EQ(stairs.back(), zigzag.back());
+    for (std::size_t i = 0; i + 1 < stairs.size(); ++i) {
+      const CRdVec2d& a = stairs[i];
+      const CRdVec2d& b = stairs[i + 1];
+      SCOPED_TRACE(i);
+      // a tread is horizontal, a riser vertical (within the staircase's 0.001)
+      EXPECT_TRUE(std::fabs(a.x - b.x) <= 0.001 || std::fabs(a.y - b.y) <= 0.001);
+      EXPECT_LE(a.x, b.x);
+      // the piece lies on or below the ground: at both ends and at every ground vertex above it
+      EXPECT_LE(a.y, groundAt(zigzag, a.x) + 1e-9);
+      EXPECT_LE(b.y, groundAt(zigzag, b.x) + 1e-9);
+      for (const CRdVec2d& g : zigzag) {
+        if (a.x < g.x && g.x < b.x) {
+          EXPECT_LE(a.y + (g.x - a.x) / (b.x - a.x) * (b.y - a.y), g.y + 1e-9);
+        }
+      }
+    }
+  }
+}
+
+TEST(BuildStepLine, CornersBelowTheGroundBetweenStepPoints) {
+  struct Case {
+    const char* name;
+    Line stepPts;
+    Line expected;
+  };
+  const Case cases[] = {
+      {"falling: riser first at the upper point", {{0, 4}, {2, 1}}, {{0, 4}, {0, 1}, {2, 1}}},
+      {"rising: tread first at the lower level", {{0, 1}, {2, 4}}, {{0, 1}, {2, 1}, {2, 4}}},
+      {"level within 0.001: no corner", {{0, 1}, {2, 1.001}}, {{0, 1}, {2, 1.001}}},
+      {"same x within 0.001: no corner", {{0, 1}, {0.001, 4}}, {{0, 1}, {0.001, 4}}},
+      {"empty", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPointsNear(BuildStepLine(c.stepPts), c.expected);
+  }
+}
+
+TEST(RemoveVerticalMidPts, CollapsesVerticalRunsOnly) {
+  struct Case {
+    const char* name;
+    Line line;
+    Line expected;
+  };
+  const Case cases[] = {
+      {"three with equal x: the middle goes", {{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 2}}},
+      {"within 0.001 counts as equal", {{0, 0}, {0.001, 1}, {0, 2}}, {{0, 0}, {0, 2}}},
+      {"three with equal y stay", {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {2, 0}}},
+      {"a longer vertical run keeps its ends", {{-1, 0}, {0, 0}, {0, 1}, {0, 1}, {0, 3}, {1, 3}},
+       {{-1, 0}, {0, 0}, {0, 3}, {1, 3}}},
+      {"two points", {{0, 0}, {0, 1}}, {{0, 0}, {0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line line = c.line;
+    RemoveVerticalMidPts(line);
+    expectPointsNear(line, c.expected);
+  }
+}
+
+TEST(KeyIndices, EndsExtremesAndLevelPieces) {
+  struct Case {
+    const char* name;
+    Line points;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"straight", {{0, 0}, {1, 1}, {2, 2}}, {0, 2}},
+      {"peak", {{0, 0}, {1, 1}, {2, 0}}, {0, 1, 2}},
+      {"level piece in the middle", {{0, 0}, {1, 1}, {2, 1}, {3, 2}}, {0, 1, 2, 3}},
+      // i = 1 is an end of the level piece (1, 2); i = 2 too, and the piece (2, 3) is level as well
+      {"level run", {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}}, {0, 1, 2, 2, 3, 4}},
+      {"empty", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pavix::detail::keyIndices(c.points), c.expected);
+  }
+}
+
+TEST(GetInnerPoints, PointsStrictlyBetweenTheEnds) {
+  struct Case {
+    const char* name;
+    Line run;
+    Line expected;
+  };
+  const Case cases[] = {
+      {"left to right", {{0, 0}, {1, 1}, {2, 0}, {3, 1}}, {{1, 1}, {2, 0}}},
+      {"right to left", {{3, 1}, {2, 0}, {1, 1}, {0, 0}}, {{2, 0}, {1, 1}}},
+      {"within 0.001 of an end is not inner", {{0, 0}, {0.001, 1}, {2.999, 1}, {3, 1}}, {}},
+      {"repeated point once", {{0, 0}, {1, 1}, {1.0005, 1.0005}, {3, 1}}, {{1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPointsNear(GetInnerPoints(c.run), c.expected);
+  }
+}
+
+using StaircaseDiagnostics = DebugCapture;
+
+TEST_F(StaircaseDiagnostics, WidthSampleOnASharedVertexIsReportedAndSkipped) {
+  // (0,10) (2,8) (5,5) is straight, so (2,8) is no key point; the sample x = 2 falls on it and
+  // meets two pieces: no step point there. x = 4 gives (4,6).
+  Line stairs;
+  AutoCaclStepArr(stairs, {{0, 10}, {2, 8}, {5, 5}}, true, 2.0, 0.0);
+  EXPECT_EQ(countContaining("GET JIAODIAN ERROR!!!"), 1);
+  expectPointsNear(stairs, {{0, 10}, {0, 6}, {4, 6}, {4, 5}, {5, 5}});
+}
+
+TEST_F(StaircaseDiagnostics, LevelWithoutCrossingIsReportedAndSkipped) {
+  // The piece from (2,1) to (2.0000005,3) is vertical within 1e-6, so the level y = 2 meets no
+  // piece; y = 1 and y = 3 meet the vertices (2,1) and (2.0000005,3), y = 4 the end.
+  Line stairs;
+  AutoCaclStepArr(stairs, {{0, 0}, {2, 1}, {2.0000005, 3}, {4, 4}}, false, 0.0, 1.0);
+  EXPECT_EQ(countContaining("Error..."), 1);
+  EXPECT_EQ(stairs.front(), CRdVec2d(0, 0));
+  EXPECT_EQ(stairs.back(), CRdVec2d(4, 4));
+}
+
+TEST_F(StaircaseDiagnostics, NoDiagnosticOnAPlainRun) {
+  Line stairs;
+  AutoCaclStepArr(stairs, kFalling, true, 2.0, 0.0);
+  AutoCaclStepArr(stairs, kRising, false, 0.0, 1.0);
+  EXPECT_TRUE(messages().empty());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The fill segments of a ground line under an earthwork outline, their ring areas, and the slope
+// filter that splits them into runs.
+#include <gtest/gtest.h>
+
+#include <boost/numeric/conversion/cast.hpp>
+
+#include <vector>
+
+#include "Quillet/DigStepHandler.h"
+#include "Quillet/detail/DigStepHandlerDetail.h"
+
+namespace {
+
+using namespace pavix::DigStepHandler;
+using Line = std::vector<CRdVec2d>;
+using Lines = std::vector<Line>;
+
+void expectLinesNear(const Lines& actual, const Lines& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t k = 0; k < actual.size(); ++k) {
+    ASSERT_EQ(actual[k].size(), expected[k].size()) << "line " << k;
+    for (std::size_t i = 0; i < actual[k].size(); ++i) {
+      EXPECT_NEAR(actual[k][i].x, expected[k][i].x, 1e-5) << "line " << k << " point " << i;
+      EXPECT_NEAR(actual[k][i].y, expected[k][i].y, 1e-5) << "line " << k << " point " << i;
+    }
+  }
+}
+
+const Line kFlatGround{{0, 0}, {10, 0}};
+
+TEST(CalcClosedArea, NegativeWhenTheFirstLineRunsBelowTheSecond) {
+  struct Case {
+    const char* name;
+    Line a, b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"piece (2,0)-(8,0) under (2,5)-(8,5)", {{2, 0}, {8, 0}}, {{2, 5}, {8, 5}}, -30.0},    // 6 x 5
+      {"ground (0,0)-(10,0) under (-1,5)-(11,5)", kFlatGround, {{-1, 5}, {11, 5}}, -55.0},  // (10 + 12) / 2 x 5
+      {"above: positive", {{2, 5}, {8, 5}}, {{2, 0}, {8, 0}}, 30.0},
+      {"closed already", {{0, 0}, {4, 0}}, {{0, 0}, {4, 3}}, -6.0},  // triangle 4 x 3 / 2
+      {"fewer than four ring points", {{0, 0}}, {{1, 1}}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(CalcClosedArea(c.a, c.b), c.expected);
+  }
+}
+
+TEST(GetAllFillSegments, PiecesOfGroundBelowTheOutline) {
+  struct Case {
+    const char* name;
+    Line ground, outline;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"outline above, never met", kFlatGround, {{2, 5}, {8, 5}}, {{{2, 0}, {8, 0}}}},
+      // clipping at the ground's own ends keeps no point and adds no cut point
+      {"outline over exactly the ground's extent", kFlatGround, {{0, 5}, {10, 5}}, {}},
+      {"outline wider than the ground", kFlatGround, {{-1, 5}, {11, 5}}, {kFlatGround}},
+      {"ground above the outline", {{0, 6}, {10, 6}}, {{2, 5}, {8, 5}}, {}},
+      // y = x meets y = 5 at x = 5: below on [2, 5], above on [5, 8]
+      {"crossing once", {{0, 0}, {10, 10}}, {{2, 5}, {8, 5}}, {{{2, 2}, {5, 5}}}},
+      // a hump above y = 2 between x = 3 and x = 7 (y = 5 - |x - 5| * 1.5): fill on both sides
+      {"crossing twice", {{0, -2.5}, {5, 5}, {10, -2.5}}, {{1, 2}, {9, 2}},
+       {{{1, -1}, {3, 2}}, {{7, 2}, {9, -1}}}},
+      {"empty ground", {}, {{2, 5}, {8, 5}}, {}},
+      {"empty outline", kFlatGround, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines segments{{{99, 99}}};  // sentinel: the output is cleared first
+    GetAllFillSegments(c.ground, c.outline, segments);
+    expectLinesNear(segments, c.expected);
+  }
+}
+
+TEST(GetAllFillSegments, CoordinateBeyondFloatRangeThrows) {
+  Lines segments;
+  EXPECT_THROW(GetAllFillSegments({{0, 0}, {1e39, 0}}, {{2, 5}, {8, 5}}, segments), boost::numeric::positive_overflow);
+  EXPECT_THROW(GetAllFillSegments(kFlatGround, {{2, -1e39}, {8, 5}}, segments), boost::numeric::negative_overflow);
+}
+
+TEST(FilterStepSegments, RunsOfPiecesWithinTheSlopeBand) {
+  struct Case {
+    const char* name;
+    Lines segments;
+    double minSlope, maxSlope;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"all inside: one run", {{{0, 0}, {2, 1}, {4, 1.8}}}, 0.3, 0.6, {{{0, 0}, {2, 1}, {4, 1.8}}}},  // 0.5, 0.4
+      {"flat middle piece: two runs", {{{0, 0}, {2, 1}, {4, 1.2}, {6, 2.2}}}, 0.3, 0.6,
+       {{{0, 0}, {2, 1}}, {{4, 1.2}, {6, 2.2}}}},  // 0.5, 0.1, 0.5
+      {"slope equal to the band's ends is inside", {{{0, 0}, {1, 0.2}, {2, 1.2}}}, 0.2, 1.0,
+       {{{0, 0}, {1, 0.2}, {2, 1.2}}}},
+      {"falling slope counts by size", {{{0, 2}, {2, 1}}}, 0.3, 0.6, {{{0, 2}, {2, 1}}}},
+      {"vertical piece is outside", {{{0, 0}, {2, 1}, {2, 3}, {4, 4}}}, 0.3, 0.6,
+       {{{0, 0}, {2, 1}}, {{2, 3}, {4, 4}}}},
+      {"steeper than the band", {{{0, 0}, {1, 2}}}, 0.3, 0.6, {}},
+      {"repeated point within 0.001 once", {{{0, 0}, {2, 1}, {2.0005, 1.00025}, {4, 2}}}, 0.3, 0.6,
+       {{{0, 0}, {2, 1}, {4, 2}}}},
+      {"one-point segment skipped", {{{1, 1}}, {{0, 0}, {2, 1}}}, 0.3, 0.6, {{{0, 0}, {2, 1}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines segments = c.segments;
+    FilterStepSegments(segments, c.minSlope, c.maxSlope);
+    expectLinesNear(segments, c.expected);
+  }
+}
+
+}  // namespace

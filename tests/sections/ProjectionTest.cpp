@@ -1,0 +1,94 @@
+// Vertical and horizontal projection of a point onto the pieces of a section polyline.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Quillet/UniversalTools.h"
+#include "Quillet/detail/UniversalToolsDetail.h"
+
+namespace {
+
+using pavix::UniversalTools::GetHorProjectivePointOnSurface;
+using pavix::UniversalTools::GetVerProjectivePointOnSurface;
+using Line = std::vector<CRdVec2d>;
+
+void expectPointsNear(const Line& actual, const Line& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-12) << "point " << i;
+    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-12) << "point " << i;
+  }
+}
+
+struct ProjectionCase {
+  const char* name;
+  Line line;
+  CRdVec2d point;
+  Line expected;  // hand-computed, one point per piece met
+};
+
+TEST(GetVerProjectivePointOnSurface, OnePointPerPieceMet) {
+  const ProjectionCase cases[] = {
+      {"inside one piece", {{0, 0}, {2, 2}, {4, 0}}, {1, 77}, {{1, 1}}},
+      {"shared vertex of two pieces gives two equal points", {{0, 0}, {2, 2}, {4, 0}}, {2, 0}, {{2, 2}, {2, 2}}},
+      {"horizontal piece yields nothing", {{0, 0}, {2, 0}, {4, 2}}, {1, 0}, {}},
+      {"end of a horizontal piece: only the sloped neighbour", {{0, 0}, {2, 0}, {4, 2}}, {2, 0}, {{2, 0}}},
+      {"nearly horizontal (1e-6) yields nothing", {{0, 0}, {2, 1e-6}}, {1, 0}, {}},
+      {"vertical piece yields nothing, its neighbours do", {{0, 0}, {2, 2}, {2, 5}, {4, 7}}, {2, 0}, {{2, 2}, {2, 5}}},
+      {"outside the x range", {{0, 0}, {2, 2}, {4, 0}}, {5, 0}, {}},
+      // second piece (4,4)-(1,6) at x = 2: 4 + (2 - 4) / (1 - 4) * 2 = 16/3
+      {"line turning back", {{0, 0}, {4, 4}, {1, 6}}, {2, 0}, {{2, 2}, {2, 16.0 / 3.0}}},
+  };
+  for (const ProjectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line result;
+    EXPECT_EQ(GetVerProjectivePointOnSurface(c.point, c.line, result), static_cast<int>(c.expected.size()));
+    expectPointsNear(result, c.expected);
+  }
+}
+
+TEST(GetHorProjectivePointOnSurface, OnePointPerPieceMet) {
+  const ProjectionCase cases[] = {
+      {"two pieces at one level", {{0, 0}, {2, 2}, {4, 0}}, {77, 1}, {{1, 1}, {3, 1}}},
+      {"shared vertex of two pieces gives two equal points", {{0, 0}, {2, 2}, {4, 0}}, {0, 2}, {{2, 2}, {2, 2}}},
+      {"vertical piece yields nothing even when crossed", {{0, 0}, {0, 4}}, {0, 2}, {}},
+      {"nearly vertical (1e-7) yields nothing", {{0, 0}, {1e-7, 4}}, {0, 2}, {}},
+      {"horizontal piece yields nothing", {{0, 1}, {4, 1}}, {0, 1}, {}},
+      {"outside the y range", {{0, 0}, {2, 2}}, {0, 3}, {}},
+      // (1,4)-(5,0) at y = 3: 1 + (3 - 4) / (0 - 4) * 4 = 2
+      {"falling piece", {{1, 4}, {5, 0}}, {0, 3}, {{2, 3}}},
+  };
+  for (const ProjectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line result;
+    EXPECT_EQ(GetHorProjectivePointOnSurface(c.point, c.line, result), static_cast<int>(c.expected.size()));
+    expectPointsNear(result, c.expected);
+  }
+}
+
+using ProjectionFunction = int (*)(const CRdVec2d&, const Line&, Line&);
+
+TEST(ProjectionOntoPolyline, ShortLineReturnsZeroAndLeavesTheResult) {
+  for (ProjectionFunction project : {&GetVerProjectivePointOnSurface, &GetHorProjectivePointOnSurface}) {
+    for (const Line& line : {Line{}, Line{{1, 1}}}) {
+      Line result{{99, 99}, {98, 98}};
+      EXPECT_EQ(project({1, 1}, line, result), 0);
+      EXPECT_EQ(result.size(), 2u);
+    }
+  }
+}
+
+TEST(ProjectionOntoPolyline, ResultCountsEarlierPoints) {
+  const Line line{{0, 0}, {2, 2}, {4, 0}};
+  Line vertical{{99, 99}};
+  EXPECT_EQ(GetVerProjectivePointOnSurface({5, 5}, line, vertical), 1);  // nothing met: the earlier point
+  EXPECT_EQ(GetVerProjectivePointOnSurface({1, 1}, line, vertical), 2);  // x = 1 meets one piece
+  EXPECT_EQ(GetVerProjectivePointOnSurface({3, 1}, line, vertical), 3);
+  Line horizontal{{99, 99}};
+  EXPECT_EQ(GetHorProjectivePointOnSurface({5, 5}, line, horizontal), 1);
+  EXPECT_EQ(GetHorProjectivePointOnSurface({1, 1}, line, horizontal), 3);  // y = 1 meets both pieces
+  EXPECT_EQ(vertical.front(), CRdVec2d(99, 99));
+  EXPECT_EQ(horizontal.front(), CRdVec2d(99, 99));
+}
+
+}  // namespace
