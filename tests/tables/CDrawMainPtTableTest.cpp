@@ -14,25 +14,8 @@
 namespace {
 
 using namespace quillet::test;
-using quillet::builders::AlignmentDesign;
 using quillet::builders::ElementDesign;
-using quillet::builders::IntersectionPoint;
 using Rows = lumo::Array<MAINPOINT_STRUCT, lumo::ObjectAllocator<MAINPOINT_STRUCT>>;
-
-constexpr double kAlpha = 25.0 * kDegree;
-constexpr double kRadius = 300.0;
-constexpr double kLs = 60.0;
-constexpr double kJdStake = 600.0;
-
-// Start at the origin heading +X, one right-turning curve at JD (600, 0), 600 m on to the end.
-std::unique_ptr<CRDAxis> symmetricCurveAxis() {
-  AlignmentDesign design;
-  design.name = L"Main";
-  design.start = OdGePoint3d(0.0, 0.0, 0.0);
-  design.jds = {IntersectionPoint{OdGePoint3d(kJdStake, 0.0, 0.0), kRadius, kLs, kLs}};
-  design.end = OdGePoint3d(kJdStake + 600.0 * std::cos(-kAlpha), 600.0 * std::sin(-kAlpha), 0.0);
-  return quillet::builders::buildAlignment(design);
-}
 
 // A straight of `length` from the origin heading `direction`.
 std::unique_ptr<CRDAxis> straightAxis(double length, double direction) {
@@ -56,8 +39,8 @@ using CDrawMainPtTableGetData = PlanTableTest;
 TEST_F(CDrawMainPtTableGetData, SymmetricCurveMatchesClosedForm) {
   auto axis = symmetricCurveAxis();
   axis->m_stakeStyle.nDecimals = 6;
-  const SymmetricCurve c(kAlpha, kRadius, kLs, kJdStake);
-  const double end = c.HZ + (600.0 - c.T);  // the straight after HZ reaches the end point
+  const SymmetricCurve c = symmetricCurve();
+  const double end = c.HZ + (kCurveTail - c.T);  // the straight after HZ reaches the end point
 
   Rows rows = rowsWithSentinel();
   ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 2000.0));

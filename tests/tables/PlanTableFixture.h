@@ -9,7 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include <memory>
+
+#include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
+#include "builders/AlignmentBuilder.h"
 #include "Pub/CZelString.h"
 #include "Pub/Velquin.h"
 
@@ -60,6 +64,8 @@ inline std::wstring stakeLabel(double stake, int decimals) {
 //   x = Ls * sum (-1)^n b^(2n) / ((4n+1)(2n)!),  y = Ls * sum (-1)^n b^(2n+1) / ((4n+3)(2n+1)!),
 // b = Ls / (2R) the clothoid's deflection; p = y - R(1 - cos b), q = x - R sin b.
 struct TransitionShift {
+  double x = 0.0;  // the clothoid's end along its start tangent
+  double y = 0.0;  // and across it, towards the arc's centre
   double p = 0.0;
   double q = 0.0;
   double beta0 = 0.0;
@@ -68,7 +74,7 @@ struct TransitionShift {
 inline TransitionShift transitionShift(double radius, double ls) {
   TransitionShift s;
   s.beta0 = ls / (2.0 * radius);
-  double x = 0.0;
+  double x = 0.0;  // the two sums
   double y = 0.0;
   double power = 1.0;      // b^k
   double factorial = 1.0;  // k!
@@ -79,8 +85,10 @@ inline TransitionShift transitionShift(double radius, double ls) {
     power *= s.beta0;
     factorial *= k + 1.0;
   }
-  s.p = ls * y - radius * (1.0 - std::cos(s.beta0));
-  s.q = ls * x - radius * std::sin(s.beta0);
+  s.x = ls * x;
+  s.y = ls * y;
+  s.p = s.y - radius * (1.0 - std::cos(s.beta0));
+  s.q = s.x - radius * std::sin(s.beta0);
   return s;
 }
 
@@ -104,5 +112,27 @@ struct SymmetricCurve {
   double R, Ls, p = 0.0, q = 0.0, beta0 = 0.0, T = 0.0, L = 0.0, E = 0.0;
   double ZH = 0.0, HY = 0.0, QZ = 0.0, YH = 0.0, HZ = 0.0;
 };
+
+// The curve that the tables' geometric checks share: from the origin heading +X to a JD at
+// (600, 0), a right turn of 25 degrees with R = 300 m and two 60 m transitions, then 600 m on to
+// the end.
+constexpr double kCurveAlpha = 25.0 * kDegree;
+constexpr double kCurveRadius = 300.0;
+constexpr double kCurveLs = 60.0;
+constexpr double kCurveJdStake = 600.0;
+constexpr double kCurveTail = 600.0;
+
+inline std::unique_ptr<CRDAxis> symmetricCurveAxis() {
+  quillet::builders::AlignmentDesign design;
+  design.name = L"Main";
+  design.start = OdGePoint3d(0.0, 0.0, 0.0);
+  design.jds = {quillet::builders::IntersectionPoint{OdGePoint3d(kCurveJdStake, 0.0, 0.0), kCurveRadius, kCurveLs,
+                                                      kCurveLs}};
+  design.end = OdGePoint3d(kCurveJdStake + kCurveTail * std::cos(-kCurveAlpha), kCurveTail * std::sin(-kCurveAlpha),
+                           0.0);
+  return quillet::builders::buildAlignment(design);
+}
+
+inline SymmetricCurve symmetricCurve() { return SymmetricCurve(kCurveAlpha, kCurveRadius, kCurveLs, kCurveJdStake); }
 
 }  // namespace quillet::test
