@@ -10,7 +10,8 @@ class CRDAxis;
 
 namespace quillet::cli {
 
-// The table kinds in report order.
+// The table kinds in report order. The widening table is not among them yet: its rows are not
+// built by the library in this version.
 const std::vector<std::string>& tableKinds();
 
 struct TableRequest {
