@@ -116,8 +116,9 @@ void CZelString::Format(const wchar_t* format, ...) {
       text_.assign(buffer.data(), static_cast<std::size_t>(written));
       return;
     }
-    // vswprintf reports a too-small buffer only as failure; a format error would fail forever.
-    if (buffer.size() > (1u << 24)) {
+    // vswprintf reports a too-small buffer and a bad format alike, as failure; no cell text comes
+    // near a million characters, so past that the format itself is at fault.
+    if (buffer.size() >= (1u << 20)) {
       text_.clear();
       return;
     }
