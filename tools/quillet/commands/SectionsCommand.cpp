@@ -18,6 +18,8 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const std::string format = a.choice("--format", {"json", "csv", "svg"}).value_or("json");
   const auto out = a.value("--out");
   if (format == "svg" && !out) throw UsageError("--format svg writes one file per section: give --out DIR");
+  a.exclusive("--stakes", "--every");
+  a.exclusive("--cut-steps", "--no-cut-steps");
   const auto project = loadProject(a.positional(0));
   const SectionChoice choice = chooseSections(a, *project);
   ctx.note("quillet: building " + std::to_string(choice.stakes.size()) + " sections");
