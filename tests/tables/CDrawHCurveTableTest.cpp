@@ -1,0 +1,439 @@
+// Tests of the horizontal curve table: JD rows of built curves against their closed forms, the
+// start and end rows, partial ranges, and the host's two-JD units laid out by hand.
+#include "Quillet/CDrawHCurveTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Axis/CRDAxis.h"
+#include "builders/AlignmentBuilder.h"
+#include "tables/PlanTableFixture.h"
+
+namespace {
+
+using namespace quillet::test;
+using quillet::builders::AlignmentDesign;
+using quillet::builders::IntersectionPoint;
+using Rows = lumo::Array<PQX_STRUCT, lumo::ObjectAllocator<PQX_STRUCT>>;
+using Cells = std::map<int, std::wstring>;
+
+// Every cell of `row` is the one given in `expected`, and every other cell is empty.
+void expectCells(const PQX_STRUCT& row, const Cells& expected) {
+  for (int n = 1; n <= PQX_STRUCT::kCellCount; ++n) {
+    const auto it = expected.find(n);
+    EXPECT_EQ(text(row.cell(n)), it == expected.end() ? std::wstring() : it->second) << "cell " << n;
+  }
+}
+
+std::vector<std::wstring> names(const Rows& rows) {
+  std::vector<std::wstring> out;
+  for (const PQX_STRUCT& row : rows) out.push_back(text(row.cell(1)));
+  return out;
+}
+
+std::wstring lines(std::initializer_list<std::wstring> values) {
+  std::wstring out;
+  for (const std::wstring& v : values) out += (out.empty() ? L"" : L"\n") + v;
+  return out;
+}
+
+OdGePoint3d along(const OdGePoint3d& from, double distance, double direction) {
+  return OdGePoint3d(from.x + distance * std::cos(direction), from.y + distance * std::sin(direction), 0.0);
+}
+
+using CDrawHCurveTableGetData = PlanTableTest;
+
+TEST_F(CDrawHCurveTableGetData, SymmetricCurveMatchesClosedForm) {
+  auto axis = symmetricCurveAxis();
+  axis->m_stakeStyle.nDecimals = 6;
+  const SymmetricCurve c = symmetricCurve();
+  const auto number = [](double v) { return fixed(v, 6); };
+  const auto stake = [](double s) { return stakeLabel(s, 6); };
+  const OdGePoint3d end = along(OdGePoint3d(kCurveJdStake, 0.0, 0.0), kCurveTail, -kCurveAlpha);
+
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 6, rows, 0.0, 5000.0));
+  // The plain units at the start and the end give no JD rows of their own.
+  ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));
+  {
+    SCOPED_TRACE("start row");
+    expectCells(rows[0], {{1, L"QD"}, {2, stake(0.0)}, {3, number(0.0)}, {4, number(0.0)}, {24, L"90.000°"}});
+  }
+  {
+    SCOPED_TRACE("JD row");
+    expectCells(rows[1], {
+                             {1, L"JD1"},
+                             {2, stake(kCurveJdStake)},  // ZH + T
+                             {3, number(kCurveJdStake)},
+                             {4, number(0.0)},
+                             {6, L"25.000°"},  // a right turn
+                             {7, number(kCurveRadius)},
+                             {8, number(std::sqrt(kCurveRadius * kCurveLs))},
+                             {9, number(kCurveLs)},
+                             {10, number(c.T)},
+                             {11, number(c.L)},
+                             {12, number(c.E)},
+                             {13, number(2.0 * c.T - c.L)},
+                             {14, stake(c.ZH)},
+                             {15, stake(c.HY)},
+                             {16, stake(c.QZ)},
+                             {17, stake(c.YH)},
+                             {20, stake(c.YH)},
+                             {21, stake(c.HZ)},
+                             {22, number(c.ZH)},  // the straight from the start to ZH
+                             {23, number(kCurveJdStake)},
+                             {24, L"115.000°"},  // heading 25 degrees right of +X
+                         });
+  }
+  {
+    SCOPED_TRACE("end row");
+    expectCells(rows[2], {{1, L"ZD"},
+                          {2, stake(c.HZ + kCurveTail - c.T)},
+                          {3, number(end.x)},
+                          {4, number(end.y)},
+                          {22, number(kCurveTail - c.T)},
+                          {23, number(kCurveTail)}});
+  }
+}
+
+TEST_F(CDrawHCurveTableGetData, UnequalTransitionsShowTwoTangentsAndTwoParameters) {
+  // Closed form with transitions Ls1 != Ls2 (shifts p1, p2 and offsets q1, q2):
+  //   T1 = (R + p1) tan(a/2) + q1 - (p1 - p2) / sin a,  T2 = (R + p2) tan(a/2) + q2 + (p1 - p2) / sin a,
+  //   L = R (a - b1 - b2) + Ls1 + Ls2.
+  const double ls1 = 40.0;
+  const double ls2 = 80.0;
+  AlignmentDesign design;
+  design.jds = {IntersectionPoint{OdGePoint3d(kCurveJdStake, 0.0, 0.0), kCurveRadius, ls1, ls2}};
+  design.end = along(OdGePoint3d(kCurveJdStake, 0.0, 0.0), kCurveTail, -kCurveAlpha);
+  auto axis = quillet::builders::buildAlignment(design);
+  const TransitionShift s1 = transitionShift(kCurveRadius, ls1);
+  const TransitionShift s2 = transitionShift(kCurveRadius, ls2);
+  const double half = std::tan(kCurveAlpha / 2.0);
+  const double shift = (s1.p - s2.p) / std::sin(kCurveAlpha);
+  const double t1 = (kCurveRadius + s1.p) * half + s1.q - shift;
+  const double t2 = (kCurveRadius + s2.p) * half + s2.q + shift;
+  const double length = kCurveRadius * (kCurveAlpha - s1.beta0 - s2.beta0) + ls1 + ls2;
+
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 4, rows, 0.0, 5000.0));
+  ASSERT_EQ(rows.size(), 3);
+  const PQX_STRUCT& jd = rows[1];
+  EXPECT_EQ(text(jd.cell(8)), lines({fixed(std::sqrt(kCurveRadius * ls1), 4), fixed(std::sqrt(kCurveRadius * ls2), 4)}));
+  EXPECT_EQ(text(jd.cell(9)), lines({L"40.0000", L"80.0000"}));
+  EXPECT_EQ(text(jd.cell(10)), lines({fixed(t1, 4), fixed(t2, 4)}));
+  EXPECT_EQ(text(jd.cell(11)), fixed(length, 4));
+  EXPECT_EQ(text(jd.cell(13)), fixed(t1 + t2 - length, 4));
+}
+
+// Two curves: JD1 (600, 0) turning 25 degrees right with R 300, Ls 60; JD2 800 m on, turning
+// 30 degrees left with R 400, Ls 80; 600 m on to the end. The first JD is number 3.
+class TwoCurves : public PlanTableTest {
+ protected:
+  TwoCurves() : first(symmetricCurve()), second(kSecondAlpha, 400.0, 80.0, first.HZ + kBetween - first.T) {
+    AlignmentDesign design;
+    design.startInterIndex = 3;
+    const OdGePoint3d jd1(kCurveJdStake, 0.0, 0.0);
+    const OdGePoint3d jd2 = along(jd1, kBetween, -kCurveAlpha);
+    design.jds = {IntersectionPoint{jd1, kCurveRadius, kCurveLs, kCurveLs}, IntersectionPoint{jd2, 400.0, 80.0, 80.0}};
+    design.end = along(jd2, kCurveTail, kSecondAlpha - kCurveAlpha);
+    axis = quillet::builders::buildAlignment(design);
+  }
+
+  static constexpr double kSecondAlpha = 30.0 * kDegree;
+  static constexpr double kBetween = 800.0;
+  SymmetricCurve first;
+  SymmetricCurve second;
+  std::unique_ptr<CRDAxis> axis;
+};
+
+TEST_F(TwoCurves, RangeSelectsRowsAndKeepsWholeAlignmentValues) {
+  Rows whole;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, whole, 0.0, 5000.0));
+  ASSERT_EQ(names(whole), (std::vector<std::wstring>{L"QD", L"JD3", L"JD4", L"ZD"}));
+  // The straight between the curves runs from HZ1 to ZH2: the JD distance less both tangents.
+  EXPECT_EQ(text(whole[2].cell(22)), fixed(kBetween - first.T - second.T, 3));
+  EXPECT_EQ(text(whole[2].cell(23)), L"800.000");
+  EXPECT_EQ(text(whole[2].cell(5)), L"30.000°");  // a left turn
+  EXPECT_EQ(text(whole[2].cell(6)), L"");
+
+  struct Case {
+    const char* name;
+    double start;
+    double end;
+    std::vector<std::wstring> names;
+    int firstWholeRow;
+  };
+  const Case cases[] = {
+      {"first unit excluded: no start row", first.ZH + 1.0, 5000.0, {L"JD3", L"JD4", L"ZD"}, 1},
+      {"last unit excluded: no end row", 0.0, second.HZ - 1.0, {L"QD", L"JD3", L"JD4"}, 0},
+      {"only the second curve", second.ZH + 1.0, second.HZ - 1.0, {L"JD4"}, 2},
+      {"nothing in range", 9000.0, 9500.0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, rows, c.start, c.end));
+    ASSERT_EQ(names(rows), c.names);
+    // Each listed row reads as in the table of the whole alignment, numbering and distances too.
+    for (int i = 0; i < rows.size(); ++i) {
+      for (int n = 1; n <= PQX_STRUCT::kCellCount; ++n) {
+        EXPECT_EQ(text(rows[i].cell(n)), text(whole[c.firstWholeRow + i].cell(n))) << "row " << i << " cell " << n;
+      }
+    }
+  }
+}
+
+TEST_F(TwoCurves, AngleCellsFollowTheAngleFormat) {
+  Velquin::SetAngleFormat(3, 8);
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, rows, 0.0, 5000.0));
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(text(rows[0].cell(24)), L"90.000");
+  EXPECT_EQ(text(rows[1].cell(6)), L"25.000");
+  EXPECT_EQ(text(rows[2].cell(5)), L"30.000");
+  EXPECT_EQ(text(rows[2].cell(24)), L"85.000");  // 115 - 30
+}
+
+// ---- units laid out by hand ----
+
+CElement arcFrom(const OdGePoint3d& start, const OdGePoint3d& end, double radius, double length) {
+  CElement e;
+  e.nType = CElement::kArc;
+  e.dRadius = e.dStartRadius = e.dEndRadius = radius;
+  e.dLength = length;
+  e.ptStart = start;
+  e.ptEnd = end;
+  return e;
+}
+
+CElement transition(double startRadius, double endRadius, double length, double a) {
+  CElement e;
+  e.nType = CElement::kTransition;
+  e.dStartRadius = startRadius;
+  e.dEndRadius = endRadius;
+  e.dRadius = std::isinf(startRadius) ? endRadius : startRadius;
+  e.dLength = length;
+  e.dA = a;
+  return e;
+}
+
+CCurveData straightUnit(const OdGePoint3d& from, double length) {
+  CElement line;
+  line.dLength = length;
+  line.ptStart = from;
+  line.ptEnd = along(from, length, 0.0);
+  CCurveData unit;
+  unit.ptJD = unit.ptJ1 = unit.ptJ2 = from;
+  unit.arrElements.append(line);
+  return unit;
+}
+
+// A 100 m straight along +X to the origin, then two left arcs of R 100 and 50 m (0.5 rad each)
+// about two JDs: J1 where the first arc's end tangents meet, J2 the same for the second arc.
+// Tangent of each arc t = 100 tan(0.25) = 25.534192; one 1 rad arc has T = 100 tan(0.5) = 54.630249.
+class TwoJdUnit : public PlanTableTest {
+ protected:
+  TwoJdUnit() {
+    const OdGePoint3d o(0.0, 0.0, 0.0);
+    j1 = along(o, kT, 0.0);
+    mid = along(j1, kT, 0.5);
+    j2 = along(mid, kT, 0.5);
+    end = along(j2, kT, 1.0);
+    unit.nTurn = -1;
+    unit.dStartDir = 0.0;
+    unit.dAlpha = 0.5;
+    unit.dBeta = 0.6;
+    unit.ptJD = along(o, 100.0 * std::tan(0.5), 0.0);
+    unit.ptJ1 = j1;
+    unit.ptJ2 = j2;
+    unit.arrElements.append(arcFrom(o, mid, 100.0, 50.0));
+    unit.arrElements.append(arcFrom(mid, end, 100.0, 50.0));
+  }
+
+  Rows table(const CCurveData& curve, int decimals) {
+    axis.m_curveDatas.append(straightUnit(OdGePoint3d(-100.0, 0.0, 0.0), 100.0));
+    axis.m_curveDatas.append(curve);
+    Rows rows;
+    EXPECT_TRUE(CDrawHCurveTable::GetData(axis, decimals, rows, 0.0, 1000.0));
+    return rows;
+  }
+
+  static constexpr double kT = 25.534192122103626;
+  OdGePoint3d j1, mid, j2, end;
+  CCurveData unit;
+  CRDAxis axis;
+};
+
+TEST_F(TwoJdUnit, CurveTypesSevenAndEightGiveOneRowPerJd) {
+  struct Case {
+    const char* name;
+    int curveType;
+    int secondRowAngleCell;
+  };
+  // Row 2 turns against the unit for curve type 7 (cell 6, right), with it for type 8 (cell 5).
+  const Case cases[] = {{"curve type 7", 7, 6}, {"curve type 8", 8, 5}};
+  const std::wstring t = fixed(kT, 3);
+  const std::wstring difference = fixed(2.0 * kT - 50.0, 3);  // |a + b - L| with a = b = t
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    axis = CRDAxis();
+    unit.nCurveType = c.curveType;
+    const Rows rows = table(unit, 3);
+    ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"JD2", L"ZD"}));
+    {
+      SCOPED_TRACE("row of J1");
+      expectCells(rows[1], {
+                               {1, L"JD1"},
+                               {2, L"K0+154.630"},  // 100 + T of the whole 1 rad arc
+                               {3, fixed(j1.x, 3)},
+                               {4, fixed(j1.y, 3)},
+                               {5, L"28.648°"},  // alpha, 0.5 rad, on the left
+                               {8, L"0.000"},
+                               {9, L"50.000"},
+                               {10, t},  // from J1 to both ends of the first arc
+                               {11, L"50.000"},
+                               {13, difference},
+                               {14, L"K0+100.000"},
+                               {15, L"K0+150.000"},
+                               {22, L"100.000"},
+                               {23, fixed(100.0 + kT, 3)},
+                               {24, L"4.056°"},  // direction D - t alpha = 1.5 rad: 90 - 85.944
+                           });
+    }
+    {
+      SCOPED_TRACE("row of J2");
+      Cells cells = {
+          {1, L"JD2"},
+          {2, L"K0+145.370"},  // 100 + 100 - T
+          {3, fixed(j2.x, 3)},
+          {4, fixed(j2.y, 3)},
+          {c.secondRowAngleCell, L"34.377°"},  // beta, 0.6 rad
+          {8, L"0.000"},
+          {9, L"50.000"},
+          {10, t},
+          {11, L"50.000"},
+          {13, difference},
+          {14, L"K0+150.000"},
+          {15, L"K0+200.000"},
+          {22, L"100.000"},  // kept from the first row
+          {23, fixed(2.0 * kT, 3)},
+          {24, L"32.704°"},  // D = 1 rad: 90 - 57.296
+      };
+      expectCells(rows[2], cells);
+    }
+  }
+}
+
+TEST_F(TwoJdUnit, SecondRowOfCoincidentJdsHasNoJdDistance) {
+  unit.nCurveType = 7;
+  unit.ptJ2 = unit.ptJ1;
+  const Rows rows = table(unit, 3);
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(text(rows[1].cell(23)), fixed(100.0 + kT, 3));
+  EXPECT_EQ(text(rows[2].cell(23)), L"");
+}
+
+TEST_F(TwoJdUnit, KindTwoGivesOneRowForBothJds) {
+  unit.nKind = 2;
+  unit.nCurveType = 1;
+  axis.m_startInterIndex = 5;
+  const Rows rows = table(unit, 2);
+  ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD5\nJD6", L"ZD"}));
+  // The tangents from J1 and J2 are the unit's T less |JD - J1| and |JD - J2|, both t here, and
+  // d = |J1 - J2| = 2t; the elements run 100 m from stake 100.
+  const double d = 2.0 * kT;
+  expectCells(rows[1], {
+                           {1, L"JD5\nJD6"},
+                           {2, lines({stakeLabel(100.0 + kT, 3), stakeLabel(100.0 + kT + d, 3)})},
+                           {3, lines({fixed(j1.x, 2), fixed(j2.x, 2)})},
+                           {4, lines({fixed(j1.y, 2), fixed(j2.y, 2)})},
+                           {5, L"28.648°\n34.377°"},  // alpha and beta in the left-turn cell
+                           {7, L"100.00\n100.00"},
+                           {10, lines({fixed(kT, 2), fixed(d, 2), fixed(kT, 2)})},
+                           {11, L"100.00"},
+                           {12, lines({fixed(100.0 / std::cos(0.5) - 100.0, 2), fixed(100.0 / std::cos(0.5) - 100.0, 2)})},
+                           {13, fixed(4.0 * kT - 100.0, 2)},  // |t + t + 2t - 100|
+                           {15, L"K0+100.000"},
+                           {16, L"K0+125.000"},
+                           {17, L"K0+150.000"},
+                           {18, L"K0+150.000"},
+                           {19, L"K0+175.000"},
+                           {20, L"K0+200.000"},
+                           {22, L"100.00"},
+                           {23, lines({fixed(100.0 + kT, 3), fixed(d, 3)})},  // always three decimals
+                           {24, L"32.704°"},
+                       });
+}
+
+TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) {
+  // Transition, arc and transition laid out by hand; only the parameters and lengths are read.
+  // An arc of 0.001 m counts for nothing: no second arc, and no stake moves.
+  struct Case {
+    const char* name;
+    double secondA;
+    const wchar_t* a;
+    const wchar_t* ls;
+  };
+  const Case cases[] = {
+      {"equal within 0.001", 100.0009, L"100.000", L"50.000"},
+      {"different", 100.002, L"100.000\n100.002", L"50.000\n70.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCurveData curve;
+    curve.nKind = 1;
+    curve.nCurveType = 1;
+    curve.dAlpha = 0.3;
+    curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
+    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 0.001));
+    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 30.0));
+    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, c.secondA));
+    CRDAxis axis;
+    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+    axis.m_curveDatas.append(curve);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+    ASSERT_EQ(rows.size(), 3);
+    const PQX_STRUCT& jd = rows[1];
+    EXPECT_EQ(text(jd.cell(8)), c.a);
+    EXPECT_EQ(text(jd.cell(9)), c.ls);
+    EXPECT_EQ(text(jd.cell(7)), L"200.000");
+    EXPECT_EQ(text(jd.cell(11)), L"150.000");  // 50 + 30 + 70; the 0.001 m arc is left out
+    EXPECT_EQ(text(jd.cell(14)), L"K0+100.000");
+    EXPECT_EQ(text(jd.cell(15)), L"K0+150.000");
+    EXPECT_EQ(text(jd.cell(16)), L"K0+165.000");
+    EXPECT_EQ(text(jd.cell(17)), L"K0+180.000");
+    EXPECT_EQ(text(jd.cell(18)), L"");
+    EXPECT_EQ(text(jd.cell(20)), L"K0+180.000");
+    EXPECT_EQ(text(jd.cell(21)), L"K0+250.000");
+  }
+}
+
+TEST_F(CDrawHCurveTableGetData, NoCurveUnitsGivesFalse) {
+  CRDAxis empty;
+  Rows rows;
+  rows.append(PQX_STRUCT());
+  EXPECT_FALSE(CDrawHCurveTable::GetData(empty, 3, rows, 0.0, 1000.0));
+  EXPECT_EQ(rows.size(), 1);
+}
+
+TEST_F(CDrawHCurveTableGetData, UnitWithoutElementsGivesNoRow) {
+  CRDAxis axis;
+  CCurveData hollow;
+  hollow.nKind = 1;
+  hollow.nCurveType = 1;
+  axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+  axis.m_curveDatas.append(hollow);
+  axis.m_curveDatas.append(straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 50.0));
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+  EXPECT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"ZD"}));
+  EXPECT_EQ(text(rows[1].cell(3)), L"150.000");
+}
+
+}  // namespace
