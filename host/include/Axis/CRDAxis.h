@@ -20,8 +20,8 @@
 //
 // A stake within 0.001 outside [0, AxisLength()] counts as the nearer end; further out a lookup
 // fails unless `extend` is true, which continues the start or end tangent as a straight line.
-// At a joint of two elements the lookups answer for the later element (the last one at the
-// alignment's end); elements of zero length never answer.
+// At a joint of two elements (or within 1e-9 before it) the lookups answer for the later
+// element (the last one at the alignment's end); elements of zero length never answer.
 class CRDAxis {
  public:
   // A break in the displayed stake: from own stake `atStake` on, the display reads

@@ -17,6 +17,9 @@ constexpr double kLabelTolerance = 0.001;
 // Two characteristic stakes closer than this are one.
 constexpr double kSameStake = 1e-9;
 constexpr int kMaxStakeDecimals = 9;
+// A stake this close before a joint is taken as the joint, so that a joint stake computed
+// another way (with rounding) still gets the later element.
+constexpr double kJointSnap = 1e-9;
 
 // One element in place: its unit, its index there, its stake range and how it starts.
 struct Span {
@@ -63,10 +66,10 @@ const Span* lastWithLength(const std::vector<Span>& spans) {
 }
 
 // The span that answers for a stake in [0, length]: the first of positive length that ends
-// after it, else the last of positive length.
+// after it (by more than the joint snap), else the last of positive length.
 const Span* spanAt(const std::vector<Span>& spans, double stake) {
   for (const Span& s : spans) {
-    if (s.length() > 0.0 && stake < s.end()) return &s;
+    if (s.length() > 0.0 && stake < s.end() - kJointSnap) return &s;
   }
   return lastWithLength(spans);
 }

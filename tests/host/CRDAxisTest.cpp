@@ -1,0 +1,463 @@
+// The stand-in alignment: stakes, points, nearest points, characteristic stakes, labels and stake texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Axis/CRDAxis.h"
+#include "Axis/CStakeDimStyles.h"
+#include "ClothoidSeries.h"
+#include "LumoFoundation/GeCurve3d.h"
+#include "builders/AlignmentBuilder.h"
+#include "support/CommaDecimalLocale.h"
+
+namespace {
+
+using quillet::builders::AlignmentDesign;
+using quillet::builders::buildAlignment;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSentinel = -12345.0;
+
+// Shift p and offset q of a full transition ls onto radius r from the clothoid's end point
+// (Fresnel series): p = y - r (1 - cos b0), q = x - r sin b0 with b0 = ls / 2r.
+struct Shift {
+  double p;
+  double q;
+};
+
+Shift shiftOf(double r, double ls) {
+  const quillet::test::FresnelPair end = quillet::test::fresnelSeries(ls, 1.0L / (r * ls));
+  const double b0 = ls / (2.0 * r);
+  return {static_cast<double>(end.s) - r * (1.0 - std::cos(b0)), static_cast<double>(end.c) - r * std::sin(b0)};
+}
+
+// Start (0, 0); JD1 (500, 0) with R 400 and transitions of 80, a left turn of 45 degrees; JD2
+// (800, 300) a plain turning point, 45 degrees right; JD3 (1300, 300) with R 300 and transitions
+// of 60 and 100, right by atan(3/4); end (1700, 0). Every expected stake below comes from the
+// closed forms of the tangent lengths and the curve lengths R a - (Ls1 + Ls2) / 2.
+class CRDAxisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AlignmentDesign design;
+    design.name = L"Main line";
+    design.start = OdGePoint3d(0.0, 0.0, 0.0);
+    design.jds = {{OdGePoint3d(500.0, 0.0, 0.0), 400.0, 80.0, 80.0},
+                  {OdGePoint3d(800.0, 300.0, 0.0), 0.0, 0.0, 0.0},
+                  {OdGePoint3d(1300.0, 300.0, 0.0), 300.0, 60.0, 100.0}};
+    design.end = OdGePoint3d(1700.0, 0.0, 0.0);
+    axis = buildAlignment(design);
+
+    const Shift s1 = shiftOf(400.0, 80.0);
+    t1 = (400.0 + s1.p) * std::tan(kPi / 8.0) + s1.q;
+    alpha3 = std::atan2(3.0, 4.0);
+    const Shift a = shiftOf(300.0, 60.0);
+    const Shift b = shiftOf(300.0, 100.0);
+    t3a = (300.0 + b.p - (300.0 + a.p) * std::cos(alpha3)) / std::sin(alpha3) + a.q;
+    t3b = (300.0 + a.p - (300.0 + b.p) * std::cos(alpha3)) / std::sin(alpha3) + b.q;
+    arc1 = 400.0 * kPi / 4.0 - 80.0;
+    arc3 = 300.0 * alpha3 - 80.0;
+    zh1 = 500.0 - t1;
+    hy1 = zh1 + 80.0;
+    yh1 = hy1 + arc1;
+    hz1 = yh1 + 80.0;
+    jd2 = hz1 + 300.0 * std::sqrt(2.0) - t1;
+    zh3 = jd2 + 500.0 - t3a;
+    hy3 = zh3 + 60.0;
+    yh3 = hy3 + arc3;
+    hz3 = yh3 + 100.0;
+    end = hz3 + 500.0 - t3b;
+    centre1 = OdGePoint3d(zh1 + s1.q, 400.0 + s1.p, 0.0);
+  }
+  void TearDown() override { pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->ResetCurSet(); }
+
+  std::unique_ptr<CRDAxis> axis;
+  double t1 = 0, alpha3 = 0, t3a = 0, t3b = 0, arc1 = 0, arc3 = 0;
+  double zh1 = 0, hy1 = 0, yh1 = 0, hz1 = 0, jd2 = 0, zh3 = 0, hy3 = 0, yh3 = 0, hz3 = 0, end = 0;
+  OdGePoint3d centre1;
+};
+
+TEST_F(CRDAxisTest, LengthAndUnitRanges) {
+  EXPECT_NEAR(axis->AxisLength(), end, 1e-8);
+  // Plain unit at the start, curve JD1, straight to JD2, JD2's straight, curve JD3, last straight.
+  const double bounds[] = {0.0, zh1, hz1, jd2, zh3, hz3, end};
+  ASSERT_EQ(axis->m_curveDatas.size(), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    double from = kSentinel, to = kSentinel;
+    ASSERT_TRUE(axis->GetCurveUnitRange(i, &from, &to));
+    EXPECT_NEAR(from, bounds[i], 1e-8);
+    EXPECT_NEAR(to, bounds[i + 1], 1e-8);
+  }
+  double from = kSentinel;
+  EXPECT_FALSE(axis->GetCurveUnitRange(6, &from, nullptr));
+  EXPECT_FALSE(axis->GetCurveUnitRange(-1, &from, nullptr));
+  EXPECT_EQ(from, kSentinel);
+  EXPECT_TRUE(axis->GetCurveUnitRange(2, nullptr, nullptr));
+  EXPECT_EQ(axis->At(6), nullptr);
+  ASSERT_NE(axis->At(4), nullptr);
+  EXPECT_EQ(axis->At(4)->nKind, 1);
+}
+
+TEST_F(CRDAxisTest, CharacteristicStakesAreStartJointsAndEnd) {
+  lumo::Array<double, lumo::MemoryAllocator<double>> stakes{kSentinel};
+  ASSERT_TRUE(axis->GetCharStakes(stakes));
+  const double expected[] = {0.0, zh1, hy1, yh1, hz1, jd2, zh3, hy3, yh3, hz3, end};
+  ASSERT_EQ(stakes.size(), 11);
+  for (int i = 0; i < 11; ++i) EXPECT_NEAR(stakes[i], expected[i], 1e-8) << i;
+}
+
+TEST_F(CRDAxisTest, LabelsOfTheMainPoints) {
+  struct LabelCase {
+    const char* name;
+    double stake;
+    const wchar_t* label;
+  };
+  const LabelCase cases[] = {
+      {"start", 0.0, L"QD"},
+      {"first transition starts", zh1, L"ZH"},
+      {"within 0.001 still counts", zh1 + 0.0009, L"ZH"},
+      {"just beyond 0.001 is no point", zh1 + 0.0011, L""},
+      {"arc starts", hy1, L"HY"},
+      {"arc middle", hy1 + 0.5 * arc1, L"QZ"},
+      {"arc ends", yh1, L"YH"},
+      {"curve ends", hz1, L"HZ"},
+      {"plain turning point", jd2, L"JD"},
+      {"second curve", zh3, L"ZH"},
+      {"second curve's arc ends", yh3, L"YH"},
+      {"end", end, L"ZD"},
+      {"on a straight", jd2 + 100.0, L""},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(axis->GetPreCharacter(c.stake), CZelString(c.label));
+  }
+}
+
+TEST_F(CRDAxisTest, EndLabelsFollowTheStakeCharacterSet) {
+  pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->SetCurSet({L"BEG", L"FIN"});
+  EXPECT_EQ(axis->GetPreCharacter(0.0), CZelString(L"BEG"));
+  EXPECT_EQ(axis->GetPreCharacter(end), CZelString(L"FIN"));
+}
+
+TEST_F(CRDAxisTest, PointsAndTangentsAtKnownStakes) {
+  struct PointCase {
+    const char* name;
+    double stake;
+    OdGePoint3d point;
+    double dir;
+  };
+  const PointCase cases[] = {
+      {"start", 0.0, OdGePoint3d(0.0, 0.0, 0.0), 0.0},
+      {"on the first straight", 100.0, OdGePoint3d(100.0, 0.0, 0.0), 0.0},
+      {"first tangent point, T1 before JD1", zh1, OdGePoint3d(zh1, 0.0, 0.0), 0.0},
+      // The arc's middle lies on the line from its centre to the JD, a radius from the centre.
+      {"arc middle", hy1 + 0.5 * arc1,
+       centre1 + (OdGePoint3d(500.0, 0.0, 0.0) - centre1) * (400.0 / OdGePoint3d(500.0, 0.0, 0.0).distanceTo(centre1)),
+       kPi / 8.0},
+      {"last tangent point, T2 after JD1", hz1,
+       OdGePoint3d(500.0 + t1 * std::sqrt(0.5), t1 * std::sqrt(0.5), 0.0), kPi / 4.0},
+      {"plain turning point answers for the later straight", jd2, OdGePoint3d(800.0, 300.0, 0.0), 0.0},
+      {"second curve starts", zh3, OdGePoint3d(1300.0 - t3a, 300.0, 0.0), 0.0},
+      {"end", end, OdGePoint3d(1700.0, 0.0, 0.0), -alpha3},
+  };
+  for (const PointCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OdGePoint3d p(kSentinel, kSentinel, kSentinel);
+    OdGeVector3d t(kSentinel, kSentinel, kSentinel);
+    ASSERT_TRUE(axis->GetPointAtStake(c.stake, p, t, false));
+    EXPECT_NEAR(p.x, c.point.x, 1e-8);
+    EXPECT_NEAR(p.y, c.point.y, 1e-8);
+    EXPECT_NEAR(t.x, std::cos(c.dir), 1e-10);
+    EXPECT_NEAR(t.y, std::sin(c.dir), 1e-10);
+    EXPECT_EQ(t.z, 0.0);
+  }
+}
+
+TEST_F(CRDAxisTest, UnitAndElementIndexAtStakes) {
+  struct IndexCase {
+    const char* name;
+    double stake;
+    int unit;
+    int element;
+  };
+  const IndexCase cases[] = {
+      {"start", 0.0, 0, 0},
+      {"inside the first transition", zh1 + 10.0, 1, 0},
+      {"a joint answers for the later element", hy1, 1, 1},
+      {"second transition of JD3", yh3 + 1.0, 4, 2},
+      {"end answers for the last element", end, 5, 0},
+  };
+  for (const IndexCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OdGePoint3d p;
+    int unit = -7, element = -7;
+    ASSERT_TRUE(axis->GetPointAtStake(c.stake, p, &unit, &element, false));
+    EXPECT_EQ(unit, c.unit);
+    EXPECT_EQ(element, c.element);
+  }
+}
+
+TEST_F(CRDAxisTest, StakesOutsideTheAlignment) {
+  OdGePoint3d p(kSentinel, kSentinel, kSentinel);
+  OdGeVector3d t(kSentinel, kSentinel, kSentinel);
+  // Within 0.001 a stake counts as the end.
+  ASSERT_TRUE(axis->GetPointAtStake(-0.0008, p, t, false));
+  EXPECT_EQ(p.x, 0.0);
+  ASSERT_TRUE(axis->GetPointAtStake(end + 0.0008, p, t, false));
+  EXPECT_NEAR(p.x, 1700.0, 1e-8);
+  // Further out: a failure that leaves the outputs, unless the tangents are continued.
+  p = OdGePoint3d(kSentinel, kSentinel, kSentinel);
+  t = OdGeVector3d(kSentinel, kSentinel, kSentinel);
+  EXPECT_FALSE(axis->GetPointAtStake(-0.5, p, t, false));
+  EXPECT_FALSE(axis->GetPointAtStake(end + 0.5, p, t, false));
+  EXPECT_EQ(p.x, kSentinel);
+  EXPECT_EQ(t.x, kSentinel);
+  ASSERT_TRUE(axis->GetPointAtStake(-10.0, p, t, true));
+  EXPECT_NEAR(p.x, -10.0, 1e-12);
+  EXPECT_NEAR(p.y, 0.0, 1e-12);
+  // Past the end along (0.8, -0.6).
+  ASSERT_TRUE(axis->GetPointAtStake(end + 50.0, p, t, true));
+  EXPECT_NEAR(p.x, 1700.0 + 40.0, 1e-8);
+  EXPECT_NEAR(p.y, -30.0, 1e-8);
+}
+
+TEST_F(CRDAxisTest, PointsAtManyStakesAtOnce) {
+  const lumo::Array<double, lumo::MemoryAllocator<double>> stakes{100.0, jd2, 0.0};
+  OdArray<OdGePoint3d> points;
+  OdArray<OdGeVector3d> directions;
+  points.append(OdGePoint3d(kSentinel, 0.0, 0.0));
+  ASSERT_TRUE(axis->GetPointAtStakeEx(stakes, points, directions, false));
+  ASSERT_EQ(points.size(), 3u);
+  ASSERT_EQ(directions.size(), 3u);
+  EXPECT_NEAR(points[0].x, 100.0, 1e-12);
+  EXPECT_NEAR(points[1].y, 300.0, 1e-8);
+  EXPECT_NEAR(directions[2].x, 1.0, 1e-12);
+
+  const lumo::Array<double, lumo::MemoryAllocator<double>> failing{100.0, end + 5.0};
+  EXPECT_FALSE(axis->GetPointAtStakeEx(failing, points, directions, false));
+  EXPECT_EQ(points.size(), 3u);
+}
+
+TEST_F(CRDAxisTest, PositionAndDirectionAreContinuousAtEveryJoint) {
+  lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>> curves;
+  for (const CCurveData& unit : axis->m_curveDatas) unit.GetElementCurves(curves, 0, 0);
+  ASSERT_EQ(curves.size(), 10);
+  for (int i = 0; i + 1 < curves.size(); ++i) {
+    SCOPED_TRACE(i);
+    const lumo::GePoint3d a = curves[i]->endPoint();
+    const lumo::GePoint3d b = curves[i + 1]->startPoint();
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    const lumo::GeVector3d ta = curves[i]->tangentAt(curves[i]->length());
+    const lumo::GeVector3d tb = curves[i + 1]->tangentAt(0.0);
+    // JD2 turns by 45 degrees between its two straights; everywhere else the tangent is kept.
+    const bool atPlainTurn = i == 4;
+    EXPECT_NEAR(ta.x * tb.y - ta.y * tb.x, atPlainTurn ? -std::sqrt(0.5) : 0.0, 1e-12);
+  }
+  for (lumo::GeCurve3d* c : curves) delete c;
+}
+
+TEST_F(CRDAxisTest, NearestPointGivesTheStakeBack) {
+  const double stakes[] = {50.0, zh1 + 40.0, hy1 + 55.0, hz1 - 10.0, jd2 + 100.0, hy3 + 5.0, yh3 + 50.0, end - 1.0};
+  for (const double s : stakes) {
+    for (const double offset : {-4.0, 0.0, 4.0}) {
+      SCOPED_TRACE(::testing::Message() << "stake " << s << " offset " << offset);
+      OdGePoint3d p;
+      OdGeVector3d t;
+      int unit = -1, element = -1;
+      ASSERT_TRUE(axis->GetPointAtStake(s, p, t, false));
+      ASSERT_TRUE(axis->GetPointAtStake(s, p, &unit, &element, false));
+      const OdGePoint3d off = p + t.perpVector() * offset;
+      double got = kSentinel;
+      OdGePoint3d nearest;
+      OdGeVector3d dir;
+      int gotUnit = -7, gotElement = -7;
+      ASSERT_TRUE(axis->GetStakeAtPoint(off, got, nearest, &dir, &gotUnit, &gotElement, false));
+      EXPECT_NEAR(got, s, 1e-7);
+      EXPECT_NEAR(nearest.x, p.x, 1e-7);
+      EXPECT_NEAR(nearest.y, p.y, 1e-7);
+      EXPECT_NEAR(dir.x, t.x, 1e-9);
+      EXPECT_EQ(gotUnit, unit);
+      EXPECT_EQ(gotElement, element);
+    }
+  }
+}
+
+TEST_F(CRDAxisTest, NearestPointBeyondTheEnds) {
+  double stake = kSentinel;
+  OdGePoint3d nearest;
+  ASSERT_TRUE(axis->GetStakeAtPoint(OdGePoint3d(-30.0, 5.0, 0.0), stake, nearest, nullptr, nullptr, nullptr, false));
+  EXPECT_EQ(stake, 0.0);
+  ASSERT_TRUE(axis->GetStakeAtPoint(OdGePoint3d(-30.0, 5.0, 0.0), stake, nearest, nullptr, nullptr, nullptr, true));
+  EXPECT_NEAR(stake, -30.0, 1e-12);
+  EXPECT_NEAR(nearest.x, -30.0, 1e-12);
+  // 20 m past the end along (0.8, -0.6).
+  ASSERT_TRUE(axis->GetStakeAtPoint(OdGePoint3d(1716.0, -12.0, 0.0), stake, nearest, nullptr, nullptr, nullptr, true));
+  EXPECT_NEAR(stake, end + 20.0, 1e-8);
+}
+
+TEST_F(CRDAxisTest, PlanCurveFollowsTheStakes) {
+  std::unique_ptr<lumo::GeCurve3d> curve(axis->GetAxisCurve()->GetCompositeCurve());
+  ASSERT_NE(curve, nullptr);
+  EXPECT_NEAR(curve->length(), end, 1e-8);
+  for (const double s : {30.0, hy1 + 10.0, jd2 + 1.0, hz3 - 1.0}) {
+    OdGePoint3d p;
+    OdGeVector3d t;
+    axis->GetPointAtStake(s, p, t, false);
+    const lumo::GePoint3d q = curve->evalPoint(s);
+    EXPECT_NEAR(q.x, p.x, 1e-8) << s;
+    EXPECT_NEAR(q.y, p.y, 1e-8) << s;
+  }
+}
+
+TEST_F(CRDAxisTest, CopiesOwnTheirPlanCurve) {
+  auto copy = std::make_unique<CRDAxis>(*axis);
+  axis.reset();
+  std::unique_ptr<lumo::GeCurve3d> curve(copy->GetAxisCurve()->GetCompositeCurve());
+  ASSERT_NE(curve, nullptr);
+  EXPECT_NEAR(curve->length(), end, 1e-8);
+}
+
+TEST(CRDAxis, EmptyAlignmentFindsNothing) {
+  const CRDAxis axis;
+  lumo::Array<double, lumo::MemoryAllocator<double>> stakes{kSentinel};
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  OdGePoint3d p(kSentinel, 0.0, 0.0);
+  OdGeVector3d t;
+  double stake = kSentinel;
+  EXPECT_FALSE(axis.GetCharStakes(stakes));
+  EXPECT_EQ(stakes.size(), 0);
+  EXPECT_FALSE(axis.GetCurveDatas(units));
+  EXPECT_FALSE(axis.GetPointAtStake(0.0, p, t, true));
+  EXPECT_FALSE(axis.GetStakeAtPoint(OdGePoint3d(), stake, p, nullptr, nullptr, nullptr, true));
+  EXPECT_EQ(p.x, kSentinel);
+  EXPECT_EQ(stake, kSentinel);
+  EXPECT_EQ(axis.AxisLength(), 0.0);
+  EXPECT_EQ(axis.GetAxisCurve()->GetCompositeCurve(), nullptr);
+}
+
+// Units laid out by hand: a plain unit of length 0, then a unit of kind 2 and curve type 13 with
+// a left arc of radius 100 over 50 m, starting at (10, 20) heading +y.
+CRDAxis handLaidAxis() {
+  CRDAxis axis;
+  CCurveData plain;
+  CElement point;
+  point.ptStart = point.ptEnd = OdGePoint3d(10.0, 20.0, 0.0);
+  plain.arrElements.append(point);
+  plain.dStartDir = kPi / 2.0;
+  CCurveData odd;
+  odd.nKind = 2;
+  odd.nCurveType = 13;
+  odd.nTurn = -1;
+  odd.dStartDir = kPi / 2.0;
+  CElement arc;
+  arc.nType = CElement::kArc;
+  arc.dRadius = arc.dStartRadius = arc.dEndRadius = 100.0;
+  arc.dLength = 50.0;
+  arc.ptStart = OdGePoint3d(10.0, 20.0, 0.0);
+  odd.arrElements.append(arc);
+  axis.m_curveDatas.append(plain);
+  axis.m_curveDatas.append(odd);
+  return axis;
+}
+
+TEST(CRDAxis, HandLaidUnitsFollowTheirElements) {
+  const CRDAxis axis = handLaidAxis();
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  ASSERT_TRUE(axis.GetCurveDatas(units));
+  ASSERT_EQ(units.size(), 2);
+  EXPECT_EQ(units[1].nKind, 2);
+  EXPECT_EQ(units[1].nCurveType, 13);
+  // The zero-length unit never answers: stake 0 is the arc's start.
+  OdGePoint3d p;
+  int unit = -1, element = -1;
+  ASSERT_TRUE(axis.GetPointAtStake(0.0, p, &unit, &element, false));
+  EXPECT_EQ(unit, 1);
+  EXPECT_EQ(element, 0);
+  // Centre (-90, 20): after 50 m the point is at 0.5 rad round, (-90 + 100 cos 0.5, 20 + 100 sin 0.5).
+  OdGeVector3d t;
+  ASSERT_TRUE(axis.GetPointAtStake(50.0, p, t, false));
+  EXPECT_NEAR(p.x, -90.0 + 100.0 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(p.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
+  lumo::Array<double, lumo::MemoryAllocator<double>> stakes;
+  ASSERT_TRUE(axis.GetCharStakes(stakes));
+  ASSERT_EQ(stakes.size(), 2);
+  EXPECT_EQ(stakes[1], 50.0);
+}
+
+TEST(CRDAxis, CurveDatasReplaceTheArrayContents) {
+  const CRDAxis axis = handLaidAxis();
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  units.append(CCurveData());
+  units.append(CCurveData());
+  units.append(CCurveData());
+  ASSERT_TRUE(axis.GetCurveDatas(units));
+  EXPECT_EQ(units.size(), 2);
+}
+
+struct StakeTextCase {
+  const char* name;
+  double stake;
+  int decimals;
+  const wchar_t* prefix;
+  const wchar_t* suffix;
+  const wchar_t* expected;
+};
+
+TEST(CRDAxisGetStakeDimStr, WritesKilometresPlusMetres) {
+  const StakeTextCase cases[] = {
+      {"zero", 0.0, 3, nullptr, nullptr, L"K0+000.000"},
+      {"ordinary", 1234.5674, 3, nullptr, nullptr, L"K1+234.567"},
+      {"metres padded to three digits", 5.0, 3, nullptr, nullptr, L"K0+005.000"},
+      {"rounding carries into the kilometres", 1999.9996, 3, nullptr, nullptr, L"K2+000.000"},
+      {"hundreds of kilometres", 123456.789, 3, nullptr, nullptr, L"K123+456.789"},
+      {"negative stake", -5.25, 3, nullptr, nullptr, L"-K0+005.250"},
+      {"negative that rounds to zero has no sign", -0.0004, 3, nullptr, nullptr, L"K0+000.000"},
+      {"no decimals, half rounds away from zero", 1234.5, 0, nullptr, nullptr, L"K1+235"},
+      {"one decimal", 1234.56, 1, nullptr, nullptr, L"K1+234.6"},
+      {"prefix replaces K", 1234.567, 3, L"AK", nullptr, L"AK1+234.567"},
+      {"suffix appended", 80.0, 2, nullptr, L" L", L"K0+080.00 L"},
+  };
+  const CRDAxis axis;
+  for (const StakeTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CStyle style;
+    style.nDecimals = c.decimals;
+    EXPECT_EQ(axis.GetStakeDimStr(c.stake, c.prefix, c.suffix, false, &style), CZelString(c.expected));
+  }
+}
+
+TEST(CRDAxisGetStakeDimStr, NullStyleIsTheAlignmentsStyle) {
+  CRDAxis axis;
+  EXPECT_EQ(axis.GetStakeDimStr(12.3456, nullptr, nullptr, false, nullptr), CZelString(L"K0+012.346"));
+  axis.m_stakeStyle.nDecimals = 1;
+  axis.m_stakePrefix = L"B";
+  EXPECT_EQ(axis.GetStakeDimStr(12.3456, nullptr, nullptr, false, nullptr), CZelString(L"B0+012.3"));
+}
+
+TEST(CRDAxisGetStakeDimStr, IgnoresTheProcessLocale) {
+  const quillet::test::CommaDecimalLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale available";
+  const CRDAxis axis;
+  EXPECT_EQ(axis.GetStakeDimStr(1234.5674, nullptr, nullptr, false, nullptr), CZelString(L"K1+234.567"));
+}
+
+TEST(CRDAxisAdjustStake, StartStakeAndStakeEquations) {
+  CRDAxis axis;
+  CZelString prefix;
+  EXPECT_EQ(axis.AdjustStake(250.0, prefix), 250.0);
+  EXPECT_EQ(prefix, CZelString(L"K"));
+  axis.m_startStake = 500.0;
+  // From own stake 1000 on the display reads 1200 + (stake - 1000).
+  axis.m_stakeEquations.push_back({1000.0, 1200.0});
+  struct AdjustCase {
+    double stake;
+    double expected;
+  };
+  const AdjustCase cases[] = {{0.0, 500.0}, {999.0, 1499.0}, {1000.0, 1200.0}, {1500.5, 1700.5}};
+  for (const AdjustCase& c : cases) EXPECT_DOUBLE_EQ(axis.AdjustStake(c.stake, prefix), c.expected) << c.stake;
+  EXPECT_EQ(axis.GetStakeDimStr(734.5, nullptr, nullptr, true, nullptr), CZelString(L"K1+234.500"));
+}
+
+}  // namespace
