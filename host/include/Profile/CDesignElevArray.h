@@ -14,7 +14,6 @@ class CDesignElevArray {
   CDesignElevData& operator[](int i) { return points_[static_cast<std::size_t>(i)]; }
 
   void append(const CDesignElevData& point) { points_.push_back(point); }
-  void clear() { points_.clear(); }
 
  private:
   std::vector<CDesignElevData> points_;
