@@ -414,6 +414,48 @@ TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) 
   }
 }
 
+TEST_F(CDrawHCurveTableGetData, CurveTypeDecidesTurningAngleJdStakeAndExternal) {
+  // A right-turning transition (50 m to R 200: 0.125 rad), arc (30 m: 0.15 rad) and transition
+  // (70 m: 0.175 rad) after a straight heading +X: the directions turn by 0.45 rad = 25.783
+  // degrees, while the unit's own alpha is set to 0.3 rad = 17.189 degrees.
+  struct Case {
+    const char* name;
+    int curveType;
+    const wchar_t* angle;
+    bool jdStake;
+    bool external;
+  };
+  const Case cases[] = {
+      {"common curve: alpha", 1, L"17.189°", true, true},
+      {"curve type 12: no JD stake, no external distance", 12, L"17.189°", false, false},
+      {"curve type 3: the change of direction", 3, L"25.783°", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCurveData curve;
+    curve.nKind = 1;
+    curve.nCurveType = c.curveType;
+    curve.dAlpha = 0.3;
+    curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
+    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 30.0));
+    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, 118.32));
+    curve.arrElements[0].ptStart = OdGePoint3d(100.0, 0.0, 0.0);
+    CRDAxis axis;
+    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+    axis.m_curveDatas.append(curve);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+    ASSERT_EQ(rows.size(), 3);
+    const PQX_STRUCT& jd = rows[1];
+    EXPECT_EQ(text(jd.cell(5)), L"");
+    EXPECT_EQ(text(jd.cell(6)), c.angle);
+    EXPECT_EQ(jd.cell(2).IsEmpty(), !c.jdStake);
+    EXPECT_EQ(jd.cell(12).IsEmpty(), !c.external);
+    EXPECT_EQ(text(jd.cell(7)), L"200.000");
+    EXPECT_EQ(text(jd.cell(24)), fixed(90.0 + 0.45 / kDegree, 3) + L"°");
+  }
+}
+
 TEST_F(CDrawHCurveTableGetData, NoCurveUnitsGivesFalse) {
   CRDAxis empty;
   Rows rows;
