@@ -282,14 +282,15 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
 
   auto axis = newAxis(design.name, design.startStake, design.startInterIndex, design.id);
   // The cursor is where the next straight starts; a straight from the start or from a plain
-  // turning point always gets its unit, one after a curve only when it has length.
+  // turning point always gets its unit, one after a curve only when it is longer than rounding
+  // (two curves designed to touch share their tangent point).
   OdGePoint3d cursor = design.start;
   bool straightRequired = true;
   int straightTurn = 1;
   double straightAlpha = 0.0;
   auto addStraight = [&](const OdGePoint3d& to, double dir) {
     const double length = std::fmax(0.0, (to - cursor).dotProduct(unitVector(dir)));
-    if (straightRequired || length > 0.0) {
+    if (straightRequired || length > kSamePoint) {
       axis->m_curveDatas.append(plainUnit(cursor, dir, length, straightTurn, straightAlpha));
     }
   };

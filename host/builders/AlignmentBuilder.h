@@ -38,7 +38,7 @@ struct AlignmentDesign {
 
 // The alignment of `design`, laid out in curve units as host/src/Axis/README.md describes: a
 // plain unit per straight (always one at the start and at each plain turning point, others only
-// when longer than 0), a unit of kind 1 and curve type 1 per curve holding its transitions and
+// when longer than 1e-9 m), a unit of kind 1 and curve type 1 per curve holding its transitions and
 // arc. Throws BuildError, naming the JD (1-based, as JD1, JD2 ...), for a value that is not
 // finite, a negative radius or transition length, transitions on a JD of radius 0, a JD that
 // coincides with its neighbour, a curve at a JD without deflection or with a reversal,
