@@ -28,7 +28,9 @@ class QUILLET_EXPORT CDrawHCurveTable : public CDrawTableRange {
 
   // Appends the rows of the JDs whose curve units meet [start, end] (widened by 0.001), with a
   // start row and an end row when the first and last units are in range. Numbers carry `decimals`
-  // decimals. False, with nothing appended, when the alignment has no curve units.
+  // decimals. The rows of a partial range read as in the table of the whole alignment (JD
+  // numbers, turning angles, distances). False, with nothing appended, when the alignment has no
+  // curve units.
   static bool GetData(CRDAxis& axis, int decimals, lumo::Array<PQX_STRUCT, lumo::ObjectAllocator<PQX_STRUCT>>& rows,
                       double start, double end);
 

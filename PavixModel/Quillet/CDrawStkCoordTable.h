@@ -22,7 +22,8 @@ class QUILLET_EXPORT CDrawStkCoordTable : public CDrawTableRange {
 
   // Appends one row per listed stake in [start - 0.001, end + 0.001], in the list's order. The
   // point lies `offset` drawing units to the right of the alignment (looking towards increasing
-  // stake; negative: to the left); coordinates carry `decimals` decimals. Always true.
+  // stake; negative: to the left); coordinates carry `decimals` decimals. A stake where the
+  // alignment has no point keeps its row with the stake text only. Always true.
   static bool GetData(CRDAxis& axis, double start, double end,
                       const lumo::Array<double, lumo::MemoryAllocator<double>>& stakes, double offset, int decimals,
                       lumo::Array<ZZZBB_STRUCT, lumo::ObjectAllocator<ZZZBB_STRUCT>>& rows);
