@@ -18,8 +18,10 @@ double termHeight(const HeightTerm& t, const builders::TerrainGrid& grid, double
       return t.amplitude * std::sin(kTwoPi * along / t.wavelength + t.phase);
     }
     case HeightTerm::Kind::Hill: {
-      const double d2 = (x - t.x) * (x - t.x) + (y - t.y) * (y - t.y);
-      return t.height * std::exp(-d2 / (2.0 * t.radius * t.radius));
+      const double along = (x - t.x) * std::cos(t.direction) + (y - t.y) * std::sin(t.direction);
+      const double across = -(x - t.x) * std::sin(t.direction) + (y - t.y) * std::cos(t.direction);
+      const double q = along * along / (t.radiusAlong * t.radiusAlong) + across * across / (t.radius * t.radius);
+      return t.height * std::exp(-0.5 * q);
     }
   }
   return 0.0;

@@ -41,7 +41,9 @@ struct HeightTerm {
   double slopeX = 0.0, slopeY = 0.0;                          // plane: dz/dx and dz/dy from the grid origin
   double amplitude = 0.0, wavelength = 1.0, direction = 0.0;  // wave: a sin(2 pi s / L + phase), s along direction
   double phase = 0.0;                                         // radians
-  double x = 0.0, y = 0.0, height = 0.0, radius = 1.0;        // hill: h exp(-d^2 / (2 r^2)) around (x, y)
+  // hill: h exp(-(a^2 / ra^2 + c^2 / r^2) / 2) around (x, y), a along `direction` and c across it;
+  // ra = r makes a round hill
+  double x = 0.0, y = 0.0, height = 0.0, radius = 1.0, radiusAlong = 1.0;
 };
 
 struct TerrainSpec {

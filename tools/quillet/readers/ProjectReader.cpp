@@ -149,6 +149,8 @@ HeightTerm readTerm(JsonObjectReader& t) {
     term.y = t.requiredNumber("y");
     term.height = t.requiredNumber("height");
     term.radius = t.requiredNumber("radius", NumberRange::positive());
+    term.radiusAlong = t.number("radiusAlong", term.radius, NumberRange::positive());
+    term.direction = t.number("direction", 0.0, NumberRange::between(-360.0, 360.0)) * kDegree;
   }
   t.finish();
   return term;

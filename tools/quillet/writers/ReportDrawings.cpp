@@ -80,7 +80,7 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
   const double pad = 0.06 * std::max(rx.hi - rx.lo, ry.hi - ry.lo) + 10.0;
   SvgCanvas canvas(rx.lo - pad, rx.hi + pad, ry.lo - pad, ry.hi + pad, 900.0, 40.0, 1.0);
   const double step = niceStep(rx.hi - rx.lo + 2 * pad, 8);
-  canvas.grid(step, step, "", "");
+  canvas.grid(step, step);
   if (!jds.empty()) {
     std::vector<CRdVec2d> tangents;
     OdGePoint3d p;
@@ -95,20 +95,29 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
   canvas.polyline(line, "stroke:#1f3f9f;stroke-width:2");
   lumo::Array<double, lumo::MemoryAllocator<double>> stakes;
   axis.GetCharStakes(stakes);
+  int side = 1;
   for (const double s : stakes) {
+    side = -side;
     OdGePoint3d p;
     OdGeVector3d d;
     if (!axis.GetPointAtStake(s, p, d, false)) continue;
     const CRdVec2d at(p.x, p.y);
     canvas.circle(at, 2.6, "fill:#ffffff;stroke:#1f3f9f;stroke-width:1.2");
     const std::string label = utf8(const_cast<CRDAxis&>(axis).GetPreCharacter(s));
-    // Labels to the left of the direction of travel, turned along nothing: short texts stay legible.
-    canvas.text(at, -6.0 * d.y + 4, 6.0 * d.x - 2, label + " " + stakeText(axis, s), "font-size:9px;fill:#1f3f9f");
+    // Neighbouring main points are labelled on alternate sides of the line, away from it along
+    // the normal (screen y runs down, so the world normal's y is negated).
+    const double nx = -d.y * side, ny = -d.x * side;
+    canvas.text(at, 14.0 * nx, 14.0 * ny + 3.0, label + " " + stakeText(axis, s), "font-size:9px;fill:#1f3f9f",
+                nx < 0 ? "end" : "start");
   }
   for (const Label& l : jds) {
     canvas.circle(l.at, 3.2, "fill:#c01010;stroke:none");
     canvas.text(l.at, 6, -6, l.name, "font-size:12px;font-weight:bold;fill:#c01010");
   }
+  canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
+                   "alignment: blue, main points: circles with the host's labels and stakes; JDs: red, with the "
+                   "tangent lines dashed; drawing coordinates in m, +Y north",
+                   "font-size:11px;fill:#333");
   return canvas.document("Plan of " + utf8(const_cast<CRDAxis&>(axis).Name()) + " with main points and JDs");
 }
 
@@ -139,8 +148,15 @@ std::string profileSvg(HostProject& project) {
   }
   if (rz.lo > rz.hi) rz = Range{0.0, 10.0};
   const double padZ = 0.1 * (rz.hi - rz.lo) + 2.0;
-  SvgCanvas canvas(0.0, std::max(length, 1.0), rz.lo - padZ, rz.hi + padZ, 1000.0, 46.0, 10.0);
-  canvas.grid(niceStep(length, 10), niceStep((rz.hi - rz.lo + 2 * padZ), 6), "", "");
+  // Elevations exaggerated so that the plot is about 300 pixels high, by a round factor.
+  const double width = 1000.0, margin = 46.0;
+  const double scale = SvgCanvas::horizontalScale(0.0, std::max(length, 1.0), width, margin);
+  const double wanted = 300.0 / ((rz.hi - rz.lo + 2 * padZ) * scale);
+  double exaggeration = 1.0;
+  for (const double f : {2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0})
+    if (f <= wanted) exaggeration = f;
+  SvgCanvas canvas(0.0, std::max(length, 1.0), rz.lo - padZ, rz.hi + padZ, width, margin, exaggeration);
+  canvas.grid(niceStep(length, 10), niceStep((rz.hi - rz.lo + 2 * padZ), 6));
   canvas.polyline(ground, "stroke:#6b4a1e;stroke-width:1.4");
   canvas.polyline(pvis, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
   canvas.polyline(design, "stroke:#1f3f9f;stroke-width:1.8");
@@ -150,11 +166,16 @@ std::string profileSvg(HostProject& project) {
     canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
     std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, 2);
     if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0) label += "  R=" + shortestNumber(profile[i].radius);
-    canvas.text(at, 0, -8, label, "font-size:10px;fill:#c01010", "middle");
+    const char* anchor = i == 0 ? "start" : i + 1 == profile.size() ? "end" : "middle";
+    // Sag points lie below their curve, so their label goes below; crests and the ends above.
+    const bool sag = i > 0 && i + 1 < profile.size() &&
+                     (profile[i + 1].elevation - profile[i].elevation) / (profile[i + 1].stake - profile[i].stake) >
+                         (profile[i].elevation - profile[i - 1].elevation) / (profile[i].stake - profile[i - 1].stake);
+    canvas.text(at, 0, sag ? 16 : -8, label, "font-size:10px;fill:#c01010", anchor);
   }
-  canvas.pixelText(canvas.plotLeft() + 4, canvas.plotTop() + 12,
-                   "ground along the centre line: brown   design grade line: blue   grade tangents: dashed   "
-                   "elevations x10",
+  canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
+                   "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed "
+                   "\u00b7 grade points: red \u00b7 elevations \u00d7" + shortestNumber(exaggeration),
                    "font-size:11px;fill:#333");
   return canvas.document("Profile of " + utf8(const_cast<CRDAxis&>(axis).Name()));
 }

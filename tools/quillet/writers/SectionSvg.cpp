@@ -70,8 +70,8 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
     box.maxY = mid + 0.5 * minSpanY;
   }
   const double pad = 0.05 * spanX + 0.5;
-  SvgCanvas canvas(box.minX - pad, box.maxX + pad, box.minY - pad, box.maxY + pad + 0.12 * spanX, 760.0, 46.0, 1.0);
-  canvas.grid(niceStep(spanX + 2 * pad, 10), niceStep(spanX + 2 * pad, 10), "", "");
+  SvgCanvas canvas(box.minX - pad, box.maxX + pad, box.minY - pad, box.maxY + pad, 760.0, 46.0, 1.0);
+  canvas.grid(niceStep(spanX + 2 * pad, 10), niceStep(spanX + 2 * pad, 10));
 
   const double low = box.minY - 10.0 * (pad + 1.0);
   const double high = box.maxY + 10.0 * (pad + 1.0);
@@ -96,14 +96,14 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
   for (const auto& [a, b] : steps) canvas.line(a, b, "stroke:#c01010;stroke-width:1.3");
   canvas.line({0.0, box.minY - pad}, {0.0, box.maxY + pad}, "stroke:#444;stroke-width:0.7;stroke-dasharray:6,3");
 
-  const double legendY = canvas.plotTop() + 14;
+  const double legendY = SvgCanvas::kLegendLine1;
   const std::string legend = "font-size:12px;fill:#111";
   canvas.pixelText(canvas.plotLeft() + 4, legendY, "Fill " + areaText(section.fill, lengthUnit), legend);
   canvas.pixelText(canvas.plotLeft() + 170, legendY, "Cut " + areaText(section.cut, lengthUnit), legend);
   canvas.pixelText(canvas.plotLeft() + 330, legendY, "Cut steps " + areaText(section.cutStepArea, lengthUnit), legend);
   if (!section.measured) canvas.pixelText(canvas.plotLeft() + 530, legendY, "not measured", "font-size:12px;fill:#b00");
   const std::string key = "font-size:10px;fill:#333";
-  const double keyY = legendY + 16;
+  const double keyY = SvgCanvas::kLegendLine2;
   canvas.raw("<rect x=\"" + fixedNumber(canvas.plotLeft() + 4, 2) + "\" y=\"" + fixedNumber(keyY - 8, 2) +
              "\" width=\"10\" height=\"8\" style=\"fill:#7fbf7f\"/>\n<rect x=\"" +
              fixedNumber(canvas.plotLeft() + 54, 2) + "\" y=\"" + fixedNumber(keyY - 8, 2) +

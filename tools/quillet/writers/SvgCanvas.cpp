@@ -9,7 +9,7 @@ namespace quillet::cli {
 
 namespace {
 
-constexpr double kTitleBand = 34.0;
+constexpr double kTitleBand = 66.0;
 
 std::string px(double v) { return fixedNumber(v, 2); }
 
@@ -29,9 +29,13 @@ SvgCanvas::SvgCanvas(double minX, double maxX, double minY, double maxY, double 
     : minX_(minX), maxX_(maxX), minY_(minY), maxY_(maxY), width_(width), margin_(margin), top_(kTitleBand + margin) {
   if (!(maxX_ > minX_)) maxX_ = minX_ + 1.0;
   if (!(maxY_ > minY_)) maxY_ = minY_ + 1.0;
-  scaleX_ = (width_ - 2.0 * margin_) / (maxX_ - minX_);
+  scaleX_ = horizontalScale(minX_, maxX_, width_, margin_);
   scaleY_ = scaleX_ * verticalExaggeration;
   height_ = top_ + (maxY_ - minY_) * scaleY_ + margin_;
+}
+
+double SvgCanvas::horizontalScale(double minX, double maxX, double width, double margin) {
+  return (width - 2.0 * margin) / (maxX > minX ? maxX - minX : 1.0);
 }
 
 double SvgCanvas::sx(double x) const { return margin_ + (x - minX_) * scaleX_; }
@@ -80,19 +84,18 @@ void SvgCanvas::clipPath(const std::string& id, const std::vector<CRdVec2d>& poi
   defs_ += "<clipPath id=\"" + id + "\"><polygon points=\"" + pointsAttr(points) + "\"/></clipPath>\n";
 }
 
-void SvgCanvas::grid(double stepX, double stepY, const std::string& xUnit, const std::string& yUnit,
-                     double labelOffsetX) {
+void SvgCanvas::grid(double stepX, double stepY) {
   const std::string lineStyle = "stroke:#d0d0d0;stroke-width:0.6";
   const std::string labelStyle = "font-size:10px;fill:#555";
   for (double x = std::ceil(minX_ / stepX) * stepX; x <= maxX_ + 1e-9; x += stepX) {
     body_ += "<line x1=\"" + px(sx(x)) + "\" y1=\"" + px(plotTop()) + "\" x2=\"" + px(sx(x)) + "\" y2=\"" +
              px(sy(minY_)) + "\" style=\"" + lineStyle + "\"/>\n";
-    pixelText(sx(x), sy(minY_) + 12, shortestNumber(x + labelOffsetX) + xUnit, labelStyle, "middle");
+    pixelText(sx(x), sy(minY_) + 12, shortestNumber(x + 0.0), labelStyle, "middle");
   }
   for (double y = std::ceil(minY_ / stepY) * stepY; y <= maxY_ + 1e-9; y += stepY) {
     body_ += "<line x1=\"" + px(plotLeft()) + "\" y1=\"" + px(sy(y)) + "\" x2=\"" + px(plotRight()) + "\" y2=\"" +
              px(sy(y)) + "\" style=\"" + lineStyle + "\"/>\n";
-    pixelText(plotLeft() - 3, sy(y) + 3, shortestNumber(y) + yUnit, labelStyle, "end");
+    pixelText(plotLeft() - 3, sy(y) + 3, shortestNumber(y + 0.0), labelStyle, "end");
   }
 }
 

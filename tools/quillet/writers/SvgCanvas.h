@@ -10,10 +10,17 @@ namespace quillet::cli {
 
 class SvgCanvas {
  public:
-  // The world box [minX, maxX] x [minY, maxY] drawn into a `width`-wide area below a title band,
-  // with `margin` pixels around it. The height follows from the box and `verticalExaggeration`.
+  // The world box [minX, maxX] x [minY, maxY] drawn into a `width`-wide area below a title band
+  // (the title and two legend lines), with `margin` pixels around it. The height follows from the
+  // box and `verticalExaggeration`.
   SvgCanvas(double minX, double maxX, double minY, double maxY, double width, double margin,
             double verticalExaggeration);
+
+  // Pixel baselines of the two legend lines in the title band.
+  static constexpr double kLegendLine1 = 42.0;
+  static constexpr double kLegendLine2 = 58.0;
+  // Horizontal pixels per world unit for a `width`-wide canvas showing [minX, maxX].
+  static double horizontalScale(double minX, double maxX, double width, double margin);
 
   double sx(double x) const;
   double sy(double y) const;
@@ -37,8 +44,8 @@ class SvgCanvas {
                  const std::string& anchor = "start");
   // A clip path made of a world polygon, usable by polygon(..., clipId).
   void clipPath(const std::string& id, const std::vector<CRdVec2d>& points);
-  // Light grid lines and axis labels every `stepX`/`stepY` world units, labels from `label`.
-  void grid(double stepX, double stepY, const std::string& xUnit, const std::string& yUnit, double labelOffsetX = 0);
+  // Light grid lines and axis labels every `stepX`/`stepY` world units.
+  void grid(double stepX, double stepY);
   void raw(const std::string& markup) { body_ += markup; }
 
   // The finished document (standalone SVG 1.1, well-formed XML) with `title` at the top.
