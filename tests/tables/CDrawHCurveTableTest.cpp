@@ -57,16 +57,19 @@ TEST_F(CDrawHCurveTableGetData, SymmetricCurveMatchesClosedForm) {
   const OdGePoint3d end = along(OdGePoint3d(kCurveJdStake, 0.0, 0.0), kCurveTail, -kCurveAlpha);
 
   Rows rows;
+  PQX_STRUCT sentinel;
+  sentinel.cell(1) = L"sentinel";
+  rows.append(sentinel);
   ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 6, rows, 0.0, 5000.0));
   // The plain units at the start and the end give no JD rows of their own.
-  ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));
+  ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"sentinel", L"QD", L"JD1", L"ZD"}));
   {
     SCOPED_TRACE("start row");
-    expectCells(rows[0], {{1, L"QD"}, {2, stake(0.0)}, {3, number(0.0)}, {4, number(0.0)}, {24, L"90.000°"}});
+    expectCells(rows[1], {{1, L"QD"}, {2, stake(0.0)}, {3, number(0.0)}, {4, number(0.0)}, {24, L"90.000°"}});
   }
   {
     SCOPED_TRACE("JD row");
-    expectCells(rows[1], {
+    expectCells(rows[2], {
                              {1, L"JD1"},
                              {2, stake(kCurveJdStake)},  // ZH + T
                              {3, number(kCurveJdStake)},
@@ -92,7 +95,7 @@ TEST_F(CDrawHCurveTableGetData, SymmetricCurveMatchesClosedForm) {
   }
   {
     SCOPED_TRACE("end row");
-    expectCells(rows[2], {{1, L"ZD"},
+    expectCells(rows[3], {{1, L"ZD"},
                           {2, stake(c.HZ + kCurveTail - c.T)},
                           {3, number(end.x)},
                           {4, number(end.y)},
