@@ -77,10 +77,10 @@ bool isTangentPointCurveType(int curveType) {
   return curveType == 3 || curveType == 4 || curveType == 5 || curveType == kCurveTypeTwoTangents;
 }
 
-// Two directions (radians) that point the same way within the tolerance, 0 and 2*pi alike.
+// Two directions (radians) that point the same way within 0.001 rad, 0 and 2*pi alike.
 bool sameDirection(double a, double b) {
-  const double difference = std::remainder(a - b, kTwoPi);
-  return std::fabs(difference) <= kStakeTolerance;
+  constexpr double kDirectionTolerance = 0.001;
+  return std::fabs(std::remainder(a - b, kTwoPi)) <= kDirectionTolerance;
 }
 
 // Several values of one cell, one per line, first value first.

@@ -1,8 +1,6 @@
 // The main point table: its object's accessors and the rows of an alignment's main points.
 #include "Quillet/CDrawMainPtTable.h"
 
-#include <cmath>
-
 #include "Axis/CRDAxis.h"
 #include "Oda/OdGePlane.h"
 #include "Pub/Velquin.h"
