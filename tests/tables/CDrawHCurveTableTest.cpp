@@ -459,6 +459,36 @@ TEST_F(CDrawHCurveTableGetData, CurveTypeDecidesTurningAngleJdStakeAndExternal) 
   }
 }
 
+TEST_F(CDrawHCurveTableGetData, PlainTurningPointNeedsAChangeOfDirection) {
+  // A straight heading +X (direction 0), then a plain unit heading `direction`.
+  struct Case {
+    const char* name;
+    double direction;
+    std::vector<std::wstring> names;
+    const wchar_t* leftAngle;
+  };
+  const Case cases[] = {
+      {"0.0005 rad to the left is no turn", 0.0005, {L"QD", L"ZD"}, L""},
+      {"0.0005 rad to the right, written below 2 pi, is no turn either", 2.0 * kPi - 0.0005, {L"QD", L"ZD"}, L""},
+      {"0.01 rad to the left is a JD", 0.01, {L"QD", L"JD1", L"ZD"}, L"0.573°"},  // 0.01 rad in degrees
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRDAxis axis;
+    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+    CCurveData turned = straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 100.0);
+    turned.dStartDir = c.direction;
+    axis.m_curveDatas.append(turned);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+    ASSERT_EQ(names(rows), c.names);
+    if (rows.size() == 3) {
+      EXPECT_EQ(text(rows[1].cell(5)), c.leftAngle);
+      EXPECT_EQ(text(rows[1].cell(2)), L"K0+100.000");
+    }
+  }
+}
+
 TEST_F(CDrawHCurveTableGetData, NoCurveUnitsGivesFalse) {
   CRDAxis empty;
   Rows rows;
