@@ -6,6 +6,7 @@
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "model/HostProject.h"
 #include "model/SectionRecord.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "readers/SectionsFileReader.h"
@@ -30,18 +31,6 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
   return records;
 }
 
-// A LandXML reader message reads "FILE:LINE: problem"; it becomes our diagnostic as it stands.
-InputError landXmlError(const std::string& file, const std::string& message) {
-  const std::size_t colon = message.find(": ");
-  const std::size_t lineColon = message.rfind(':', colon == std::string::npos ? 0 : colon - 1);
-  if (colon != std::string::npos && lineColon != std::string::npos && lineColon > 0) {
-    const std::string line = message.substr(lineColon + 1, colon - lineColon - 1);
-    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
-      return InputError(message.substr(0, lineColon), std::stoi(line), message.substr(colon + 2));
-  }
-  return InputError(file, 0, message);
-}
-
 // The cross sections of the first alignment of the file that has any.
 pavix::CRBSectionArr landXmlSections(const std::string& file, const std::string& ground, const std::string& design) {
   try {
@@ -50,7 +39,7 @@ pavix::CRBSectionArr landXmlSections(const std::string& file, const std::string&
       if (!a.crossSections.empty())
         return builders::landXmlCrossSections(a, QString::fromStdString(ground), QString::fromStdString(design));
   } catch (const builders::BuildError& e) {
-    throw landXmlError(file, e.what());
+    throw readerError(file, e.what());
   }
   throw InputError(file, 0, "no alignment of the file has CrossSects");
 }

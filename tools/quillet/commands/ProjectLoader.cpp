@@ -1,5 +1,6 @@
 #include "commands/ProjectLoader.h"
 
+#include <QString>
 #include <cmath>
 
 #include "readers/ProjectReader.h"
@@ -7,6 +8,8 @@
 namespace quillet::cli {
 
 std::unique_ptr<HostProject> loadProject(const std::string& file) {
+  if (QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+    return HostProject::fromLandXml(file);
   return std::make_unique<HostProject>(readProjectFile(file));
 }
 

@@ -1,4 +1,5 @@
-// Opens a PROJECT argument: our JSON project file, made into host objects.
+// Opens a PROJECT argument: our JSON project file or a LandXML file (by its .xml ending), made
+// into host objects.
 #pragma once
 #include <memory>
 #include <string>

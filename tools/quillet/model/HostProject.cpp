@@ -24,6 +24,21 @@ void applySettings(const HostSettings& s) {
   Velquin::SetCoordSwapXY(s.swapXY);
 }
 
+}  // namespace
+
+InputError readerError(const std::string& file, const std::string& message) {
+  const std::size_t colon = message.find(": ");
+  const std::size_t lineColon = colon == std::string::npos || colon == 0 ? std::string::npos : message.rfind(':', colon - 1);
+  if (lineColon != std::string::npos && lineColon > 0) {
+    const std::string line = message.substr(lineColon + 1, colon - lineColon - 1);
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+      return InputError(message.substr(0, lineColon), std::stoi(line), message.substr(colon + 2));
+  }
+  return InputError(file, 0, message);
+}
+
+namespace {
+
 // The named surface of the LandXML file (the first one when no name is given).
 std::shared_ptr<pavix::CRBTin> landXmlSurface(const TerrainSpec& t) {
   const builders::LandXmlProject file = builders::readLandXml(QString::fromStdString(t.landXmlFile));
@@ -52,6 +67,40 @@ HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
   buildProfile();
   buildTerrain();
   buildRoad();
+}
+
+HostProject::HostProject(ProjectFile project, LandXmlTag) : project_(std::move(project)) {
+  resetStandinHost();
+  applySettings(project_.settings);
+}
+
+std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
+  builders::LandXmlProject xml;
+  try {
+    xml = builders::readLandXml(QString::fromStdString(file));
+  } catch (const builders::BuildError& e) {
+    throw readerError(file, e.what());
+  }
+  if (xml.alignments.empty()) throw InputError(file, 0, "the file holds no alignment");
+  builders::LandXmlAlignment& alignment = xml.alignments.front();
+  ProjectFile description;
+  description.file = file;
+  description.fromLandXml = true;
+  description.name = alignment.name.toStdString();
+  description.alignmentSpot = {"Alignment", alignment.line};
+  description.profile = alignment.designProfile;
+  description.profileSpot = {"ProfAlign", alignment.designProfileLine};
+  description.cutSteps = defaultCutSteps();
+  std::unique_ptr<HostProject> project(new HostProject(std::move(description), LandXmlTag{}));
+  project->axis_ = std::move(alignment.axis);
+  project->buildProfile();
+  if (!xml.surfaces.empty()) {
+    project->tin_ = xml.surfaces.front().tin;
+    project->terrainTriangles_ = project->tin_->FaceCount();
+    project->terrainId_ = kProjectTerrainId;
+    builders::registerTerrain(project->terrainId_, project->tin_);
+  }
+  return project;
 }
 
 HostProject::~HostProject() {

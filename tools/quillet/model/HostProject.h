@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Axis/CRDAxis.h"
+#include "commands/CliErrors.h"
 #include "model/ProjectFile.h"
 #include "Profile/CDesignProfile.h"
 #include "Pub/Guid.h"
@@ -17,6 +18,9 @@ class HostProject {
  public:
   // Throws InputError, with the line of the block at fault, when a builder rejects the description.
   explicit HostProject(ProjectFile project);
+  // A LandXML file as a project: its first alignment with its first design profile, and its first
+  // TIN surface; no road. Throws InputError with the file and line the reader names.
+  static std::unique_ptr<HostProject> fromLandXml(const std::string& file);
   ~HostProject();
   HostProject(const HostProject&) = delete;
   HostProject& operator=(const HostProject&) = delete;
@@ -36,6 +40,8 @@ class HostProject {
   bool groundElevation(double x, double y, double& elevation) const;
 
  private:
+  struct LandXmlTag {};
+  HostProject(ProjectFile project, LandXmlTag);
   void buildAlignment();
   void buildProfile();
   void buildTerrain();
@@ -50,6 +56,9 @@ class HostProject {
   GUID terrainId_ = kNullGuid;
   int terrainTriangles_ = 0;
 };
+
+// A LandXML reader's message ("FILE:LINE: problem") as our diagnostic; `file` when it names no line.
+InputError readerError(const std::string& file, const std::string& message);
 
 // Puts the stand-in host back to its defaults: drawing settings, database, terrains, profiles.
 void resetStandinHost();

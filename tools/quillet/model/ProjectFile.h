@@ -90,6 +90,7 @@ struct SectionPlan {
 
 struct ProjectFile {
   std::string file;
+  bool fromLandXml = false;  // true: the file is LandXML, read through the LandXML import
   std::string name;
   HostSettings settings;
   bool alignmentByElements = false;

@@ -46,9 +46,10 @@ const std::map<std::string, std::map<std::string, std::string>>& headings() {
        {{"strStartStake", "Start stake"}, {"strEndStake", "End stake"}, {"strX", "Start X"}, {"strY", "Start Y"},
         {"strAzimuth", "Azimuth"}, {"strRadius", "R"}, {"strSpiralParam", "A"}, {"strLength", "Length"},
         {"strTurn", "Turn"}, {"strType", "Element"}}},
+      // The host gives E >= 0 on a crest and E < 0 on a sag, so the two radius columns are crest and sag.
       {"vcurve",
        {{"strNo", "No."}, {"strStake", "PVI stake"}, {"strElevation", "PVI elevation"},
-        {"strRadiusEPos", "R (sag)"}, {"strRadiusENeg", "R (crest)"}, {"strTangentLen", "T"},
+        {"strRadiusEPos", "R crest"}, {"strRadiusENeg", "R sag"}, {"strTangentLen", "T"},
         {"strExternal", "E"}, {"strCurveStartStake", "Curve start"}, {"strCurveEndStake", "Curve end"},
         {"strGradeUp", "Grade up %"}, {"strGradeDown", "Grade down %"}, {"strPviDistance", "PVI distance"},
         {"strGradeLength", "Grade length"}, {"strSpare", "-"}, {"strRadius", "R"}, {"strGrade", "Grade %"},
