@@ -45,12 +45,13 @@ void writeDebugLine(const char* text) {
 #endif
 }
 
-// How many whole spacings fit into span (both positive): trunc(span / spacing). A spacing that is
-// not positive, or a quotient that is not finite or not an int, divides nothing.
+// How many whole spacings fit into span (span >= 0): trunc(span / spacing). A spacing that is not
+// positive (no step can be laid), or a quotient that is not finite or does not fit the loop's int,
+// divides nothing.
 int wholeSteps(double span, double spacing) {
   if (!(spacing > 0.0)) return 0;
   const double quotient = std::trunc(span / spacing);
-  if (!std::isfinite(quotient) || quotient < 0.0 || quotient > static_cast<double>(INT_MAX)) return 0;
+  if (!std::isfinite(quotient) || quotient < 0.0 || quotient >= static_cast<double>(INT_MAX)) return 0;
   return static_cast<int>(quotient);
 }
 

@@ -45,9 +45,10 @@ bool segmentCrossing(const CRdVec2d& p, const CRdVec2d& q, const CRdVec2d& s, co
   const double d1x = q.x - p.x, d1y = q.y - p.y;
   const double d2x = e.x - s.x, d2y = e.y - s.y;
   const double len1 = std::hypot(d1x, d1y), len2 = std::hypot(d2x, d2y);
-  if (!(len1 > 0.0) || !(len2 > 0.0)) return false;
   const double cross = d1x * d2y - d1y * d2x;
-  if (std::fabs(cross / (len1 * len2)) <= 1e-12) return false;
+  // Parallel within 1e-12: the sine of the angle between the directions, compared without
+  // dividing, so that a zero-length segment counts as parallel too.
+  if (!(std::fabs(cross) > 1e-12 * len1 * len2)) return false;
   const double t = ((s.x - p.x) * d2y - (s.y - p.y) * d2x) / cross;
   const CRdVec2d x(p.x + t * d1x, p.y + t * d1y);
   const auto onSegment = [&x](const CRdVec2d& from, double dx, double dy, double length) {

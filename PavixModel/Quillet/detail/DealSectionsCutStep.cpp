@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <boost/numeric/conversion/cast.hpp>
+
 #include "Quillet/DigStepHandler.h"
 
 namespace pavix {
@@ -12,9 +14,11 @@ namespace {
 
 constexpr double kStakeTolerance = 0.016;
 
-// The step points come from the section's own float points and interpolations between them, so
-// they lie within float range.
-SectionPoint toSectionPoint(const CRdVec2d& p) { return SectionPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; }
+// The step points lie among the section's own float points; should rounding carry one beyond
+// float range, the conversion throws its overflow like the polygon code does.
+SectionPoint toSectionPoint(const CRdVec2d& p) {
+  return SectionPoint{boost::numeric_cast<float>(p.x), boost::numeric_cast<float>(p.y)};
+}
 
 void addStepLines(CRBSection& section, const std::vector<std::vector<CRdVec2d>>& steps) {
   for (const auto& stairs : steps) {
