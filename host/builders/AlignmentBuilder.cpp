@@ -283,14 +283,21 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
   auto axis = newAxis(design.name, design.startStake, design.startInterIndex, design.id);
   // The cursor is where the next straight starts; a straight from the start or from a plain
   // turning point always gets its unit, one after a curve only when it is longer than rounding
-  // (two curves designed to touch share their tangent point).
+  // (two curves designed to touch share their tangent point). Past a curve the heading is the
+  // curve's own end direction, so that units which meet without a turning point have exactly
+  // equal directions there, whatever the rounding of the design heading.
   OdGePoint3d cursor = design.start;
-  bool straightRequired = true;
+  bool afterCurve = false;
+  double curveEndDir = 0.0;
   int straightTurn = 1;
   double straightAlpha = 0.0;
-  auto addStraight = [&](const OdGePoint3d& to, double dir) {
+  auto headingFrom = [&](double designDir) {
+    return afterCurve ? curveEndDir : RDAxisPub::MakeAngleIn2PI(designDir);
+  };
+  auto addStraight = [&](const OdGePoint3d& to, double designDir) {
+    const double dir = headingFrom(designDir);
     const double length = std::fmax(0.0, (to - cursor).dotProduct(unitVector(dir)));
-    if (straightRequired || length > kSamePoint) {
+    if (!afterCurve || length > kSamePoint) {
       axis->m_curveDatas.append(plainUnit(cursor, dir, length, straightTurn, straightAlpha));
     }
   };
@@ -300,7 +307,7 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     if (fit.plain) {
       addStraight(jd, fit.dirIn);
       cursor = jd;
-      straightRequired = true;
+      afterCurve = false;
       straightTurn = fit.turn;
       straightAlpha = fit.alpha;
       continue;
@@ -313,11 +320,12 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     unit.ptJD = unit.ptJ1 = unit.ptJ2 = jd;
     unit.nTurn = fit.turn;
     unit.dAlpha = fit.alpha;
-    unit.dStartDir = RDAxisPub::MakeAngleIn2PI(fit.dirIn);
+    unit.dStartDir = headingFrom(fit.dirIn);
     unit.arrElements = fit.elements;
-    cursor = placeElements(unit.arrElements, curveStart, unit.dStartDir, unit.nTurn);
+    placeElements(unit.arrElements, curveStart, unit.dStartDir, unit.nTurn);
+    curveEndDir = unit.CalcEndPt(curveStart, cursor);
     axis->m_curveDatas.append(unit);
-    straightRequired = false;
+    afterCurve = true;
     straightTurn = 1;
     straightAlpha = 0.0;
   }

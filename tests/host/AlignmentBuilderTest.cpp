@@ -125,6 +125,31 @@ TEST(AlignmentBuilder, TouchingReverseCurvesShareTheirTangentPoint) {
   EXPECT_NEAR(axis->AxisLength(), 1000.0 + 400.0 + 600.0 - 2.0 * t, 1e-8);
 }
 
+TEST(AlignmentBuilder, UnitsMeetWithExactlyEqualDirections) {
+  // JD1 turns 45 degrees left, JD2 45 degrees right back to due east (heading 0, where a
+  // rounding below zero would read as almost 2 pi), JD3 is a plain turning point 45 degrees left.
+  AlignmentDesign design;
+  design.start = OdGePoint3d(0.0, 0.0, 0.0);
+  design.jds = {{OdGePoint3d(500.0, 0.0, 0.0), 300.0, 50.0, 50.0},
+                {OdGePoint3d(800.0, 300.0, 0.0), 300.0, 50.0, 50.0},
+                {OdGePoint3d(1300.0, 300.0, 0.0), 0.0, 0.0, 0.0}};
+  design.end = OdGePoint3d(1700.0, 700.0, 0.0);
+  const auto axis = buildAlignment(design);
+  ASSERT_EQ(axis->m_curveDatas.size(), 6);
+  for (int i = 0; i + 1 < 6; ++i) {
+    SCOPED_TRACE(i);
+    CCurveData unit = axis->m_curveDatas[i];
+    OdGePoint3d endPoint;
+    const double endDir = unit.CalcEndPt(unit.arrElements[0].ptStart, endPoint);
+    const double next = axis->m_curveDatas[i + 1].dStartDir;
+    if (i == 4) {
+      EXPECT_NEAR(next - endDir, kPi / 4.0, 1e-12);  // the plain turning point JD3
+    } else {
+      EXPECT_EQ(next, endDir);
+    }
+  }
+}
+
 TEST(AlignmentBuilder, IdentifiersAreFreshUnlessGiven) {
   const auto a = buildAlignment(threeJdDesign());
   const auto b = buildAlignment(threeJdDesign());
