@@ -216,12 +216,14 @@ CElement elementOf(const ElementSpec& spec) {
   return lineOf(spec.length);
 }
 
-// Lines and curves of one turn run together into one unit.
+// Lines run together into one unit; so do curved elements of one turn, until a transition
+// reaches a straight end (zero curvature), where the curve of one JD ends and the next begins.
 bool joinsGroup(const ElementSpec& prev, const ElementSpec& next) {
   const bool prevLine = prev.kind == CElement::kLine;
   const bool nextLine = next.kind == CElement::kLine;
   if (prevLine || nextLine) return prevLine && nextLine;
-  return prev.turn == next.turn;
+  const bool prevEndsStraight = prev.kind == CElement::kTransition && std::isinf(prev.endRadius);
+  return prev.turn == next.turn && !prevEndsStraight;
 }
 
 CCurveData unitOfGroup(const std::vector<ElementSpec>& specs, std::size_t from, std::size_t to,

@@ -72,7 +72,8 @@ struct ElementDesign {
 };
 
 // The alignment of `design`: consecutive lines make one plain unit; consecutive arcs and
-// clothoids of one turn make one unit of kind 1 and curve type 1, whose JD is the intersection of
+// clothoids of one turn make one unit of kind 1 and curve type 1, up to a clothoid that ends on a
+// straight end (the next curved element starts the next unit). A unit's JD is the intersection of
 // its start and end tangents (its start point when they are parallel). Throws BuildError, naming
 // the element (1-based), for no elements, a value that is not finite, a negative length, a
 // radius that is not positive, an arc without finite radius, a clothoid with two straight ends

@@ -280,6 +280,12 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
   EXPECT_NEAR(axis->AxisLength(), 520.0, 1e-12);
   EXPECT_NEAR(axis->m_curveDatas[1].arrElements[0].dA, std::sqrt(300.0 * 60.0), 1e-9);
 
+  // Two curves of one hand whose transitions meet at zero curvature are two units.
+  ElementDesign brokenBack;
+  brokenBack.elements = {clothoidElement(kStraightEnd, 200.0, 30.0, 1), clothoidElement(200.0, kStraightEnd, 30.0, 1),
+                         clothoidElement(kStraightEnd, 200.0, 30.0, 1), arcElement(200.0, 10.0, 1)};
+  EXPECT_EQ(buildAlignmentFromElements(brokenBack)->m_curveDatas.size(), 2);
+
   const ChainEnd start{1000.0L, 2000.0L, 0.4L};
   const ChainEnd want = chainOf(design.elements, start);
   OdGePoint3d p;
