@@ -211,6 +211,7 @@ TEST_F(CRDAxisTest, StakesOutsideTheAlignment) {
   t = OdGeVector3d(kSentinel, kSentinel, kSentinel);
   EXPECT_FALSE(axis->GetPointAtStake(-0.5, p, t, false));
   EXPECT_FALSE(axis->GetPointAtStake(end + 0.5, p, t, false));
+  EXPECT_FALSE(axis->GetPointAtStake(std::nan(""), p, t, true));
   EXPECT_EQ(p.x, kSentinel);
   EXPECT_EQ(t.x, kSentinel);
   ASSERT_TRUE(axis->GetPointAtStake(-10.0, p, t, true));
@@ -418,6 +419,7 @@ TEST(CRDAxisGetStakeDimStr, WritesKilometresPlusMetres) {
       {"one decimal", 1234.56, 1, nullptr, nullptr, L"K1+234.6"},
       {"prefix replaces K", 1234.567, 3, L"AK", nullptr, L"AK1+234.567"},
       {"suffix appended", 80.0, 2, nullptr, L" L", L"K0+080.00 L"},
+      {"not a number has no text", std::nan(""), 3, nullptr, nullptr, L""},
   };
   const CRDAxis axis;
   for (const StakeTextCase& c : cases) {

@@ -76,7 +76,8 @@ class CRDAxis {
   // kilometres, "+", the metres with three integer digits and the style's decimals (the
   // alignment's m_stakeStyle when `style` is null), then `suffix` when not null. Rounded half
   // away from zero before it is split, so 1999.9996 reads K2+000.000. A negative stake reads
-  // "-K0+005.000". With `adjust` the stake goes through AdjustStake first. Locale independent.
+  // "-K0+005.000". With `adjust` the stake goes through AdjustStake first. A stake that is not a
+  // finite number gives an empty text. Locale independent.
   CZelString GetStakeDimStr(double stake, const wchar_t* prefix, const wchar_t* suffix, bool adjust,
                             CStyle* style) const;
   // The main point label at `stake` (within 0.001): at a joint by the kinds of the two elements
