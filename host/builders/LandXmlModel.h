@@ -20,6 +20,16 @@ struct PlanPoint {
 
 enum class GeomKind { Line, Curve, Spiral };
 
+// The element name of a kind, as the file writes it.
+inline QString elementName(GeomKind kind) {
+  switch (kind) {
+    case GeomKind::Line: return QStringLiteral("Line");
+    case GeomKind::Curve: return QStringLiteral("Curve");
+    case GeomKind::Spiral: return QStringLiteral("Spiral");
+  }
+  return QString();
+}
+
 // The `rot` attribute of a Curve or Spiral.
 enum class Rotation { Unspecified, Clockwise, CounterClockwise };
 

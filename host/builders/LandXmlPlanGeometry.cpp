@@ -15,15 +15,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kShortestLine = 1e-6;
 
-QString kindName(GeomKind kind) {
-  switch (kind) {
-    case GeomKind::Line: return QStringLiteral("Line");
-    case GeomKind::Curve: return QStringLiteral("Curve");
-    case GeomKind::Spiral: return QStringLiteral("Spiral");
-  }
-  return QString();
-}
-
 double distance(const PlanPoint& a, const PlanPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 double distance(const PlanPose& a, const PlanPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 double directionFrom(const PlanPoint& a, const PlanPoint& b) { return std::atan2(b.y - a.y, b.x - a.x); }
@@ -64,7 +55,7 @@ class Deriver {
 
  private:
   [[noreturn]] void fail(const GeomElement& e, const QString& problem) const {
-    throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(fileName_).arg(e.line).arg(kindName(e.kind), problem).toStdString());
+    throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(fileName_).arg(e.line).arg(elementName(e.kind), problem).toStdString());
   }
 
   void requirePoint(const GeomElement& e, const std::optional<PlanPoint>& p, const char* name) const {

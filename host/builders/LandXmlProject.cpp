@@ -124,6 +124,23 @@ void checkAgainstFile(const CRDAxis& axis, const std::vector<PlanElement>& eleme
   }
 }
 
+// Profile and cross-section stations are turned into stakes by the start station alone, which
+// holds only when the elements' own stations follow their lengths. Without station equations
+// they must; a file whose stations jump would otherwise have its profile silently shifted.
+void checkElementStations(const landxml::Alignment& alignment, const std::vector<PlanElement>& elements, const QString& fileName) {
+  if (!alignment.staEquations.empty()) return;
+  double station = startStationOf(alignment);
+  std::size_t next = 0;
+  for (const landxml::GeomElement& g : alignment.elements) {
+    while (next < elements.size() && elements[next].line < g.line) station += elements[next++].length;
+    if (g.staStart && std::fabs(*g.staStart - station) > landxml::kPositionTolerance) {
+      fail(fileName, g.line, landxml::elementName(g.kind),
+           QStringLiteral("staStart %1 disagrees with the lengths of the elements before it, which put it at %2")
+               .arg(*g.staStart, 0, 'f', 4).arg(station, 0, 'f', 4));
+    }
+  }
+}
+
 std::unique_ptr<CRDAxis> axisOf(const landxml::Alignment& alignment, const std::vector<PlanElement>& elements,
                                 const QString& fileName) {
   const ElementDesign design = elementDesignOf(alignment, elements, fileName);
@@ -198,6 +215,7 @@ LandXmlAlignment alignmentOf(const landxml::Alignment& alignment, const QString&
   result.line = alignment.line;
   result.startStation = startStationOf(alignment);
   result.planElements = landxml::derivePlanElements(alignment, fileName);
+  checkElementStations(alignment, result.planElements, fileName);
   result.axis = axisOf(alignment, result.planElements, fileName);
   addDesignProfile(result, alignment, fileName);
   for (const landxml::ProfSurf& surf : alignment.profSurfs) {

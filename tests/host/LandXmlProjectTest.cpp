@@ -127,6 +127,43 @@ TEST(LandXmlProject, ReadsSeveralFilesIntoOneProject) {
   EXPECT_EQ(project.surfaces.size(), 1u);
 }
 
+// An alignment written in US survey feet over a terrain written in metres: both come out in
+// metres, so the terrain lies under the alignment.
+TEST(LandXmlProject, ReadsAlignmentAndTerrainInDifferentUnits) {
+  QTemporaryDir dir;
+  const auto write = [&](const char* name, const std::string& body) {
+    QFile file(dir.filePath(QLatin1String(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString("<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.1\">\n" + body +
+                                         "\n</LandXML>\n"));
+    return file.fileName();
+  };
+  // 100 m = 100 * 3937 / 1200 US survey feet = 328.083333... ft; 10 m = 32.8083333 ft.
+  const QString road = write("road.xml",
+                             "<Units><Imperial linearUnit=\"USSurveyFoot\" elevationUnit=\"USSurveyFoot\" directionUnit=\"decimal degrees\"/></Units>\n"
+                             "<Alignments><Alignment name=\"R\"><CoordGeom><Line><Start>0 0</Start><End>0 328.0833333333</End></Line></CoordGeom>\n"
+                             "<Profile><ProfAlign><PVI>0 32.8083333333</PVI><PVI>328.0833333333 32.8083333333</PVI></ProfAlign></Profile>"
+                             "</Alignment></Alignments>");
+  const QString ground = write("ground.xml",
+                               "<Units><Metric linearUnit=\"meter\"/></Units>\n<Surfaces><Surface name=\"G\"><Definition surfType=\"TIN\"><Pnts>"
+                               "<P id=\"1\">-50 -10 8</P><P id=\"2\">-50 110 8</P><P id=\"3\">50 -10 8</P><P id=\"4\">50 110 8</P></Pnts>"
+                               "<Faces><F>1 2 3</F><F>2 4 3</F></Faces></Definition></Surface></Surfaces>");
+  const LandXmlProject project = readLandXml(QStringList{road, ground});
+  const LandXmlAlignment& a = project.alignments.at(0);
+  EXPECT_NEAR(a.axis->AxisLength(), 100.0, 1e-6);
+  EXPECT_NEAR(buildDesignProfile(a.designProfile).DesignElevArray()[0].elevation, 10.0, 1e-6);
+  OdGePoint3d centre;
+  OdGeVector3d direction;
+  ASSERT_TRUE(a.axis->GetPointAtStake(50.0, centre, direction, false));
+  EXPECT_NEAR(centre.x, 50.0, 1e-6);
+  pavix::CRBSetOfPolylinesIterator cut;
+  ASSERT_EQ(project.surfaces.at(0).tin->Section2({{centre.x, centre.y - 20.0}, {centre.x, centre.y + 20.0}}, cut), 1);
+  ASSERT_TRUE(cut.NextPolyline());
+  CRdVec3Base<double> p;
+  ASSERT_TRUE(cut.NextPoint(p));
+  EXPECT_NEAR(p.z, 8.0, 1e-9);
+}
+
 // The axis lays the elements out end to end from the first start point; it must pass through
 // every element's Start as the file gives it and end where the file's alignment ends.
 TEST(LandXmlProject, AxisFollowsTheFileCoordinates) {
@@ -290,14 +327,26 @@ TEST(LandXmlProject, GroupsArcsAndTransitionsIntoCurveUnits) {
   }
 }
 
-TEST(LandXmlProject, RejectsAKink) {
+TEST(LandXmlProject, RejectsAlignmentsItCannotHold) {
   // Two lines meeting at 10 degrees: (0,0) -> (100,0) -> (100 + 100 cos 10deg, 100 sin 10deg).
   const double c = 100.0 * std::cos(10.0 * kPi / 180.0), s = 100.0 * std::sin(10.0 * kPi / 180.0);
-  const std::string body = "<Alignments><Alignment name=\"K\"><CoordGeom>\n<Line><Start>0 0</Start><End>0 100</End></Line>\n<Line><Start>0 100</Start><End>" +
-                           QString::number(s, 'f', 9).toStdString() + " " + QString::number(100.0 + c, 'f', 9).toStdString() +
-                           "</End></Line>\n</CoordGeom></Alignment></Alignments>";
-  EXPECT_EQ(errorOf(body),
-            "test.xml:5: Line: turns 10.0000 degrees from the previous element without a curve; an alignment with a kink is not supported");
+  const std::string kinked = "<Line><Start>0 0</Start><End>0 100</End></Line>\n<Line><Start>0 100</Start><End>" + QString::number(s, 'f', 9).toStdString() +
+                             " " + QString::number(100.0 + c, 'f', 9).toStdString() + "</End></Line>";
+  struct Case {
+    const char* name;
+    std::string elements;  // from line 4
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"kink", kinked, "test.xml:5: Line: turns 10.0000 degrees from the previous element without a curve; an alignment with a kink is not supported"},
+      {"stations that jump",
+       "<Line staStart=\"0\"><Start>0 0</Start><End>0 100</End></Line>\n<Line staStart=\"110\"><Start>0 100</Start><End>0 200</End></Line>",
+       "test.xml:5: Line: staStart 110.0000 disagrees with the lengths of the elements before it, which put it at 100.0000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(errorOf("<Alignments><Alignment name=\"K\"><CoordGeom>\n" + k.elements + "\n</CoordGeom></Alignment></Alignments>"), k.expected);
+  }
 }
 
 TEST(LandXmlProject, DisplaysTheFileStationsWithStationEquations) {
