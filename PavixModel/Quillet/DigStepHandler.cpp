@@ -61,7 +61,8 @@ bool isFlatPair(const std::vector<CRdVec2d>& points, int a, int b) {
 }
 
 bool holdsPointNear(const std::vector<CRdVec2d>& line, const CRdVec2d& p) {
-  return std::any_of(line.begin(), line.end(), [&p](const CRdVec2d& q) { return detail::samePointWithin(p, q, kPointTolerance); });
+  return std::any_of(line.begin(), line.end(),
+                     [&p](const CRdVec2d& q) { return detail::samePointWithin(p, q, kPointTolerance); });
 }
 
 // The x of the level crossing in height mode: the one crossing, or of several the nearest one
@@ -103,7 +104,7 @@ std::vector<int> outlineIndices(const CRBSection& section) {
     if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line);
   }
   std::sort(lines.begin(), lines.end(),
-            [](const auto& a, const auto& b) { return a->StartPoint().x < b->StartPoint().x; });
+            [](const auto& a, const auto& b) { return detail::lessX(a->StartPoint().x, b->StartPoint().x); });
   std::vector<int> indices;
   for (const auto& line : lines) {
     if (detail::equalWithin(line->StartPoint().x, line->EndPoint().x, kVerticalLine)) continue;

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/GeometryTypes.h"
@@ -212,8 +216,8 @@ bool GetPolylineYAtX(double x, double* y, const std::vector<CRdVec2d>& line, boo
     } else {
       continue;
     }
-    const bool known = std::any_of(candidates.begin(), candidates.end(),
-                                   [candidate](double c) { return detail::equalWithin(c, candidate, kRangeTolerance); });
+    const auto near = [candidate](double c) { return detail::equalWithin(c, candidate, kRangeTolerance); };
+    const bool known = std::any_of(candidates.begin(), candidates.end(), near);
     if (!known) candidates.push_back(candidate);
   }
   if (candidates.empty()) return false;
@@ -280,7 +284,7 @@ namespace detail {
 std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const std::vector<float>& crossingXs) {
   std::vector<float> xs{boost::numeric_cast<float>(outline.front().x), boost::numeric_cast<float>(outline.back().x)};
   xs.insert(xs.end(), crossingXs.begin(), crossingXs.end());
-  std::sort(xs.begin(), xs.end());
+  std::sort(xs.begin(), xs.end(), [](float a, float b) { return lessX(a, b); });
   std::vector<float> kept;
   for (float x : xs) {
     if (kept.empty() || !equalWithin(x, kept.back(), kSplitMerge)) kept.push_back(x);

@@ -77,7 +77,8 @@ TEST(CRBSection, CrossRangeSpansTheDesignOnly) {
     float left, right;
   };
   const Case cases[] = {
-      {"outline inside a wider ground", {0, {{-6, 1}, {-4, 3}, {5, 3}}, {{-20, 0}, {20, 0}}, {{{-3, -1}, {9, -1}}}}, -6, 5},
+      {"outline inside a wider ground",
+       {0, {{-6, 1}, {-4, 3}, {5, 3}}, {{-20, 0}, {20, 0}}, {{{-3, -1}, {9, -1}}}}, -6, 5},
       {"right side only", {0, {{0, 3}, {7, 1}}, {{-20, 0}, {20, 0}}, {}}, 0, 7},
       {"ground only", {0, {}, {{-20, 0}, {20, 0}}, {}}, 0, 0},
   };
@@ -113,7 +114,8 @@ TEST(CRBSection, AreasAreStoredPerCode) {
 }
 
 TEST(CRBSection, ClearDigStepLineRemovesOnlyCutStepLines) {
-  CRBSection section = quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {{-9, 0}, {9, 0}}, {{{-2, -1}, {2, -1}}}});
+  CRBSection section =
+      quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {{-9, 0}, {9, 0}}, {{{-2, -1}, {2, -1}}}});
   section.GetLines().push_back(nullptr);
   auto both = std::make_shared<pavix::standin::StandinSectionLine>();
   both->codes = {ISectionLine::EarthworkOutline, ISectionLine::CutStepLine};

@@ -166,7 +166,8 @@ TEST(CalcSectionArea, NoGroundOrNoUsableOutlineStoresNothing) {
   const Case cases[] = {
       {"no ground line", buildSection({0, {{-4, 3}, {4, 3}}, {}, {}})},
       {"no outline", buildSection({0, {}, {{-9, 0}, {9, 0}}, {}})},
-      {"only near-vertical outline lines", buildSection({0, {{-4, 0}, {-4.003, 3}, {-4.001, 6}}, {{-9, 0}, {9, 0}}, {}})},
+      {"only near-vertical outline lines",
+       buildSection({0, {{-4, 0}, {-4.003, 3}, {-4.001, 6}}, {{-9, 0}, {9, 0}}, {}})},
       {"outline indices outside the point list", outOfRange},
   };
   for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST(GetAllCubicLines, NoUsablePointLeavesTheOutput) {
     const char* name;
     std::vector<std::pair<int, int>> lines;
   };
-  const Case cases[] = {{"no outline line", {}}, {"vertical lines only", {{1, 4}, {4, 1}}}, {"indices outside", {{7, 8}}}};
+  const Case cases[] = {
+      {"no outline line", {}}, {"vertical lines only", {{1, 4}, {4, 1}}}, {"indices outside", {{7, 8}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CRBSection section = outlinePoints();

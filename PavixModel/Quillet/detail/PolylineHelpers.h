@@ -17,9 +17,14 @@ inline bool samePointWithin(const CRdVec2d& p, const CRdVec2d& q, double t) {
   return equalWithin(p.x, q.x, t) && equalWithin(p.y, q.y, t);
 }
 
+// Strict less-than on x for sorting. A plain a < b is no strict weak ordering once an x is not a
+// number, and sorting by it is then undefined; such x are placed last instead. For numbers the
+// order is exactly that of a < b.
+inline bool lessX(double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); }
+
 // Ascending x, compared on x alone; the order of points with equal x is left open.
 inline void sortByX(std::vector<CRdVec2d>& line) {
-  std::sort(line.begin(), line.end(), [](const CRdVec2d& a, const CRdVec2d& b) { return a.x < b.x; });
+  std::sort(line.begin(), line.end(), [](const CRdVec2d& a, const CRdVec2d& b) { return lessX(a.x, b.x); });
 }
 
 }  // namespace detail
