@@ -106,6 +106,55 @@ QByteArray withSingleCarriageReturns(QByteArray data) {
   return out;
 }
 
+// The encoding that the XML declaration names, or empty when it names none.
+QByteArray declaredEncoding(const QByteArray& data) {
+  if (!data.startsWith("<?xml")) return QByteArray();
+  const int end = data.indexOf("?>");
+  const QByteArray declaration = data.left(end < 0 ? 0 : end);
+  const int key = declaration.indexOf("encoding");
+  if (key < 0) return QByteArray();
+  const int open = declaration.indexOf('=', key) + 1;
+  int begin = open;
+  while (begin < declaration.size() && (declaration.at(begin) == ' ' || declaration.at(begin) == '"' || declaration.at(begin) == '\'')) ++begin;
+  int stop = begin;
+  while (stop < declaration.size() && declaration.at(stop) != '"' && declaration.at(stop) != '\'') ++stop;
+  return declaration.mid(begin, stop - begin);
+}
+
+// The offset of the first byte that does not belong to a well-formed UTF-8 sequence, or -1.
+int firstInvalidUtf8(const QByteArray& data) {
+  const int size = data.size();
+  int i = 0;
+  while (i < size) {
+    const unsigned char lead = static_cast<unsigned char>(data.at(i));
+    const int trailing = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (trailing < 0 || (trailing == 1 && lead < 0xC2) || i + trailing >= size) return i;
+    for (int k = 1; k <= trailing; ++k) {
+      if ((static_cast<unsigned char>(data.at(i + k)) & 0xC0) != 0x80) return i;
+    }
+    i += trailing + 1;
+  }
+  return -1;
+}
+
+// A file read as UTF-8 (no byte order mark, no other declared encoding) must be UTF-8; the XML
+// reader notices a stray byte but reports it at the start of its read-ahead, so the line of the
+// byte is found here.
+void checkUtf8(const QByteArray& data, const QString& fileName) {
+  if (isWideEncoding(data)) return;
+  const QByteArray encoding = declaredEncoding(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
+  if (!encoding.isEmpty() && encoding.compare("UTF-8", Qt::CaseInsensitive) != 0) return;
+  const int bad = firstInvalidUtf8(data);
+  if (bad < 0) return;
+  const int line = 1 + static_cast<int>(data.left(bad).count('\n'));
+  throw BuildError(QStringLiteral("%1:%2: XML: byte 0x%3 is not UTF-8; a file in another encoding must name it in its XML "
+                                  "declaration, e.g. encoding=\"ISO-8859-1\"")
+                       .arg(fileName)
+                       .arg(line)
+                       .arg(QString::number(static_cast<unsigned char>(data.at(bad)), 16).toUpper().rightJustified(2, QLatin1Char('0')))
+                       .toStdString());
+}
+
 // One whitespace-separated token of an element's text, with the line it stands on; it refers into
 // that text, which must outlive it.
 struct Token {
@@ -662,6 +711,7 @@ class Parser {
 
 Document parseLandXml(QIODevice& device, const QString& fileName) {
   QByteArray data = withSingleCarriageReturns(device.readAll());
+  checkUtf8(data, fileName);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   return Parser(buffer, fileName, data.size()).run();

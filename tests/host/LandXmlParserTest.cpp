@@ -148,6 +148,18 @@ TEST(LandXmlParser, ReadsEncodings) {
   }
 }
 
+// A Latin-1 byte in a file that is read as UTF-8 is reported on its own line.
+TEST(LandXmlParser, ReportsTheLineOfAByteThatIsNotUtf8) {
+  const QByteArray body = "<LandXML xmlns=\"http://www.inframodel.fi/inframodel\">\n<Surfaces>\n<Surface name=\"Ylin yhdistelm\xE4pinta\"/></Surfaces></LandXML>\n";
+  const char* const declarations[] = {"<?xml version=\"1.0\"?>\n", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"};
+  for (const char* declaration : declarations) {
+    SCOPED_TRACE(declaration);
+    EXPECT_EQ(errorOf(declaration + body),
+              "test.xml:4: XML: byte 0xE4 is not UTF-8; a file in another encoding must name it in its XML declaration, e.g. "
+              "encoding=\"ISO-8859-1\"");
+  }
+}
+
 TEST(LandXmlParser, ReadsSurfacePointsByIdAndFacesWithOrWithoutAttributes) {
   const std::string body =
       "<Surfaces><Surface name=\"S\"><Definition surfType=\"TIN\">\n"
