@@ -83,18 +83,18 @@ void writeDesign(CRBSection& section, const Design& design) {
 
 }  // namespace
 
-// Fails, writing nothing, when the road is set to fail, has no design profile, or a stake lies
-// outside the profile or in no segment with a band scheme. Otherwise every stake's section (found
+// Fails, writing nothing, when the road is set to fail or, for some stake, has no design profile,
+// the stake lies outside the profile or in no segment with a band scheme (no stakes: nothing to
+// fail). Otherwise every stake's section (found
 // or created by CRBSectionArr::GetSection) holds the formation, connected lines sharing points.
 bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& sections) const {
   if (sectionFails_) return false;
   const CDesignProfile* profile = DesignProfile();
-  if (!profile) return false;
   std::vector<Design> designs;
   for (double stake : stakes) {
     const CRDBandScheme* scheme = GetBandScheme(this, stake);
     double elevation = 0.0;
-    if (!scheme || !profile->GetElevAtStake(stake, elevation)) return false;
+    if (!profile || !scheme || !profile->GetElevAtStake(stake, elevation)) return false;
     designs.push_back({stake, elevation, formationAt(*this, *scheme, stake)});
   }
   for (const Design& design : designs) writeDesign(sections.GetSection(design.stake, kStakeTolerance), design);
