@@ -10,10 +10,11 @@ namespace quillet::builders::landxml {
 
 // Reads the file at `path`. UTF-8 with or without a byte order mark and any encoding named in the
 // XML declaration (ISO-8859-1 among them) are read; a file that names no encoding must be UTF-8.
-// Lines are counted as editors count them (a CR CR LF line end is one line). Values come out in metres and radians whatever
-// units the file declares. Elements of other namespaces and LandXML elements that carry nothing for
-// the host objects are skipped; a LandXML element that would change the geometry but is not
-// supported is an error. On a terminal, progress goes to stderr for large files.
+// Lines are counted as editors count them (a CR CR LF line end is one line). Values come out in
+// metres and radians whatever units the file declares. Elements of other namespaces and LandXML
+// elements that carry nothing for the host objects are skipped; a LandXML element that would
+// change the geometry but is not supported is an error. On a terminal, progress goes to stderr
+// for large files.
 // Throws BuildError with "FILE:LINE: Element: problem" on malformed XML, a malformed number, a
 // missing required value or an unsupported construct.
 Document parseLandXmlFile(const QString& path);
