@@ -1,54 +1,47 @@
-// The quillet tool run in-process: exit codes, messages naming file and line, areas, volumes,
-// well-formed SVG and XHTML, and no output left behind by a failed run.
+// The quillet commands run in-process on small projects: exit codes, messages naming file and line,
+// cell texts, areas, well-formed drawings and pages, and nothing left behind by a failed run.
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
-#include <sstream>
-
-#include "commands/Cli.h"
-#include "model/EarthworkVolumes.h"
 #include "support/TestData.h"
+#include "ToolTestSupport.h"
 
 namespace {
 
-struct CliRun {
-  int code = -99;  // sentinel: not run
-  std::string out;
-  std::string err;
-};
+using quillet::test::CliRun;
+using quillet::test::runCli;
+using quillet::test::wellFormedXml;
+using quillet::test::writeFile;
 
-CliRun runCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  CliRun r;
-  r.code = quillet::cli::run(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
+// A straight of 200 m along +X.
+const char* const kStraight = R"({"alignment": {"start": [0, 0], "jds": [], "end": [200, 0]}})";
 
-std::string writeFile(const QTemporaryDir& dir, const std::string& name, const std::string& text) {
-  const QString path = dir.filePath(QString::fromStdString(name));
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text.data(), static_cast<qint64>(text.size()));
-  return path.toStdString();
-}
+// The straight with a level grade line 1 m above flat ground at 100 m and a two-lane road whose
+// bands are all level: every section is a trapezoid of fill, 12 m wide at the top (0.75 + 1.5 +
+// 3.75 on each side) and 12 + 2 * 1.5 = 15 m at the bottom, 1 m high: (12 + 15) / 2 * 1 = 13.5 m2.
+const char* const kFlatFill = R"({
+  "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 200, "elevation": 101}]},
+  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {"segments": [{"from": 0, "to": 200, "scheme": "twoLane",
+             "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
+           "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}}
+})";
 
-bool wellFormedXml(const std::string& text) {
-  QXmlStreamReader xml(QByteArray::fromStdString(text));
-  while (!xml.atEnd()) xml.readNext();
-  return !xml.hasError();
-}
-
-const char* const kMinimalProject = R"({
-  "alignment": {
-    "start": [0, 0],
-    "jds": [{"x": 500, "y": 0, "radius": 0}],
-    "end": [1000, 0]
-  }
+// The same road on ground falling 1 : 4 to the left (+Y is left of the direction of travel), the
+// grade line 3 m above the ground at the axis: the fill lies on ground of slope 0.25, inside the
+// cut-step band 0.2 to 0.4, and cut steps are wanted from stake 40 to 60 only.
+const char* const kSideLongFill = R"({
+  "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+  "profile": {"points": [{"stake": 0, "elevation": 103}, {"stake": 200, "elevation": 103}]},
+  "terrain": {"points": [[-50, -50, 112.5], [250, -50, 112.5], [250, 50, 87.5], [-50, 50, 87.5]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {"segments": [{"from": 0, "to": 200}], "slopes": {}},
+  "cutSteps": {"minSlope": 0.2, "maxSlope": 0.4, "stepWidth": 2, "startStake": 40, "endStake": 60}
 })";
 
 TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
@@ -61,123 +54,301 @@ TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
       {"unknown command", {"frobnicate"}, "frobnicate"},
       {"unknown flag", {"info", "x.json", "--colour"}, "--colour"},
       {"missing value", {"tables", "x.json", "--table"}, "--table"},
+      {"no table kind", {"tables", "x.json"}, "--table is required"},
       {"bad number", {"tables", "x.json", "--table", "mainpoints", "--from", "abc"}, "--from"},
       {"bad kind", {"tables", "x.json", "--table", "roads"}, "--table"},
+      {"bad format", {"sections", "x.json", "--format", "pdf"}, "--format"},
+      {"svg without folder", {"sections", "x.json", "--format", "svg"}, "--out"},
       {"exclusive flags", {"sections", "x.json", "--cut-steps", "--no-cut-steps"}, "--cut-steps"},
+      {"stakes and every", {"sections", "x.json", "--stakes", "1", "--every", "5"}, "--stakes"},
+      {"LandXML without names", {"areas", "x.xml"}, "--ground"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CliRun r = runCli(c.args);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
-  }
-}
-
-TEST(QuilletCli, ProjectErrorsNameFileLineAndField) {
-  QTemporaryDir dir;
-  struct Case {
-    const char* name;
-    const char* text;
-    int line;          // line of the offending value, counted by hand in `text`
-    const char* field;
-  } cases[] = {
-      {"unknown field", "{\n \"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [1, 0]},\n \"colour\": 1\n}", 3,
-       "colour: unknown field"},
-      {"wrong type", "{\n \"alignment\": {\n  \"name\": 5,\n  \"start\": [0, 0], \"jds\": [], \"end\": [1, 0]}\n}", 3,
-       "alignment.name: expected a text"},
-      {"negative radius",
-       "{\"alignment\": {\"start\": [0, 0],\n \"jds\": [\n  {\"x\": 5, \"y\": 5, \"radius\": -3}],\n \"end\": [9, 0]}}", 3,
-       "alignment.jds[0].radius: must be at least 0"},
-      {"not json", "{\n \"alignment\": {\n", 3, "not valid JSON"},
-      {"duplicate", "{\"alignment\": {},\n \"alignment\": {}}", 2, "alignment: given twice"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string file = writeFile(dir, "p.json", c.text);
-    const CliRun r = runCli({"info", file});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("quillet: " + file + ":" + std::to_string(c.line) + ": "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
 }
 
-TEST(QuilletCli, AreasOfAFlatFill) {
+TEST(QuilletCli, InputErrorsNameFileAndLine) {
   QTemporaryDir dir;
-  // Outline y = 0 over x in [-5, 5] above flat ground y = -1: fill 10 x 1 = 10 (hand calculation).
-  const std::string file = writeFile(dir, "s.json", R"({"sections": [{"stake": 100,
-    "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
-    "ground": [[-10, -1], [10, -1]]}]})");
-  const CliRun r = runCli({"areas", file, "--format", "csv"});
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::string> args;  // after the file
+    int line;                        // counted by hand in `text`; 0: no line
+    const char* message;
+  } cases[] = {
+      {"unknown field", "{\n \"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [1, 0]},\n \"colour\": 1\n}", {}, 3,
+       "colour: unknown field"},
+      {"wrong type", "{\n \"alignment\": {\n  \"name\": 5,\n  \"start\": [0, 0], \"jds\": [], \"end\": [1, 0]}\n}", {}, 3,
+       "alignment.name: expected a text, got a number"},
+      {"negative radius",
+       "{\"alignment\": {\"start\": [0, 0],\n \"jds\": [\n  {\"x\": 5, \"y\": 5, \"radius\": -3}],\n \"end\": [9, 0]}}", {},
+       3, "alignment.jds[0].radius: must be at least 0"},
+      {"not json", "{\n \"alignment\": {\n", {}, 3, "not valid JSON"},
+      {"duplicate", "{\"alignment\": {},\n \"alignment\": {}}", {}, 2, "alignment: given twice"},
+      {"design the builder refuses",
+       "{\"alignment\": {\"start\": [0, 0],\n \"jds\": [{\"x\": 100, \"y\": 0, \"radius\": 50}], \"end\": [200, 0]}}", {}, 1,
+       "alignment: "},
+      {"no road for sections", "{\"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [200, 0]}}", {}, 0,
+       "the project has no road"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = writeFile(dir, "p.json", c.text);
+    std::vector<std::string> args{std::string(c.name) == "no road for sections" ? "sections" : "info", file};
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    const std::string where = "quillet: " + file + (c.line ? ":" + std::to_string(c.line) : std::string()) + ": ";
+    EXPECT_EQ(r.err.rfind(where, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(QuilletCli, MainPointTableAsJson) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kStraight);
+  const CliRun r = runCli({"tables", project, "--table", "mainpoints", "--format", "json", "--decimals", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n100,0,10,0,0,true\n");
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+  EXPECT_EQ(o.value("table").toString(), "mainpoints");
+  EXPECT_EQ(o.value("decimals").toInt(), 2);
+  EXPECT_EQ(o.value("from").toDouble(), 0.0);
+  EXPECT_EQ(o.value("to").toDouble(), 200.0);  // the whole alignment by default
+  const QJsonArray columns = o.value("columns").toArray();
+  ASSERT_EQ(columns.size(), 6);
+  EXPECT_EQ(columns[0].toString(), "strAxisName");
+  EXPECT_EQ(columns[5].toString(), "strAzimuth");
+  const QJsonArray rows = o.value("rows").toArray();
+  ASSERT_EQ(rows.size(), 2);  // start and end of a single straight
+  // Hand values: the end lies at (200, 0); a direction along +X with north along +Y has azimuth 90.
+  const QJsonArray end = rows[1].toArray();
+  EXPECT_EQ(end[0].toString(), "A1");
+  EXPECT_EQ(end[2].toString(), "K0+200.000");
+  EXPECT_EQ(end[3].toString(), "200.00");
+  EXPECT_EQ(end[4].toString(), "0.00");
+  EXPECT_EQ(end[5].toString(), QString::fromUtf8("90.000\u00b0"));
 }
 
-TEST(QuilletCli, AreasRejectsALineToAMissingPoint) {
+TEST(QuilletCli, StakeCoordinatesEveryStepWithOffset) {
   QTemporaryDir dir;
-  const std::string file = writeFile(dir, "s.json", "{\"sections\": [{\"points\": [[0, 0], [1, 0]],\n"
-                                                    " \"lines\": [{\"from\": 0, \"to\": 7, \"codes\": [19]}]}]}");
-  const CliRun r = runCli({"areas", file});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find(file + ":2: sections[0].lines[0].to"), std::string::npos) << r.err;
-}
-
-TEST(QuilletCli, MainPointTableOfAStraightAlignment) {
-  QTemporaryDir dir;
-  const std::string project = writeFile(dir, "p.json", kMinimalProject);
-  const CliRun r = runCli({"tables", project, "--table", "mainpoints", "--format", "csv"});
+  const std::string project = writeFile(dir, "p.json", kStraight);
+  const CliRun r =
+      runCli({"tables", project, "--table", "stakecoords", "--every", "75", "--offset", "5", "--decimals", "1"});
   ASSERT_EQ(r.code, 0) << r.err;
-  // Header from the record's field names; the first row is the start at stake 0 (the host's stake
-  // text K0+000.000), azimuth 90 degrees for a line along +X with north along +Y.
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "strAxisName,strPointName,strStake,strX,strY,strAzimuth");
-  EXPECT_NE(r.out.find("K0+000.000,0.000,0.000,90.000\u00b0"), std::string::npos) << r.out;
+  // Stakes 0, 75, 150 and the end 200; 5 m to the right of a line along +X is y = -5.
+  EXPECT_EQ(r.out, "strStake,strX,strY,strAzimuth\n"
+                   "K0+000.000,0.0,-5.0,90.000\u00b0\nK0+075.000,75.0,-5.0,90.000\u00b0\n"
+                   "K0+150.000,150.0,-5.0,90.000\u00b0\nK0+200.000,200.0,-5.0,90.000\u00b0\n");
 }
 
-TEST(QuilletCli, FailedRunLeavesNoFile) {
+TEST(QuilletCli, TableWithoutItsSource) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kStraight);
+  const CliRun single = runCli({"tables", project, "--table", "vcurve"});
+  EXPECT_EQ(single.code, 1);
+  EXPECT_NE(single.err.find("no vcurve table: the alignment has no design profile"), std::string::npos) << single.err;
+  const CliRun all = runCli({"tables", project, "--table", "all"});
+  EXPECT_EQ(all.code, 0) << all.err;
+  EXPECT_NE(all.out.find("# mainpoints\n"), std::string::npos);
+  EXPECT_EQ(all.out.find("# vcurve\n"), std::string::npos);
+  EXPECT_NE(all.err.find("vcurve table left out"), std::string::npos) << all.err;
+}
+
+TEST(QuilletCli, SectionsOfAFlatFill) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const CliRun r = runCli({"sections", project, "--stakes", "50,120", "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n50,101,13.5,0,0,true\n120,101,13.5,0,0,true\n");
+}
+
+TEST(QuilletCli, CutStepsOnlyInTheirRangeAndWhenWanted) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kSideLongFill);
+  struct Case {
+    const char* name;
+    const char* flag;
+    bool stepsAt50;
+  } cases[] = {{"by the project file", "--cut-steps", true}, {"switched off", "--no-cut-steps", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun r = runCli({"sections", project, "--stakes", "50,100", c.flag});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonArray sections =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object().value("sections").toArray();
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].toObject().value("cutStepArea").toDouble() > 0.0, c.stepsAt50);
+    EXPECT_EQ(sections[1].toObject().value("cutStepArea").toDouble(), 0.0);  // stake 100 lies outside 40..60
+    EXPECT_GT(sections[0].toObject().value("fill").toDouble(), 0.0);
+  }
+}
+
+TEST(QuilletCli, SectionDrawingsOnePerSection) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const std::string out = dir.filePath("svg").toStdString();
+  const CliRun r = runCli({"sections", project, "--every", "100", "--format", "svg", "--out", out});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const QStringList names = QDir(QString::fromStdString(out)).entryList(QDir::Files);
+  EXPECT_EQ(names, (QStringList{"section-000000.000.svg", "section-000100.000.svg", "section-000200.000.svg"}));
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const std::string svg = quillet::test::readFile(out + "/" + name.toStdString());
+    EXPECT_TRUE(wellFormedXml(svg));
+    EXPECT_NE(svg.find("Fill 13.50 m\u00b2"), std::string::npos);
+  }
+}
+
+TEST(QuilletCli, AreasOfSectionsFiles) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* csvRow;  // stake,centerElevation,fill,cut,cutStepArea,measured
+  } cases[] = {
+      // Outline y = 0 over [-5, 5] above flat ground y = -1: fill 10 x 1 = 10.
+      {"fill", R"({"sections": [{"stake": 100, "centerElevation": 12.5, "fill": 99,
+         "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+         "ground": [[-10, -1], [10, -1]]}]})",
+       "100,12.5,10,0,0,true"},
+      // Ground 2 above the outline over [-4, 4]: cut 8 x 2 = 16.
+      {"cut", R"({"sections": [{"stake": 7,
+         "points": [[-4, 0], [4, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+         "ground": [[-6, 2], [6, 2]]}]})",
+       "7,0,0,16,0,true"},
+      // No outline: not measured, nothing stored.
+      {"no outline", R"({"sections": [{"stake": 1, "ground": [[-6, 2], [6, 2]]}]})", "1,0,0,0,0,false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = writeFile(dir, "s.json", c.text);
+    const CliRun r = runCli({"areas", file, "--format", "csv"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("stake,centerElevation,fill,cut,cutStepArea,measured\n") + c.csvRow + "\n");
+  }
+}
+
+TEST(QuilletCli, AreasReadBackWhatSectionsWrote) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const CliRun made = runCli({"sections", project, "--stakes", "60"});
+  ASSERT_EQ(made.code, 0) << made.err;
+  const std::string file = writeFile(dir, "s.json", made.out);
+  const CliRun measured = runCli({"areas", file, "--format", "csv"});
+  ASSERT_EQ(measured.code, 0) << measured.err;
+  EXPECT_EQ(measured.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n60,101,13.5,0,0,true\n");
+}
+
+TEST(QuilletCli, AreasOfLandXmlCrossSections) {
+  QTemporaryDir dir;
+  // One CrossSect: ground EG 1 m below the design FG over FG's 10 m: fill 10 (hand calculation).
+  const std::string file = writeFile(dir, "x.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"
+    angularUnit="decimal degrees" directionUnit="decimal degrees"/></Units>
+  <Alignments>
+    <Alignment name="A" length="100" staStart="0">
+      <CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom>
+      <CrossSects>
+        <CrossSect sta="50">
+          <CrossSectSurf name="EG"><PntList2D>-10 99 10 99</PntList2D></CrossSectSurf>
+          <CrossSectSurf name="FG"><PntList2D>-5 100 5 100</PntList2D></CrossSectSurf>
+        </CrossSect>
+      </CrossSects>
+    </Alignment>
+  </Alignments>
+</LandXML>
+)");
+  const CliRun r = runCli({"areas", file, "--ground", "EG", "--design", "FG", "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n50,100,10,0,0,true\n");
+  const CliRun wrong = runCli({"areas", file, "--ground", "XX", "--design", "FG"});
+  EXPECT_EQ(wrong.code, 1);
+  EXPECT_EQ(wrong.err.rfind("quillet: " + file + ":", 0), 0u) << wrong.err;
+  EXPECT_NE(wrong.err.find("XX"), std::string::npos) << wrong.err;
+}
+
+TEST(QuilletCli, AreasRejectsUnsafeSections) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* where;  // path and line, counted by hand
+  } cases[] = {
+      {"line to a missing point",
+       "{\"sections\": [{\"points\": [[0, 0], [1, 0]],\n \"lines\": [{\"from\": 0, \"to\": 7, \"codes\": [19]}]}]}",
+       ":2: sections[0].lines[0].to: must be at most 1"},
+      {"coordinate beyond float range", "{\"sections\": [{\n \"ground\": [[0, 0], [1e39, 0]]}]}",
+       ":2: sections[0].ground[1][0]: must be at most"},
+      {"code beyond 8 bits",
+       "{\"sections\": [{\"points\": [[0, 0], [1, 0]],\n \"lines\": [{\"from\": 0, \"to\": 1, \"codes\": [300]}]}]}",
+       ":2: sections[0].lines[0].codes[0]: must be at most 255"},
+      {"no geometry", "{\"sections\": [\n {\"stake\": 5}]}", ":2: sections[0]: a section needs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = writeFile(dir, "s.json", c.text);
+    const CliRun r = runCli({"areas", file});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("quillet: " + file + c.where, 0), 0u) << r.err;
+  }
+}
+
+TEST(QuilletCli, InfoOfAProject) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const CliRun r = runCli({"info", project});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("stake range: K0+000.000 to K0+200.000"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("terrain: 2 triangles"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("5 bands, 12.00 m wide"), std::string::npos) << r.out;  // 2 x (0.75 + 1.5 + 3.75)
+}
+
+TEST(QuilletCli, FailedRunsLeaveNothingBehind) {
   QTemporaryDir dir;
   const std::string bad = writeFile(dir, "bad.json", "{\"alignment\": 3}");
-  const std::string out = dir.filePath("out.csv").toStdString();
-  const CliRun r = runCli({"tables", bad, "--table", "mainpoints", "--out", out});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // only bad.json
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"tables to a file", {"tables", bad, "--table", "mainpoints", "--out", dir.filePath("t.csv").toStdString()}},
+      {"sections to a folder", {"sections", bad, "--format", "svg", "--out", dir.filePath("svg").toStdString()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runCli(c.args).code, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"bad.json"});
+  }
 }
 
-TEST(QuilletCli, DemoWritesWellFormedDrawingsAndPage) {
+TEST(QuilletCli, DemoWritesWellFormedReport) {
   QTemporaryDir dir;
   const std::string out = dir.filePath("report").toStdString();
   const CliRun r = runCli({"demo", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("report: " + out + "/index.html"), std::string::npos) << r.out;
   const QDir report(QString::fromStdString(out));
-  for (const QString& name : {QStringLiteral("index.html"), QStringLiteral("plan.svg"), QStringLiteral("profile.svg")}) {
-    SCOPED_TRACE(name.toStdString());
-    QFile f(report.filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(wellFormedXml(f.readAll().toStdString()));
+  for (const char* name : {"index.html", "plan.svg", "profile.svg"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(wellFormedXml(quillet::test::readFile(report.filePath(name).toStdString())));
+  }
+  for (const char* table : {"hcurve", "mainpoints", "stakecoords", "lines", "vcurve", "superelev"}) {
+    SCOPED_TRACE(table);
+    EXPECT_TRUE(report.exists(QString("tables/%1.csv").arg(table)));
+    EXPECT_TRUE(report.exists(QString("tables/%1.json").arg(table)));
   }
   const QStringList sections = QDir(report.filePath("sections")).entryList({"*.svg"});
   ASSERT_FALSE(sections.isEmpty());
-  QFile first(report.filePath("sections/" + sections.front()));
-  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(wellFormedXml(first.readAll().toStdString()));
-}
-
-TEST(AverageEndAreaVolumes, IntervalsAndRunningTotals) {
-  using quillet::cli::SectionRecord;
-  std::vector<SectionRecord> sections(3);
-  // Given out of order on purpose: the method sorts by stake.
-  sections[0].stake = 20.0, sections[0].fill = 4.0f, sections[0].cut = 0.0f;
-  sections[1].stake = 0.0, sections[1].fill = 2.0f, sections[1].cut = 1.0f;
-  sections[2].stake = 50.0, sections[2].fill = 0.0f, sections[2].cut = 3.0f;
-  const auto v = quillet::cli::averageEndAreaVolumes(sections);
-  ASSERT_EQ(v.size(), 2u);
-  // (2 + 4) / 2 * 20 = 60 fill, (1 + 0) / 2 * 20 = 10 cut; then (4 + 0) / 2 * 30 = 60, (0 + 3) / 2 * 30 = 45.
-  EXPECT_DOUBLE_EQ(v[0].fill, 60.0);
-  EXPECT_DOUBLE_EQ(v[0].cut, 10.0);
-  EXPECT_DOUBLE_EQ(v[1].fill, 60.0);
-  EXPECT_DOUBLE_EQ(v[1].cut, 45.0);
-  EXPECT_DOUBLE_EQ(v[1].cumulativeFill, 120.0);
-  EXPECT_DOUBLE_EQ(v[1].cumulativeCut, 55.0);
+  for (const QString& name : sections) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(wellFormedXml(quillet::test::readFile(report.filePath("sections/" + name).toStdString())));
+  }
+  EXPECT_TRUE(report.exists("volumes.csv"));
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// Average end area volumes between consecutive sections.
+#include "model/EarthworkVolumes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quillet::cli::SectionRecord;
+
+SectionRecord section(double stake, float fill, float cut, float steps) {
+  SectionRecord s;
+  s.stake = stake;
+  s.fill = fill;
+  s.cut = cut;
+  s.cutStepArea = steps;
+  return s;
+}
+
+TEST(AverageEndAreaVolumes, IntervalsAndRunningTotals) {
+  // Given out of order on purpose: the intervals follow ascending stakes.
+  const auto v = quillet::cli::averageEndAreaVolumes(
+      {section(20.0, 4.0f, 0.0f, 1.0f), section(0.0, 2.0f, 1.0f, 0.0f), section(50.0, 0.0f, 3.0f, 0.5f)});
+  ASSERT_EQ(v.size(), 2u);
+  struct Expected {
+    double from, to, fill, cut, steps, cumFill, cumCut, cumSteps;
+  } expected[] = {
+      // (2 + 4) / 2 * 20 = 60, (1 + 0) / 2 * 20 = 10, (0 + 1) / 2 * 20 = 10
+      {0.0, 20.0, 60.0, 10.0, 10.0, 60.0, 10.0, 10.0},
+      // (4 + 0) / 2 * 30 = 60, (0 + 3) / 2 * 30 = 45, (1 + 0.5) / 2 * 30 = 22.5
+      {20.0, 50.0, 60.0, 45.0, 22.5, 120.0, 55.0, 32.5},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(v[i].fromStake, expected[i].from);
+    EXPECT_EQ(v[i].toStake, expected[i].to);
+    EXPECT_DOUBLE_EQ(v[i].length, expected[i].to - expected[i].from);
+    EXPECT_DOUBLE_EQ(v[i].fill, expected[i].fill);
+    EXPECT_DOUBLE_EQ(v[i].cut, expected[i].cut);
+    EXPECT_DOUBLE_EQ(v[i].cutStep, expected[i].steps);
+    EXPECT_DOUBLE_EQ(v[i].cumulativeFill, expected[i].cumFill);
+    EXPECT_DOUBLE_EQ(v[i].cumulativeCut, expected[i].cumCut);
+    EXPECT_DOUBLE_EQ(v[i].cumulativeCutStep, expected[i].cumSteps);
+  }
+}
+
+TEST(AverageEndAreaVolumes, FewerThanTwoSectionsGiveNone) {
+  EXPECT_TRUE(quillet::cli::averageEndAreaVolumes({}).empty());
+  EXPECT_TRUE(quillet::cli::averageEndAreaVolumes({section(10.0, 1.0f, 1.0f, 0.0f)}).empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Reading the JSON project file: defaults, units, and every kind of broken input with its line.
+#include "readers/ProjectReader.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/CliErrors.h"
+
+namespace {
+
+using quillet::cli::InputError;
+using quillet::cli::readProjectText;
+
+constexpr double kDegree = 0.017453292519943295;
+
+TEST(ProjectReader, DefaultsAndUnits) {
+  const auto p = readProjectText("p.json", R"({
+    "settings": {"northDirection": 0, "coordinates": {"rotation": 90}},
+    "alignment": {"start": [0, 0], "end": [900, 0],
+      "jds": [{"x": 300, "y": 100, "radius": 200, "ls": 40},
+              {"x": 600, "y": 0, "radius": 300, "ls": 50, "ls2": 30}]}})");
+  EXPECT_EQ(p.name, "p");  // the file name without its ending
+  EXPECT_EQ(p.settings.northDirection, 0.0);
+  EXPECT_DOUBLE_EQ(p.settings.rotation, 90.0 * kDegree);
+  EXPECT_EQ(p.settings.decimals, 3);
+  ASSERT_EQ(p.jdDesign.jds.size(), 2u);
+  EXPECT_EQ(p.jdDesign.jds[0].ls1, 40.0);  // "ls" sets both transitions
+  EXPECT_EQ(p.jdDesign.jds[0].ls2, 40.0);
+  EXPECT_EQ(p.jdDesign.jds[1].ls1, 50.0);
+  EXPECT_EQ(p.jdDesign.jds[1].ls2, 30.0);  // "ls2" overrides it
+  EXPECT_EQ(p.jdDesign.name, L"A1");
+  EXPECT_FALSE(p.cutSteps.enabled);
+  EXPECT_EQ(p.cutSteps.minSlope, 0.2);  // 1:5
+  EXPECT_EQ(p.cutSteps.maxSlope, 0.4);  // 1:2.5
+  EXPECT_FALSE(p.road.present);
+}
+
+TEST(ProjectReader, ElementsWithStraightEnds) {
+  const auto p = readProjectText("p.json", R"({"alignment": {"start": [0, 0], "startDirection": 90,
+    "elements": [{"kind": "line", "length": 100},
+                 {"kind": "clothoid", "endRadius": 400, "length": 60, "turn": "left"},
+                 {"kind": "arc", "radius": 400, "length": 80, "turn": "left"},
+                 {"kind": "clothoid", "startRadius": 400, "endRadius": "inf", "length": 60, "turn": "left"}]}})");
+  ASSERT_TRUE(p.alignmentByElements);
+  EXPECT_DOUBLE_EQ(p.elementDesign.startDirection, 90.0 * kDegree);
+  ASSERT_EQ(p.elementDesign.elements.size(), 4u);
+  EXPECT_EQ(p.elementDesign.elements[1].startRadius, quillet::builders::kStraightEnd);
+  EXPECT_EQ(p.elementDesign.elements[1].endRadius, 400.0);
+  EXPECT_EQ(p.elementDesign.elements[1].turn, -1);
+  EXPECT_EQ(p.elementDesign.elements[3].endRadius, quillet::builders::kStraightEnd);
+}
+
+TEST(ProjectReader, BrokenInputNamesLineAndField) {
+  const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;  // counted by hand in `text`
+    const char* message;
+  } cases[] = {
+      {"both designs", "{\"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [1, 0],\n \"elements\": []}}", 1,
+       "alignment: give either"},
+      {"no alignment", "{\n}", 1, "the field \"alignment\" is missing"},
+      {"unknown field in an array element",
+       "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"x\": 1, \"y\": 1},\n {\"x\": 2, \"y\": 2, "
+       "\"raduis\": 5}]}}",
+       3, "alignment.jds[1].raduis: unknown field"},
+      {"point with one coordinate", "{\"alignment\": {\"start\": [0],\n \"jds\": [], \"end\": [1, 0]}}", 1,
+       "alignment.start: needs [x, y]"},
+      {"profile going back", "{" + alignment + ",\n \"profile\": {\"points\": [{\"stake\": 10, \"elevation\": 1},\n"
+                                               "  {\"stake\": 5, \"elevation\": 2}]}}",
+       3, "profile.points[1]: stake 5 must be greater"},
+      {"slope band upside down", "{" + alignment + ",\n \"cutSteps\": {\"minSlope\": 0.4,\n \"maxSlope\": 0.2}}", 3,
+       "cutSteps.maxSlope: must not be below minSlope"},
+      {"zero step width", "{" + alignment + ",\n \"cutSteps\": {\"stepWidth\": 0}}", 2,
+       "cutSteps.stepWidth: must be greater than 0"},
+      {"two terrains", "{" + alignment + ",\n \"terrain\": {\"landxml\": \"t.xml\", \"points\": []}}", 2,
+       "terrain: give exactly one"},
+      {"grid too large",
+       "{" + alignment + ",\n \"terrain\": {\"grid\": {\"originX\": 0, \"originY\": 0, \"cellX\": 1,\n"
+                         "  \"columns\": 5000, \"rows\": 10}, \"height\": {}}}",
+       3, "terrain.grid.columns: must be at most 4000"},
+      {"face naming a missing point",
+       "{" + alignment + ",\n \"terrain\": {\"points\": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],\n \"faces\": [[0, 1, 3]]}}",
+       3, "terrain.faces[0][2]: must be at most 2"},
+      {"unknown band kind",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 100, \"scheme\": \"bands\",\n"
+                         "  \"bands\": [{\"kind\": \"lane\", \"width\": 3}]}]}}",
+       3, "road.segments[0].bands[0].kind: \"lane\" is not one of"},
+      {"segment backwards", "{" + alignment + ",\n \"road\": {\"segments\": [\n {\"from\": 50, \"to\": 10}]}}", 3,
+       "road.segments[0]: \"to\" must be greater"},
+      {"fractional integer", "{\"settings\": {\n \"decimals\": 2.5}, " + alignment + "}", 2,
+       "settings.decimals: must be a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string diagnostic = "<no error>";
+    try {
+      readProjectText("p.json", c.text);
+    } catch (const InputError& e) {
+      diagnostic = e.diagnostic();
+    }
+    EXPECT_EQ(diagnostic.rfind("quillet: p.json:" + std::to_string(c.line) + ": ", 0), 0u) << diagnostic;
+    EXPECT_NE(diagnostic.find(c.message), std::string::npos) << diagnostic;
+  }
+}
+
+}  // namespace
