@@ -16,7 +16,8 @@ namespace DigStepHandler {
 // The step polylines of one section, one per run, appended to `steps` (not cleared first). Clears
 // the section's cut-step lines (code 48) but adds none. False, with `steps` unchanged, when the
 // section is empty (nothing cleared), has no usable outline, no fill segment or no run in the
-// slope band; true otherwise.
+// slope band; true otherwise. Coordinates beyond float range throw the numeric overflow (see
+// GetAllFillSegments).
 QUILLET_EXPORT bool DealStakeCutStep(const SCutStepInfo& info, CRBSection& section,
                                      std::vector<std::vector<CRdVec2d>>& steps);
 

@@ -1,5 +1,6 @@
 // The stand-in's section line: plain values that a test can set to anything a host might answer.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "PavixCore/ISectionLine.h"
