@@ -1,6 +1,7 @@
 // Tests of the stand-in terrain: the TIN cut along a plan line, its iterator, its index and builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -279,7 +280,7 @@ TEST_F(RegisteredTerrain, IsFoundByItsIdentifier) {
   EXPECT_EQ(registry.GetTerrainObj(id)->Tin(), tin.get());
   EXPECT_EQ(registry.GetTerrainObj(id)->ID(), id);
   EXPECT_EQ(registry.GetTerrainObj(other), nullptr);
-  const auto bare = quillet::builders::registerTerrain(other, nullptr);
+  quillet::builders::registerTerrain(other, nullptr);
   EXPECT_EQ(registry.GetTerrainObj(other)->Tin(), nullptr);
 }
 
