@@ -15,7 +15,6 @@
 #include <QUuid>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Axis/CRDAxis.h"
