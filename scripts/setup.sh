@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the tool need. Idempotent: when
 # everything is there it installs nothing. Extra groups: --bench (GEOS for the peer comparison),
-# --fuzz (clang and its sanitizer runtime), --render (Chromium for the report screenshot).
+# --fuzz (clang and its sanitizer runtime), --render (Chromium for the report screenshot, with a CJK font for the table cells).
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qtbase5-dev libboost-dev libgtest-dev libgmock-dev)
@@ -9,7 +9,7 @@ for arg in "$@"; do
   case "$arg" in
     --bench) packages+=(libbenchmark-dev libgeos-dev) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
-    --render) packages+=(chromium) ;;
+    --render) packages+=(chromium fonts-wqy-microhei) ;;
     *) echo "setup.sh: unknown option $arg (known: --bench --fuzz --render)" >&2; exit 2 ;;
   esac
 done
