@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the tool need. Idempotent: when
 # everything is there it installs nothing. Extra groups: --bench (GEOS for the peer comparison),
-# --fuzz (clang and its sanitizer runtime), --render (Chromium for the report screenshot, with a CJK font for the table cells).
+# --fuzz (clang and its sanitizer runtime), --render (Chromium for the report screenshot, with a
+# CJK font for the Chinese cell texts).
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qtbase5-dev libboost-dev libgtest-dev libgmock-dev)
