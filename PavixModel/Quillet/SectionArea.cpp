@@ -119,7 +119,8 @@ void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdV
     *cut = area;
     return;
   }
-  *fill = -area;
+  // 0 - area rather than -area: an empty ring is a fill of +0, not -0, which would print as "-0".
+  *fill = 0.0 - area;
 }
 
 bool CalcCutStepArea(const CRBSection& section, double* total) {

@@ -1,6 +1,7 @@
 // The area that cut-step lines enclose against the ground, and the polyline helpers it rests on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Quillet/detail/SectionAreaFunctions.h"
@@ -87,6 +88,15 @@ TEST(CalcFillDigArea, WritesOnlyTheSideItMeasures) {
     EXPECT_DOUBLE_EQ(fill, c.fill);
     EXPECT_DOUBLE_EQ(cut, c.cut);
   }
+}
+
+TEST(CalcFillDigArea, NothingToMeasureIsAFillOfPositiveZero) {
+  // An empty ring has area 0; the fill must not come out as -0 (printed "-0.00" on a drawing).
+  double fill = -7.0, cut = -9.0;
+  CalcFillDigArea({}, {{1, 1}}, &fill, &cut);
+  EXPECT_EQ(fill, 0.0);
+  EXPECT_FALSE(std::signbit(fill));
+  EXPECT_EQ(cut, -9.0);
 }
 
 TEST(GetPolylineYAtX, ElevationAtAnX) {
