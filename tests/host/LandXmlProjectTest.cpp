@@ -374,43 +374,82 @@ TEST(LandXmlProject, DisplaysTheFileStationsWithStationEquations) {
   }
 }
 
-// The design elevation at both ends and at the grade point of every vertical curve, against the
-// curve evaluated from the file's own numbers: a parabola of the ParaCurve's length, or the
-// circle of the CircCurve's radius tangent to both grades (to which the stand-in's parabola of the
-// same radius keeps within a fraction of a millimetre on these curves).
+// Station and elevation at the start, the grade point and the end of the vertical curve at vertex
+// i, evaluated from the file's own numbers: a parabola of the ParaCurve's length, or the circle of
+// the CircCurve's radius (its sign dropped) tangent to both grades.
+std::vector<std::pair<double, double>> curvePointsOf(const std::vector<landxml::ProfileVertex>& v, std::size_t i) {
+  const double g1 = (v[i].elevation - v[i - 1].elevation) / (v[i].station - v[i - 1].station);
+  const double g2 = (v[i + 1].elevation - v[i].elevation) / (v[i + 1].station - v[i].station);
+  const double s = v[i].station, z = v[i].elevation;
+  if (v[i].kind == landxml::VerticalKind::ParaCurve) {
+    const double half = *v[i].length / 2.0;
+    return {{s - half, z - g1 * half}, {s, z + (g2 - g1) * *v[i].length / 8.0}, {s + half, z + g2 * half}};
+  }
+  const double t1 = std::atan(g1), t2 = std::atan(g2);
+  // Without a radius the CircCurve's length is its arc: R = length / (change of grade angle).
+  const double r = v[i].radius ? std::fabs(*v[i].radius) : *v[i].length / std::fabs(t2 - t1);
+  const double tangent = r * std::tan(std::fabs(t2 - t1) / 2.0);
+  const double side = g2 > g1 ? 1.0 : -1.0;  // sag: the centre lies above
+  const double bx = s - tangent * std::cos(t1), bz = z - tangent * std::sin(t1);
+  const double cx = bx - side * r * std::sin(t1), cz = bz + side * r * std::cos(t1);
+  return {{bx, bz}, {s, cz - side * std::sqrt(r * r - (s - cx) * (s - cx))}, {s + tangent * std::cos(t2), z + tangent * std::sin(t2)}};
+}
+
+// The design profile of the document's first alignment passes, to 1 mm, through the ends and the
+// middle of every vertical curve as curvePointsOf evaluates them (the stand-in's parabola of a
+// circle's radius keeps within a fraction of a millimetre of the circle on these curves).
+void expectProfileThroughItsCurves(const Document& doc) {
+  const LandXmlProject project = projectOf(doc);
+  const pavix::CDesignProfile profile = buildDesignProfile(project.alignments.at(0).designProfile);
+  const std::vector<landxml::ProfileVertex>& v = doc.alignments[0].profAligns.at(0).vertices;
+  for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+    if (v[i].kind == landxml::VerticalKind::Pvi) continue;
+    SCOPED_TRACE("vertex at line " + std::to_string(v[i].line));
+    for (const auto& [station, elevation] : curvePointsOf(v, i)) {
+      double got = -1e9;
+      ASSERT_TRUE(profile.GetElevAtStake(station - project.alignments[0].startStation, got)) << station;
+      EXPECT_NEAR(got, elevation, kMillimetre) << "at station " << station;
+    }
+  }
+}
+
 TEST(LandXmlProject, DesignProfilesMeetTheirVerticalCurveEnds) {
   const char* const files[] = {"bsi-ifc-infra-unit-test/UT-Alignment-Aplitop-1.xml", "bsi-ifc-infra-unit-test/SectionedSurface-Aplitop-1.XML",
                                "inframodel-m3-road/M3_RS-CL.tg.xml", "inframodel-m3-road/Y10_RS-CL.tg.xml", "inframodel-m3-road/Y11_RS-CL.tg.xml"};
   for (const char* file : files) {
     SCOPED_TRACE(file);
-    const Document doc = parseSample(file);
-    const LandXmlProject project = projectOf(doc);
-    const pavix::CDesignProfile profile = buildDesignProfile(project.alignments.at(0).designProfile);
-    const std::vector<landxml::ProfileVertex>& v = doc.alignments[0].profAligns.at(0).vertices;
-    for (std::size_t i = 1; i + 1 < v.size(); ++i) {
-      if (v[i].kind == landxml::VerticalKind::Pvi) continue;
-      SCOPED_TRACE("vertex at line " + std::to_string(v[i].line));
-      const double g1 = (v[i].elevation - v[i - 1].elevation) / (v[i].station - v[i - 1].station);
-      const double g2 = (v[i + 1].elevation - v[i].elevation) / (v[i + 1].station - v[i].station);
-      const double s = v[i].station, z = v[i].elevation;
-      std::vector<std::pair<double, double>> expected;  // station, elevation
-      if (v[i].kind == landxml::VerticalKind::ParaCurve) {
-        const double half = *v[i].length / 2.0;
-        expected = {{s - half, z - g1 * half}, {s, z + (g2 - g1) * *v[i].length / 8.0}, {s + half, z + g2 * half}};
-      } else {
-        const double r = std::fabs(*v[i].radius), t1 = std::atan(g1), t2 = std::atan(g2);
-        const double tangent = r * std::tan(std::fabs(t2 - t1) / 2.0);
-        const double side = g2 > g1 ? 1.0 : -1.0;  // sag: the centre lies above
-        const double bx = s - tangent * std::cos(t1), bz = z - tangent * std::sin(t1);
-        const double cx = bx - side * r * std::sin(t1), cz = bz + side * r * std::cos(t1);
-        expected = {{bx, bz}, {s, cz - side * std::sqrt(r * r - (s - cx) * (s - cx))}, {s + tangent * std::cos(t2), z + tangent * std::sin(t2)}};
-      }
-      for (const auto& [station, elevation] : expected) {
-        double got = -1e9;
-        ASSERT_TRUE(profile.GetElevAtStake(station - project.alignments[0].startStation, got)) << station;
-        EXPECT_NEAR(got, elevation, kMillimetre) << "at station " << station;
-      }
-    }
+    expectProfileThroughItsCurves(parseSample(file));
+  }
+}
+
+TEST(LandXmlProject, ReadsVerticalCurvesOfEveryForm) {
+  struct Case {
+    const char* name;
+    std::string vertices;
+  };
+  // A 300 m alignment from station 1000. A crest: up 4 % to 1150, then down 2 %.
+  const Case cases[] = {
+      {"signed crest radius", "<PVI>1000 10</PVI><CircCurve radius=\"-2000\">1150 16</CircCurve><PVI>1300 13</PVI>"},
+      {"unsigned crest radius", "<PVI>1000 10</PVI><CircCurve radius=\"2000\">1150 16</CircCurve><PVI>1300 13</PVI>"},
+      {"circular curve by its length", "<PVI>1000 10</PVI><CircCurve length=\"120\">1150 16</CircCurve><PVI>1300 13</PVI>"},
+      {"parabola", "<PVI>1000 10</PVI><ParaCurve length=\"90\">1150 16</ParaCurve><PVI>1300 13</PVI>"},
+      {"sag after bare grade points", "<PVI>1000 10</PVI><PVI>1050 9</PVI><CircCurve radius=\"1500\">1150 7</CircCurve><PVI>1300 10</PVI>"},
+      {"profile wider than the alignment", "<PVI>980 10</PVI><ParaCurve length=\"60\">1150 16.8</ParaCurve><PVI>1320 12.6</PVI>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = QByteArray::fromStdString(
+        "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\">\n"
+        "<Alignments><Alignment name=\"P\" staStart=\"1000\"><CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom>\n"
+        "<Profile><ProfAlign name=\"d\">\n" + c.vertices + "\n</ProfAlign></Profile></Alignment></Alignments></LandXML>\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const Document doc = landxml::parseLandXml(buffer, QStringLiteral("test.xml"));
+    expectProfileThroughItsCurves(doc);
+    const pavix::CDesignProfile profile = buildDesignProfile(projectOf(doc).alignments.at(0).designProfile);
+    double start = -1e9, end = -1e9;
+    EXPECT_TRUE(profile.GetElevAtStake(0.0, start));
+    EXPECT_TRUE(profile.GetElevAtStake(300.0, end));
   }
 }
 
