@@ -351,4 +351,16 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
   EXPECT_TRUE(report.exists("volumes.csv"));
 }
 
+TEST(QuilletCli, DemoOfAProjectWithoutRoad) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kStraight);
+  const std::string out = dir.filePath("report").toStdString();
+  const CliRun r = runCli({"demo", "--project", project, "--out", out});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("left out: sections and earthwork: the project has no road"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("left out: vcurve: the alignment has no design profile"), std::string::npos) << r.out;
+  EXPECT_TRUE(wellFormedXml(quillet::test::readFile(out + "/index.html")));
+  EXPECT_FALSE(QDir(QString::fromStdString(out)).exists("sections"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/HostProject.h"
 #include "model/SectionRecord.h"
 #include "Quillet/RoadSectionUtils.h"
+#include "readers/JsonInput.h"
 #include "readers/SectionsFileReader.h"
 #include "writers/SectionWriters.h"
 
@@ -24,7 +25,7 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
     try {
       measured = pavix::RoadSectionUtils::CalcSectionArea(section, withCutSteps);
     } catch (const boost::numeric::bad_numeric_cast& e) {
-      throw InputError(file, 0, "section at stake " + std::to_string(section.Stake()) + ": " + e.what());
+      throw InputError(file, 0, "section at stake " + numberText(section.Stake()) + ": " + e.what());
     }
     records.push_back(recordOf(section, measured));
   }

@@ -30,7 +30,7 @@ void writeOutput(const CliContext& ctx, const std::string& outPath, const std::s
 
 std::string usageText() {
   return "usage: quillet COMMAND [ARGS]\n"
-         "  demo [--out DIR]\n"
+         "  demo [--out DIR] [--project PROJECT]\n"
          "  tables PROJECT --table KIND [--from S] [--to E] [--decimals N]\n"
          "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--out FILE]\n"
          "         KIND: hcurve | mainpoints | stakecoords | lines | vcurve | superelev | widen | all\n"

@@ -1,4 +1,5 @@
-// `quillet demo`: everything on the bundled sample project, written as a report folder.
+// `quillet demo`: everything on the bundled sample project (or the one given with --project),
+// written as a report folder.
 #include <sstream>
 
 #include "Axis/CRDAxis.h"
@@ -35,7 +36,7 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
     request.kind = kind;
     const auto table = runTable(project.axis(), request);
     if (!table) {
-      report.missingTables.push_back(kind + ": " + missingSourceText(kind));
+      report.leftOut.push_back(kind + ": " + missingSourceText(kind));
       continue;
     }
     files.add("tables/" + kind + ".csv", tableCsv(*table));
@@ -65,10 +66,11 @@ std::string totals(const std::vector<VolumeInterval>& volumes) {
 }  // namespace
 
 int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
-  const Arguments a("demo", args, {"--out"}, {}, 0);
+  const Arguments a("demo", args, {"--out", "--project"}, {}, 0);
   const std::string outDir = a.value("--out").value_or("quillet-out");
-  ctx.note("quillet: reading " + std::string(kSampleProject));
-  const auto project = loadProject(kSampleProject);
+  const std::string file = a.value("--project").value_or(kSampleProject);
+  ctx.note("quillet: reading " + file);
+  const auto project = loadProject(file);
   CRDAxis& axis = project->axis();
 
   ReportContent report;
@@ -83,9 +85,14 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
   const std::vector<double> stakes = plan.stakes.empty()
                                          ? stakesEvery(plan.every, plan.from.value_or(0.0), plan.to.value_or(axis.AxisLength()))
                                          : plan.stakes;
-  ctx.note("quillet: building " + std::to_string(stakes.size()) + " sections");
-  const SectionRun run = runSections(*project, stakes, plan.extension, project->project().cutSteps);
-  addSections(run, report, files);
+  SectionRun run;
+  if (project->road()) {
+    ctx.note("quillet: building " + std::to_string(stakes.size()) + " sections");
+    run = runSections(*project, stakes, plan.extension, project->project().cutSteps);
+    addSections(run, report, files);
+  } else {
+    report.leftOut.push_back("sections and earthwork: the project has no road");
+  }
   report.volumes = averageEndAreaVolumes(run.sections);
   for (const VolumeInterval& v : report.volumes) {
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
@@ -104,7 +111,7 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
       std::to_string(report.tables.size()) + " tables; " + std::to_string(run.sections.size()) + " sections, " +
           std::to_string(run.measured) + " measured, " + std::to_string(cutStepSections) + " with cut steps",
       totals(report.volumes)};
-  for (const std::string& m : report.missingTables) report.summary.push_back("left out: " + m);
+  for (const std::string& m : report.leftOut) report.summary.push_back("left out: " + m);
   files.add("index.html", reportPage(report));
   files.commit(outDir);
 

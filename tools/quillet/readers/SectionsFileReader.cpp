@@ -50,7 +50,6 @@ void readLine(const JsonArrayReader& lines, int index, int pointCount, pavix::CR
 pavix::CRBSection readSection(JsonObjectReader& s) {
   pavix::CRBSection section(s.number("stake", 0.0));
   section.SetCenterElevation(static_cast<float>(s.number("centerElevation", 0.0)));
-  for (const char* ignored : {"fill", "cut", "cutStepArea", "measured"}) s.has(ignored);
   if (!s.has("points") && !s.has("ground")) s.source().fail(s.path(), "a section needs \"points\" or \"ground\"");
   if (s.has("points")) {
     const JsonArrayReader points = s.array("points");

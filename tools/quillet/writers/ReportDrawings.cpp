@@ -71,7 +71,7 @@ struct Range {
 }  // namespace
 
 std::string planSvg(HostProject& project, const TableData* curveTable) {
-  const CRDAxis& axis = project.axis();
+  CRDAxis& axis = project.axis();
   const std::vector<CRdVec2d> line = alignmentPoints(axis, 5.0);
   const std::vector<Label> jds = jdLabels(curveTable);
   Range rx, ry;
@@ -103,7 +103,7 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
     if (!axis.GetPointAtStake(s, p, d, false)) continue;
     const CRdVec2d at(p.x, p.y);
     canvas.circle(at, 2.6, "fill:#ffffff;stroke:#1f3f9f;stroke-width:1.2");
-    const std::string label = utf8(const_cast<CRDAxis&>(axis).GetPreCharacter(s));
+    const std::string label = utf8(axis.GetPreCharacter(s));
     // Neighbouring main points are labelled on alternate sides of the line, away from it along
     // the normal (screen y runs down, so the world normal's y is negated).
     const double nx = -d.y * side, ny = -d.x * side;
@@ -118,11 +118,11 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
                    "alignment: blue, main points: circles with the host's labels and stakes; JDs: red, with the "
                    "tangent lines dashed; drawing coordinates in m, +Y north",
                    "font-size:11px;fill:#333");
-  return canvas.document("Plan of " + utf8(const_cast<CRDAxis&>(axis).Name()) + " with main points and JDs");
+  return canvas.document("Plan of " + utf8(axis.Name()) + " with main points and JDs");
 }
 
 std::string profileSvg(HostProject& project) {
-  const CRDAxis& axis = project.axis();
+  CRDAxis& axis = project.axis();
   const double length = axis.AxisLength();
   std::vector<CRdVec2d> ground, design;
   Range rz;
@@ -177,7 +177,7 @@ std::string profileSvg(HostProject& project) {
                    "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed "
                    "\u00b7 grade points: red \u00b7 elevations \u00d7" + shortestNumber(exaggeration),
                    "font-size:11px;fill:#333");
-  return canvas.document("Profile of " + utf8(const_cast<CRDAxis&>(axis).Name()));
+  return canvas.document("Profile of " + utf8(axis.Name()));
 }
 
 }  // namespace quillet::cli

@@ -58,7 +58,7 @@ std::string reportPage(const ReportContent& c) {
     body += "<h2 id=\"" + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</h2>\n<p class=\"meta\">" +
             std::to_string(t.rows.size()) + " rows; files tables/" + t.kind + ".csv and tables/" + t.kind +
             ".json</p>\n<div class=\"scroll\">\n" + tableHtmlFragment(t) + "</div>\n";
-  for (const std::string& m : c.missingTables) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
+  for (const std::string& m : c.leftOut) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
   body += "<h2 id=\"volumes\">Earthwork quantities (average end area)</h2>\n<div class=\"scroll\">\n" + volumesHtml(c) +
           "</div>\n";
   body += "<h2 id=\"sections\">Cross-sections</h2>\n<div class=\"sections\">\n";

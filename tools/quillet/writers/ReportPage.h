@@ -14,7 +14,7 @@ struct ReportContent {
   std::string title;
   std::vector<std::string> summary;       // lines of the summary paragraph
   std::vector<TableData> tables;
-  std::vector<std::string> missingTables; // "widen: no road runs on the alignment"
+  std::vector<std::string> leftOut;       // what the project cannot give: "vcurve: the alignment has no design profile"
   std::vector<VolumeInterval> volumes;
   std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
   std::vector<std::string> sectionFiles;      // relative paths of the section drawings
