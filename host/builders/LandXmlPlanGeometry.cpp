@@ -48,6 +48,7 @@ class Deriver {
           elements.push_back(transition(e, previous, i + 1 < source.size() ? &source[i + 1] : nullptr));
           break;
       }
+      elements.back().source = i;
       joinToPrevious(e, elements);
     }
     return elements;

@@ -19,7 +19,8 @@ enum class PlanKind { Line, Arc, Transition };
 // clockwise), 0 on a straight.
 struct PlanElement {
   PlanKind kind = PlanKind::Line;
-  int line = 0;  // the element's line in the file
+  std::size_t source = 0;  // its index in Alignment::elements
+  int line = 0;            // its line in the file
   PlanPose start;
   PlanPose end;
   double length = 0.0;

@@ -22,13 +22,8 @@ using landxml::PlanKind;
   throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(fileName).arg(line).arg(element, problem).toStdString());
 }
 
-QString planKindName(PlanKind kind) {
-  switch (kind) {
-    case PlanKind::Line: return QStringLiteral("Line");
-    case PlanKind::Arc: return QStringLiteral("Curve");
-    case PlanKind::Transition: return QStringLiteral("Spiral");
-  }
-  return QString();
+QString elementNameOf(const landxml::Alignment& alignment, const PlanElement& e) {
+  return landxml::elementName(alignment.elements[e.source].kind);
 }
 
 double startStationOf(const landxml::Alignment& alignment) {
@@ -75,7 +70,7 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const PlanElement& e = elements[i];
     if (std::fabs(e.turnFromPrevious) > kLandXmlKinkTolerance) {
-      fail(fileName, e.line, planKindName(e.kind),
+      fail(fileName, e.line, elementNameOf(alignment, e),
            QStringLiteral("turns %1 degrees from the previous element without a curve; an alignment with a kink is not supported")
                .arg(e.turnFromPrevious * 180.0 / 3.14159265358979323846, 0, 'f', 4));
     }
@@ -108,7 +103,8 @@ std::vector<CRDAxis::StakeEquation> stakeEquationsOf(const landxml::Alignment& a
 
 // The builder lays the elements out from the first start point by their lengths and radii; every
 // element must still start where the file says, or the coordinates and the dimensions disagree.
-void checkAgainstFile(const CRDAxis& axis, const std::vector<PlanElement>& elements, const QString& fileName) {
+void checkAgainstFile(const CRDAxis& axis, const landxml::Alignment& alignment, const std::vector<PlanElement>& elements,
+                      const QString& fileName) {
   double stake = 0.0;
   for (const PlanElement& e : elements) {
     OdGePoint3d point;
@@ -116,7 +112,7 @@ void checkAgainstFile(const CRDAxis& axis, const std::vector<PlanElement>& eleme
     if (axis.GetPointAtStake(stake, point, direction, true)) {
       const double drift = std::hypot(point.x - e.start.x, point.y - e.start.y);
       if (drift > landxml::kPositionTolerance) {
-        fail(fileName, e.line, planKindName(e.kind),
+        fail(fileName, e.line, elementNameOf(alignment, e),
              QStringLiteral("the alignment built from the element dimensions passes %1 m from its Start").arg(drift, 0, 'f', 4));
       }
     }
@@ -130,14 +126,14 @@ void checkAgainstFile(const CRDAxis& axis, const std::vector<PlanElement>& eleme
 void checkElementStations(const landxml::Alignment& alignment, const std::vector<PlanElement>& elements, const QString& fileName) {
   if (!alignment.staEquations.empty()) return;
   double station = startStationOf(alignment);
-  std::size_t next = 0;
-  for (const landxml::GeomElement& g : alignment.elements) {
-    while (next < elements.size() && elements[next].line < g.line) station += elements[next++].length;
+  for (const PlanElement& e : elements) {
+    const landxml::GeomElement& g = alignment.elements[e.source];
     if (g.staStart && std::fabs(*g.staStart - station) > landxml::kPositionTolerance) {
       fail(fileName, g.line, landxml::elementName(g.kind),
            QStringLiteral("staStart %1 disagrees with the lengths of the elements before it, which put it at %2")
                .arg(*g.staStart, 0, 'f', 4).arg(station, 0, 'f', 4));
     }
+    station += e.length;
   }
 }
 
@@ -151,7 +147,7 @@ std::unique_ptr<CRDAxis> axisOf(const landxml::Alignment& alignment, const std::
     fail(fileName, alignment.line, QStringLiteral("Alignment"), QString::fromStdString(error.what()));
   }
   axis->m_stakeEquations = stakeEquationsOf(alignment, design.startStake);
-  checkAgainstFile(*axis, elements, fileName);
+  checkAgainstFile(*axis, alignment, elements, fileName);
   return axis;
 }
 

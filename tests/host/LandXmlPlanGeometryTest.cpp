@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace {
@@ -60,14 +59,13 @@ TEST(LandXmlPlanGeometry, AgreesWithTheAttributesOfTheSampleFiles) {
     const Document doc = parseLandXmlFile(QString::fromStdString(quillet::test::testDataPath(file.path)));
     ASSERT_EQ(doc.alignments.size(), 1u);
     const Alignment& alignment = doc.alignments[0];
-    std::map<int, const GeomElement*> sourceAtLine;
-    for (const GeomElement& g : alignment.elements) sourceAtLine[g.line] = &g;
     const std::vector<PlanElement> elements = derivePlanElements(alignment, doc.fileName);
     ASSERT_EQ(elements.size(), alignment.elements.size());
     double stake = alignment.staStart.value_or(0.0);
     for (const PlanElement& e : elements) {
       SCOPED_TRACE("element at line " + std::to_string(e.line));
-      const GeomElement& g = *sourceAtLine.at(e.line);
+      const GeomElement& g = alignment.elements.at(e.source);
+      EXPECT_EQ(e.line, g.line);
       if (g.length) {
         EXPECT_NEAR(e.length, *g.length, kMillimetre);
       }

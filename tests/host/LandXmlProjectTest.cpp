@@ -116,6 +116,22 @@ TEST(LandXmlProject, ReadsEverySampleFile) {
   }
 }
 
+// Elements are told apart by their order, not by their lines: the same file with every line end
+// removed gives the same alignment.
+TEST(LandXmlProject, ReadsAFileWrittenOnOneLine) {
+  QFile file(sample("inframodel-m3-road/M3_RS-CL.tg.xml"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  bytes.replace("\r", " ").replace("\n", " ");
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const LandXmlProject project = projectOf(landxml::parseLandXml(buffer, QStringLiteral("M3.xml")));
+  ASSERT_EQ(project.alignments.size(), 1u);
+  EXPECT_EQ(project.alignments[0].planElements.size(), 15u);
+  EXPECT_EQ(curveUnits(*project.alignments[0].axis).size(), 7u);
+  EXPECT_NEAR(project.alignments[0].axis->AxisLength(), 1266.246238, kMillimetre);  // the file's length attribute
+}
+
 TEST(LandXmlProject, ReadsSeveralFilesIntoOneProject) {
   const LandXmlProject project = readLandXml(QStringList{sample("inframodel-m3-road/M3_RS-CL.tg.xml"), sample("inframodel-m3-road/Y10_RS-CL.tg.xml"),
                                                          sample("bsi-ifc-infra-unit-test/DrainageSystem-1-2.xml")});
@@ -177,11 +193,7 @@ TEST(LandXmlProject, AxisFollowsTheFileCoordinates) {
     const std::vector<GeomElement>& source = doc.alignments.at(0).elements;
     double stake = 0.0;
     for (const landxml::PlanElement& e : project.alignments[0].planElements) {
-      const GeomElement* g = nullptr;
-      for (const GeomElement& candidate : source) {
-        if (candidate.line == e.line) g = &candidate;
-      }
-      ASSERT_NE(g, nullptr);
+      const GeomElement* g = &source.at(e.source);
       OdGePoint3d point(-1, -1, -1);
       OdGeVector3d direction;
       ASSERT_TRUE(axis.GetPointAtStake(stake, point, direction, false));
