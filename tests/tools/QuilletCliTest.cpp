@@ -351,6 +351,30 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
   EXPECT_TRUE(report.exists("volumes.csv"));
 }
 
+TEST(QuilletCli, StakeListsHaveBounds) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const std::string planned = writeFile(dir, "planned.json", std::string(kFlatFill).replace(
+      std::string(kFlatFill).rfind('}'), 1, ",\n \"sections\": {\"stakes\": [10, 900]}}"));
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* mention;
+  } cases[] = {
+      // 200 m / 0.005 m = 40000 stakes, above the bound of 20000.
+      {"too many sections", {"sections", project, "--every", "0.005"}, 2, "--every makes 40002 stakes"},
+      {"stake beyond the end", {"sections", project, "--stakes", "50,250"}, 2, "--stakes: 250 lies beyond"},
+      {"planned stake beyond the end", {"sections", planned}, 1, "sections.stakes: 900 lies beyond"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
+}
+
 TEST(QuilletCli, DemoOfAProjectWithoutRoad) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kStraight);

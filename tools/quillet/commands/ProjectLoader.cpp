@@ -1,8 +1,10 @@
 #include "commands/ProjectLoader.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
+#include "commands/CliErrors.h"
 #include "readers/ProjectReader.h"
 
 namespace quillet::cli {
@@ -13,7 +15,13 @@ std::unique_ptr<HostProject> loadProject(const std::string& file) {
   return std::make_unique<HostProject>(readProjectFile(file));
 }
 
+void checkStakeCount(std::size_t count, const std::string& flag) {
+  if (count > kMaxStakes)
+    throw UsageError(flag + " makes " + std::to_string(count) + " stakes; at most " + std::to_string(kMaxStakes));
+}
+
 std::vector<double> stakesEvery(double step, double from, double to) {
+  checkStakeCount(static_cast<std::size_t>(std::min((to - from) / step, 1e9)) + 2, "--every");
   std::vector<double> stakes{from};
   // Multiples closer than a millimetre to an end are that end.
   for (double k = std::ceil(from / step); k * step < to - 0.001; ++k)

@@ -12,7 +12,13 @@ namespace quillet::cli {
 // Throws InputError for a file that cannot be read or described objects the builders reject.
 std::unique_ptr<HostProject> loadProject(const std::string& file);
 
-// Stakes from `from` to `to`: every whole multiple of `step` inside, and both ends.
+// Stakes from `from` to `to`: every whole multiple of `step` inside, and both ends. Throws
+// UsageError naming --every when that would be more than kMaxStakes stakes.
 std::vector<double> stakesEvery(double step, double from, double to);
+
+// The most stakes (sections or table rows) one run makes.
+constexpr std::size_t kMaxStakes = 20000;
+// UsageError naming `flag` when `count` exceeds kMaxStakes.
+void checkStakeCount(std::size_t count, const std::string& flag);
 
 }  // namespace quillet::cli

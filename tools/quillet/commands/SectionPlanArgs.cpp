@@ -26,10 +26,13 @@ SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
     choice.stakes = plan.stakes;
   else
     choice.stakes = stakesEvery(every.value_or(plan.every), from, to);
-  for (const double s : choice.stakes)
-    if (s < -0.001 || s > length + 0.001)
-      throw UsageError((listed ? "--stakes: " : "section stakes: ") + numberText(s) +
-                       " lies beyond the alignment (0 to " + numberText(length) + ")");
+  for (const double s : choice.stakes) {
+    if (s >= -0.001 && s <= length + 0.001) continue;
+    const std::string problem = numberText(s) + " lies beyond the alignment (0 to " + numberText(length) + ")";
+    if (listed) throw UsageError("--stakes: " + problem);
+    throw InputError(project.project().file, plan.spot.line, "sections.stakes: " + problem);
+  }
+  checkStakeCount(choice.stakes.size(), listed ? "--stakes" : "--every");
   choice.cutSteps = project.project().cutSteps;
   if (a.has("--cut-steps")) choice.cutSteps.enabled = true;
   if (a.has("--no-cut-steps")) choice.cutSteps.enabled = false;

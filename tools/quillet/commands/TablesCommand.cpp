@@ -35,6 +35,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const auto from = a.number("--from");
   const auto to = a.number("--to");
   const auto stakes = a.numberList("--stakes");
+  if (stakes) checkStakeCount(stakes->size(), "--stakes");
   const double offset = a.number("--offset").value_or(0.0);
 
   const std::string file = a.positional(0);

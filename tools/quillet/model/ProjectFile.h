@@ -86,6 +86,7 @@ struct SectionPlan {
   std::optional<double> from;
   std::optional<double> to;
   double extension = 10.0;
+  SourceSpot spot;
 };
 
 struct ProjectFile {

@@ -13,7 +13,8 @@ namespace quillet::cli {
 namespace {
 
 constexpr double kDegree = 0.017453292519943295;  // pi / 180
-constexpr int kMaxGridCells = 4000;               // per direction; 4000 x 4000 cells is 32 million triangles
+constexpr int kMaxGridCells = 4000;               // per direction
+constexpr long long kMaxGridTotal = 4000000;      // cells in all: 8 million triangles
 
 OdGePoint3d planPoint(const JsonArrayReader& xy) {
   if (xy.size() != 2 && xy.size() != 3) xy.failWhole("needs [x, y] or [x, y, z]");
@@ -166,6 +167,10 @@ void readGridTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
   terrain.grid.columns = g.integer("columns", 0, 1, kMaxGridCells);
   terrain.grid.rows = g.integer("rows", 0, 1, kMaxGridCells);
   if (!g.has("columns") || !g.has("rows")) g.source().fail(g.path(), "the grid needs \"columns\" and \"rows\"");
+  const long long cells = static_cast<long long>(terrain.grid.columns) * terrain.grid.rows;
+  if (cells > kMaxGridTotal)
+    g.source().fail(g.path(), "the grid has " + std::to_string(cells) + " cells; at most " +
+                                  std::to_string(kMaxGridTotal) + " are allowed");
   g.finish();
   JsonObjectReader h = t.object("height");
   terrain.base = h.number("base", 0.0);
@@ -363,6 +368,7 @@ void readCutSteps(JsonObjectReader& c, pavix::SCutStepInfo& info) {
 }
 
 void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
+  plan.spot = {s.path(), s.source().lineOf(s.path())};
   plan.every = s.number("every", plan.every, NumberRange::positive());
   if (s.has("stakes")) {
     const JsonArrayReader stakes = s.array("stakes");
