@@ -351,6 +351,36 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
   EXPECT_TRUE(report.exists("volumes.csv"));
 }
 
+TEST(QuilletCli, WideningTableOfAnArc) {
+  QTemporaryDir dir;
+  // A left turn of 45 degrees with R = 200 and no transitions; a widening of W = 0.5 inside the arc
+  // (which runs from 217.157 to 374.237), 10 m transitions on each side of a 130 m full widening.
+  const std::string project = writeFile(dir, "p.json", R"({
+    "alignment": {"start": [0, 0], "jds": [{"x": 300, "y": 0, "radius": 200}], "end": [500, 200]},
+    "profile": {"points": [{"stake": 0, "elevation": 100}, {"stake": 700, "elevation": 100}]},
+    "road": {"segments": [{"from": 0, "to": 700}],
+             "widenings": [{"widenStart": 220, "fullStart": 230, "fullEnd": 360, "widenEnd": 370,
+                            "fullWiden": 0.5}]}})");
+  const CliRun r = runCli({"tables", project, "--table", "widen", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const QJsonArray rows =
+      QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object().value("rows").toArray();
+  ASSERT_EQ(rows.size(), 1);
+  const QJsonArray row = rows[0].toArray();
+  // Hand values: arc length 200 * pi / 4 = 157.080. Area: the strip on the inside edge (half width
+  // 0.75 + 1.5 + 3.75 = 6) over 130 m of arc, 0.65 / 2 * (194^2 - 193.5^2) = 62.969, plus two
+  // transitions of 1/2 * 0.5 * sqrt(10^2 - 0.5^2) = 2.497 each: 67.962.
+  const char* expected[] = {"JD1", nullptr, "200.000", "0.500", "157.080", "10.000", "10.000", "150.000",
+                            "67.962", "67.962", ""};
+  ASSERT_EQ(row.size(), 11);
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    if (expected[i]) {
+      EXPECT_EQ(row[i].toString().toStdString(), expected[i]);
+    }
+  }
+}
+
 TEST(QuilletCli, StakeListsHaveBounds) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kFlatFill);

@@ -23,8 +23,6 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("tables", args,
                     {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out"},
                     {}, 1);
-  if (a.value("--table").value_or("") == "widen")
-    throw UsageError("--table widen: the widening table is not available in this build");
   const auto kind = a.choice("--table", kindChoices());
   if (!kind) throw UsageError("--table is required (hcurve | mainpoints | stakecoords | lines | vcurve | superelev | all)");
   const std::string format = a.choice("--format", {"csv", "json", "html"}).value_or("csv");

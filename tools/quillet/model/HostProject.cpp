@@ -2,6 +2,7 @@
 
 #include "builders/BuilderErrors.h"
 #include "builders/LandXmlProject.h"
+#include "builders/WideningBuilder.h"
 #include "commands/CliErrors.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinTerrainObjs.h"
@@ -166,6 +167,11 @@ void HostProject::buildRoad() {
       builders::SlopeDescription slopes = r.slopes.description;
       slopes.terrainId = terrainId_;
       builders::addSlopes(*road_, slopes);
+    }
+    if (!r.widenings.empty()) {
+      builders::WideningBuilder widenings(*road_);
+      for (const builders::CurveWidening& w : r.widenings) widenings.widening(w);
+      widenings.build();
     }
   } catch (const builders::BuildError& e) {
     fail(r.spot, e.what());

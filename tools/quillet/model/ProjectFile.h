@@ -11,6 +11,7 @@
 #include "builders/RoadBuilder.h"
 #include "builders/SlopeBuilder.h"
 #include "builders/TerrainBuilder.h"
+#include "builders/WideningBuilder.h"
 #include "Quillet/SCutStepInfo.h"
 #include "Subassembly/CRDBandScheme.h"
 
@@ -76,6 +77,7 @@ struct RoadSpec {
   std::vector<SegmentSpec> segments;
   std::vector<std::vector<builders::SuperelevationPoint>> superelevations;
   SlopeSpec slopes;
+  std::vector<builders::CurveWidening> widenings;
   SourceSpot spot;
 };
 

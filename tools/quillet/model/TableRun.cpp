@@ -6,6 +6,7 @@
 #include "Quillet/CDrawStkCoordTable.h"
 #include "Quillet/CDrawSuperElevTable.h"
 #include "Quillet/CDrawVCurveTable.h"
+#include "Quillet/CDrawWidenTable.h"
 #include "Quillet/CPlanerLineTable.h"
 #include "writers/TextFormat.h"
 
@@ -106,13 +107,28 @@ std::optional<TableData> superelevationTable(CRDAxis& axis, const TableRequest& 
                     rows);
 }
 
+std::optional<TableData> wideningTable(CRDAxis& axis, const TableRequest& q) {
+  Rows<ROADWIDEN_STRUCT> rows;
+  if (!CDrawWidenTable::GetData(axis, q.decimals, rows, q.from, q.to)) return std::nullopt;
+  TableData t{q.kind, q.decimals, q.from, q.to,
+              {"strJDName", "strStake", "strRadius", "strFullWiden", "strArcLength", "strStartLength",
+               "strEndLength", "strWidenLength", "dArea", "strArea", "strExtra"},
+              {}};
+  // dArea is the one number of the record; it is written in its shortest exact form.
+  for (const ROADWIDEN_STRUCT& r : rows)
+    t.rows.push_back({utf8(r.strJDName), utf8(r.strStake), utf8(r.strRadius), utf8(r.strFullWiden),
+                      utf8(r.strArcLength), utf8(r.strStartLength), utf8(r.strEndLength), utf8(r.strWidenLength),
+                      shortestNumber(r.dArea), utf8(r.strArea), utf8(r.strExtra)});
+  return t;
+}
+
 #undef QUILLET_COLUMN
 
 }  // namespace
 
 const std::vector<std::string>& tableKinds() {
   static const std::vector<std::string> kinds = {"hcurve", "mainpoints", "stakecoords", "lines",
-                                                 "vcurve", "superelev"};
+                                                 "vcurve", "superelev",  "widen"};
   return kinds;
 }
 
@@ -123,13 +139,14 @@ std::optional<TableData> runTable(CRDAxis& axis, const TableRequest& q) {
   if (q.kind == "lines") return lineTable(axis, q);
   if (q.kind == "vcurve") return verticalCurveTable(axis, q);
   if (q.kind == "superelev") return superelevationTable(axis, q);
+  if (q.kind == "widen") return wideningTable(axis, q);
   return std::nullopt;
 }
 
 std::string missingSourceText(const std::string& kind) {
   if (kind == "hcurve" || kind == "lines") return "the alignment has no curve units";
   if (kind == "vcurve") return "the alignment has no design profile";
-  if (kind == "superelev") return "no road runs on the alignment";
+  if (kind == "superelev" || kind == "widen") return "no road runs on the alignment";
   return "the table has no data source";
 }
 

@@ -10,8 +10,7 @@ class CRDAxis;
 
 namespace quillet::cli {
 
-// The table kinds in report order. The widening table is not among them yet: its rows are not
-// built by the library in this version.
+// The table kinds in report order.
 const std::vector<std::string>& tableKinds();
 
 struct TableRequest {

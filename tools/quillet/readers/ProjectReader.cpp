@@ -334,6 +334,24 @@ void readSlopes(JsonObjectReader& s, SlopeSpec& slopes) {
   d.reach = s.number("reach", d.reach, NumberRange::positive());
 }
 
+builders::CurveWidening readWidening(JsonObjectReader& w, const JsonArrayReader& list, int index) {
+  builders::CurveWidening c;
+  c.widenStart = w.requiredNumber("widenStart");
+  c.fullStart = w.requiredNumber("fullStart");
+  c.fullEnd = w.requiredNumber("fullEnd");
+  c.widenEnd = w.requiredNumber("widenEnd");
+  c.fullWiden = w.requiredNumber("fullWiden", NumberRange::positive());
+  if (!(c.widenStart <= c.fullStart && c.fullStart < c.fullEnd && c.fullEnd <= c.widenEnd))
+    list.fail(index, "the stakes must run widenStart <= fullStart < fullEnd <= widenEnd");
+  // The widening table measures a transition of length a with sqrt(a^2 - W^2), which has no value
+  // for a transition shorter than the widening itself (none at all, a = 0, is fine).
+  const auto tooShort = [&c](double a) { return a > 0.0 && a < c.fullWiden; };
+  if (tooShort(c.fullStart - c.widenStart) || tooShort(c.widenEnd - c.fullEnd))
+    list.fail(index, "a transition must be 0 or at least as long as fullWiden");
+  w.finish();
+  return c;
+}
+
 void readRoad(ProjectFile& p, JsonObjectReader& r) {
   RoadSpec& road = p.road;
   road.present = true;
@@ -352,6 +370,13 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
     }
   }
   r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
+  if (r.has("widenings")) {
+    const JsonArrayReader list = r.array("widenings");
+    for (int i = 0; i < list.size(); ++i) {
+      JsonObjectReader w = list.object(i);
+      road.widenings.push_back(readWidening(w, list, i));
+    }
+  }
   r.finish();
 }
 
