@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include "support/TestData.h"
+#include "support/CommaDecimalLocale.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -379,6 +379,27 @@ TEST(QuilletCli, WideningTableOfAnArc) {
       EXPECT_EQ(row[i].toString().toStdString(), expected[i]);
     }
   }
+}
+
+TEST(QuilletCli, TextDoesNotFollowTheLocale) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kFlatFill);
+  const std::vector<std::vector<std::string>> runs = {
+      {"sections", project, "--stakes", "50.5", "--format", "csv"},
+      {"tables", project, "--table", "stakecoords", "--stakes", "12.25", "--offset", "0.5", "--format", "json"},
+  };
+  std::vector<std::string> plain;
+  for (const auto& args : runs) plain.push_back(runCli(args).out);
+  quillet::test::CommaDecimalLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale could be made";
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(runs[i][0]);
+    const CliRun r = runCli(runs[i]);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, plain[i]);
+  }
+  EXPECT_NE(plain[0].find("50.5,101,13.5,"), std::string::npos) << plain[0];
+  EXPECT_NE(plain[1].find("\"K0+012.250\", \"12.250\", \"-0.500\""), std::string::npos) << plain[1];
 }
 
 TEST(QuilletCli, StakeListsHaveBounds) {
