@@ -88,6 +88,9 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        3, "road.segments[0].bands[0].kind: \"lane\" is not one of"},
       {"segment backwards", "{" + alignment + ",\n \"road\": {\"segments\": [\n {\"from\": 50, \"to\": 10}]}}", 3,
        "road.segments[0]: \"to\" must be greater"},
+      {"element without kind",
+       "{\"alignment\": {\"start\": [0, 0], \"startDirection\": 0, \"elements\": [\n {\"length\": 5}]}}", 2,
+       "alignment.elements[0]: the field \"kind\" is missing"},
       {"fractional integer", "{\"settings\": {\n \"decimals\": 2.5}, " + alignment + "}", 2,
        "settings.decimals: must be a whole number"},
   };

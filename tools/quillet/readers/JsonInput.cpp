@@ -144,6 +144,7 @@ std::string JsonObjectReader::requiredText(const char* key) {
 
 std::string JsonObjectReader::choice(const char* key, const std::string& fallback,
                                      const std::set<std::string>& choices) {
+  if (fallback.empty() && !has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
   const std::string value = text(key, fallback);
   if (choices.count(value)) return value;
   std::string list;

@@ -61,7 +61,7 @@ class JsonObjectReader {
   bool flag(const char* key, bool fallback);
   std::string text(const char* key, const std::string& fallback);
   std::string requiredText(const char* key);
-  // One of `choices`; the message lists them.
+  // One of `choices`; the message lists them. An empty fallback makes the field required.
   std::string choice(const char* key, const std::string& fallback, const std::set<std::string>& choices);
   JsonObjectReader object(const char* key);
   JsonArrayReader array(const char* key);
