@@ -17,6 +17,8 @@ constexpr double kNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5
 constexpr double kWeights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
                                 0.2369268850561891};
 constexpr double kMaxTurnPerPanel = 0.05;
+// Enough for 200 rad of turning; beyond that (no road curve turns so) the walk only loses accuracy.
+constexpr double kMaxPanels = 4096.0;
 
 }  // namespace
 
@@ -25,7 +27,9 @@ PlanPose walkClothoid(const PlanPose& start, double startCurvature, double endCu
   const double rate = (endCurvature - startCurvature) / length;
   const auto heading = [&](double s) { return start.direction + startCurvature * s + 0.5 * rate * s * s; };
   const double turning = std::max(std::fabs(startCurvature), std::fabs(endCurvature)) * length;
-  const int panels = std::max(1, static_cast<int>(std::ceil(turning / kMaxTurnPerPanel)));
+  double wanted = std::ceil(turning / kMaxTurnPerPanel);
+  if (!(wanted <= kMaxPanels)) wanted = kMaxPanels;  // also for a turning that is not finite
+  const int panels = std::max(1, static_cast<int>(wanted));
   const double h = length / panels;
   double x = 0.0;
   double y = 0.0;

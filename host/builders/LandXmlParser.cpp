@@ -21,6 +21,7 @@ namespace {
 enum class AngleUnit { Radians, Grads, DecimalDegrees, DegreesMinutesSeconds };
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kLargestUnitInMetres = 1609.344;  // the mile
 
 bool isLandXmlNamespace(const QStringRef& uri) {
   static const char* const kKnown[] = {
@@ -236,6 +237,8 @@ class Parser {
     bool ok = false;
     const double value = token.text.toDouble(&ok);
     if (!ok || !std::isfinite(value)) fail(token.line, element, QStringLiteral("malformed number \"%1\"").arg(token.text));
+    // Every value must stay finite in metres, whatever unit it turns out to be in.
+    if (!std::isfinite(value * kLargestUnitInMetres)) fail(token.line, element, QStringLiteral("number out of range \"%1\"").arg(token.text));
     return value;
   }
 

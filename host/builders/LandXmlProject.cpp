@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 namespace quillet::builders {
@@ -302,6 +303,15 @@ double centreElevation(const std::vector<landxml::OffsetElevation>& design) {
   return design.empty() ? 0.0 : design.front().elevation;
 }
 
+// A section stores its centre elevation as a float; beyond float range it becomes the infinity of
+// its sign, as the section builder does with points.
+float toFloat(double value) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (value > std::numeric_limits<float>::max()) return kInfinity;
+  if (value < -std::numeric_limits<float>::max()) return -kInfinity;
+  return static_cast<float>(value);
+}
+
 std::vector<CRdVec2d> relativeLine(const landxml::CrossSectSurf* surface, double centre) {
   std::vector<CRdVec2d> line;
   if (!surface) return line;
@@ -347,7 +357,7 @@ pavix::CRBSectionArr landXmlCrossSections(const LandXmlAlignment& alignment, con
     description.outline = relativeLine(design, centre);
     description.ground = relativeLine(ground, centre);
     pavix::CRBSection built = buildSection(description);
-    built.SetCenterElevation(static_cast<float>(centre));
+    built.SetCenterElevation(toFloat(centre));
     sections.push_back(std::move(built));
   }
   return sections;

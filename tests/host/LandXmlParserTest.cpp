@@ -250,6 +250,8 @@ TEST(LandXmlParser, NamesFileLineAndElementInErrors) {
        "test.xml:4: ProfSurf/PntList2D: expected pairs of values, found 3 values"},
       {"malformed attribute", "<Alignments><Alignment name=\"A\"><CoordGeom>\n<Line length=\"1O\"><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>",
        "test.xml:4: Line length: malformed number \"1O\""},
+      {"number beyond metres", "<Alignments><Alignment name=\"A\"><CoordGeom>\n<Line length=\"1e307\"><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>",
+       "test.xml:4: Line length: number out of range \"1e307\""},
       {"infinite length", "<Alignments><Alignment name=\"A\"><CoordGeom>\n<Line length=\"INF\"><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>",
        "test.xml:4: Line length: malformed number \"INF\""},
       {"point with one value", "<Alignments><Alignment name=\"A\"><CoordGeom>\n<Line><Start>0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>",

@@ -218,6 +218,9 @@ TEST(LandXmlPlanGeometry, RejectsElementsWhoseCoordinatesDisagree) {
       {"missing PI", "<Spiral spiType=\"clothoid\">" + at("Start", 0, 0) + at("End", 10, 1) + "</Spiral>", "test.xml:4: Spiral: missing PI"},
       {"spiral radius", t.spiral("spiType=\"clothoid\" radiusStart=\"INF\" radiusEnd=\"80\""),
        "test.xml:4: Spiral: its coordinates disagree with its radii: the clothoid from Start ends "},
+      // Turning twenty million radians over its 20 m: the walk stays bounded and the End is missed.
+      {"spiral of a needle's radius", t.spiral("spiType=\"clothoid\" radiusStart=\"INF\" radiusEnd=\"0.000001\""),
+       "test.xml:4: Spiral: its coordinates disagree with its radii: the clothoid from Start ends "},
       {"spiral rot", t.spiral("rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"50\""), "test.xml:4: Spiral: rot says cw but its coordinates turn left"},
       {"spiral without curvature", t.spiral("radiusStart=\"INF\" radiusEnd=\"INF\""),
        "test.xml:4: Spiral: both ends are straight; there is no transition"},

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -557,6 +558,17 @@ TEST(LandXmlProject, MakesSectionsFromCrossSects) {
   // The second section has no design line: its ground is taken relative to itself at offset 0.
   EXPECT_NEAR(sections[1].CenterElevation(), 9.0f, 1e-6f);
   EXPECT_EQ(sections[1].GetLines().size(), 1u);
+}
+
+// A section keeps its centre elevation as a float: one beyond float range becomes infinity.
+TEST(LandXmlProject, KeepsACentreElevationBeyondFloatRangeAsInfinity) {
+  const LandXmlProject project = projectOfText(
+      "<Alignments><Alignment name=\"X\"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom>\n"
+      "<CrossSects><CrossSect sta=\"10\"><CrossSectSurf name=\"d\"><PntList2D>-1 -1e300 1 -1e300</PntList2D></CrossSectSurf></CrossSect>"
+      "</CrossSects></Alignment></Alignments>");
+  const pavix::CRBSectionArr sections = landXmlCrossSections(project.alignments.at(0), QStringLiteral("d"), QStringLiteral("d"));
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_EQ(sections[0].CenterElevation(), -std::numeric_limits<float>::infinity());
 }
 
 TEST(LandXmlProject, NamesTheAvailableLinesWhenASectionLineIsMissing) {
