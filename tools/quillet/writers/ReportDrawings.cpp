@@ -171,7 +171,8 @@ std::string profileSvg(HostProject& project) {
     const bool sag = i > 0 && i + 1 < profile.size() &&
                      (profile[i + 1].elevation - profile[i].elevation) / (profile[i + 1].stake - profile[i].stake) >
                          (profile[i].elevation - profile[i - 1].elevation) / (profile[i].stake - profile[i - 1].stake);
-    canvas.text(at, 0, sag ? 16 : -8, label, "font-size:10px;fill:#c01010", anchor);
+    const bool end = i == 0 || i + 1 == profile.size();
+    canvas.text(at, 0, sag ? 16 : end ? -20 : -8, label, "font-size:10px;fill:#c01010", anchor);
   }
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
                    "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed "
