@@ -4,6 +4,7 @@
 
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "Quillet/Module.h"
 #include "writers/OutputFiles.h"
 
 namespace quillet::cli {
@@ -56,15 +57,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "quillet: unknown command '" << args[0] << "'\n" << usageText();
     return kExitUsageError;
   }
+  // The host initialises the add-in once it is loaded and before any call, and releases it last.
+  InitializeAddin();
+  int code = kExitDone;
   try {
-    return command->second(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
+    code = command->second(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
   } catch (const UsageError& e) {
     err << "quillet: " << args[0] << ": " << e.what() << "\n";
-    return kExitUsageError;
+    code = kExitUsageError;
   } catch (const InputError& e) {
     err << e.diagnostic() << "\n";
-    return kExitInputError;
+    code = kExitInputError;
   }
+  UnInitializeAddin();
+  return code;
 }
 
 }  // namespace quillet::cli
