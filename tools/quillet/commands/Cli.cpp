@@ -68,6 +68,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   } catch (const InputError& e) {
     err << e.diagnostic() << "\n";
     code = kExitInputError;
+  } catch (const std::exception& e) {
+    // Anything else is a fault of the tool or the host stand-in, not of the input: say so plainly.
+    err << "quillet: " << args[0] << ": unexpected failure: " << e.what() << "\n";
+    code = kExitInputError;
   }
   UnInitializeAddin();
   return code;
