@@ -1,18 +1,19 @@
 // Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (GEOS
 // polygon differences) and the limit (a one-pass sweep), with the time ratios per size and a check
-// that all three agree on every section.
+// that all three agree on every section; and CalcSectionsArea with the cut-step area on road
+// sections whose steps the cut-step driver has made.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "PavixCore/CRBSectionArr.h"
 #include "Quillet/RoadSectionUtils.h"
-#include "builders/SectionBuilder.h"
+#include "Quillet/detail/DealSectionsCutStep.h"
 #include "support/GeosPeer.h"
 #include "support/ReferenceKernel.h"
+#include "support/SectionArrays.h"
 #include "support/SectionCases.h"
 
 namespace {
@@ -20,24 +21,19 @@ namespace {
 using quillet::bench::FillCut;
 using quillet::bench::SectionShape;
 constexpr auto kEarthwork = static_cast<pavix::ISectionLine::ECode>(19);
+constexpr auto kCutStep = static_cast<pavix::ISectionLine::ECode>(48);
 
 struct Workload {
   std::vector<SectionShape> shapes;
   pavix::CRBSectionArr sections;
 };
 
-Workload makeWorkload(int sectionCount, int groundPoints, int crossings) {
+template <class Make>
+Workload makeWorkload(int sectionCount, Make make) {
   Workload w;
   w.shapes.reserve(static_cast<std::size_t>(sectionCount));
-  w.sections.reserve(static_cast<std::size_t>(sectionCount));
-  for (int i = 0; i < sectionCount; ++i) {
-    w.shapes.push_back(quillet::bench::makeSectionShape(groundPoints, crossings, static_cast<std::uint32_t>(i)));
-    quillet::builders::SectionDescription d;
-    d.stake = 20.0 * i;
-    d.outline = w.shapes.back().outline;
-    d.ground = w.shapes.back().ground;
-    w.sections.push_back(quillet::builders::buildSection(d));
-  }
+  for (int i = 0; i < sectionCount; ++i) w.shapes.push_back(make(static_cast<std::uint32_t>(i)));
+  w.sections = quillet::bench::buildSectionArray(w.shapes);
   return w;
 }
 
@@ -50,35 +46,50 @@ double secondsFor(F&& f) {
 
 bool agrees(double a, double b) { return std::fabs(a - b) <= 1e-4 || std::fabs(a - b) <= 1e-3 * std::fabs(b); }
 
-// The first section on which the three disagree, or -1.
+// The library's stored fill and cut of a section, less the cut-step area where one is stored.
+FillCut storedFillCut(const pavix::CRBSection& section) {
+  const double step = section.GetDigArea(kCutStep).value_or(0.0f);
+  return {section.GetFillArea(kEarthwork).value_or(-1.0f) - step,
+          section.GetDigArea(kEarthwork).value_or(-1.0f) - step};
+}
+
+// The first section on which the library, the peer and the limit disagree, or -1. The peer is
+// left out when it is empty.
 int firstDisagreement(const Workload& w, const std::vector<FillCut>& peer, const std::vector<FillCut>& limit) {
   for (std::size_t i = 0; i < w.sections.size(); ++i) {
-    const float fill = w.sections[i].GetFillArea(kEarthwork).value_or(-1.0f);
-    const float cut = w.sections[i].GetDigArea(kEarthwork).value_or(-1.0f);
-    if (!agrees(fill, limit[i].fill) || !agrees(cut, limit[i].cut) || !agrees(peer[i].fill, limit[i].fill) ||
-        !agrees(peer[i].cut, limit[i].cut))
+    const FillCut library = storedFillCut(w.sections[i]);
+    if (!agrees(library.fill, limit[i].fill) || !agrees(library.cut, limit[i].cut)) return static_cast<int>(i);
+    if (!peer.empty() && (!agrees(peer[i].fill, limit[i].fill) || !agrees(peer[i].cut, limit[i].cut)))
       return static_cast<int>(i);
   }
   return -1;
 }
 
-void BM_CalcSectionsArea(benchmark::State& state) {
+std::vector<FillCut> limitAreas(const Workload& w) {
+  std::vector<FillCut> limit(w.shapes.size());
+  for (std::size_t i = 0; i < w.shapes.size(); ++i)
+    limit[i] = quillet::bench::referenceFillCut(w.shapes[i].outline, w.shapes[i].ground);
+  return limit;
+}
+
+void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
   const int sectionCount = static_cast<int>(state.range(0));
-  Workload w = makeWorkload(sectionCount, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  const int groundPoints = static_cast<int>(state.range(1));
+  const int crossings = static_cast<int>(state.range(2));
+  Workload w = makeWorkload(sectionCount, [&](std::uint32_t seed) {
+    return quillet::bench::makeSectionShape(groundPoints, crossings, seed);
+  });
   for (auto _ : state) benchmark::DoNotOptimize(pavix::RoadSectionUtils::CalcSectionsArea(w.sections, false));
 
   // One timed pass of each on the same sections for the ratios.
   const quillet::bench::GeosPeer geos;
   std::vector<FillCut> peer(w.shapes.size());
-  std::vector<FillCut> limit(w.shapes.size());
+  std::vector<FillCut> limit;
   const double library = secondsFor([&] { pavix::RoadSectionUtils::CalcSectionsArea(w.sections, false); });
   const double peerSeconds = secondsFor([&] {
     for (std::size_t i = 0; i < w.shapes.size(); ++i) peer[i] = geos.fillCut(w.shapes[i].outline, w.shapes[i].ground);
   });
-  const double limitSeconds = secondsFor([&] {
-    for (std::size_t i = 0; i < w.shapes.size(); ++i)
-      limit[i] = quillet::bench::referenceFillCut(w.shapes[i].outline, w.shapes[i].ground);
-  });
+  const double limitSeconds = secondsFor([&] { limit = limitAreas(w); });
   const int bad = firstDisagreement(w, peer, limit);
   if (bad >= 0) state.SkipWithError(("results disagree on section " + std::to_string(bad)).c_str());
   state.counters["us_per_section"] = 1e6 * library / sectionCount;
@@ -87,19 +98,45 @@ void BM_CalcSectionsArea(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
-bool fullRun() {
-  const char* full = std::getenv("QUILLET_BENCH_FULL");
-  return full && std::string(full) == "1";
+// Road sections whose cut steps the driver has added; the fill and cut less the stored cut-step
+// area must still agree with the limit.
+void BM_RoadSectionUtils_CalcSectionsAreaWithCutSteps(benchmark::State& state) {
+  const int sectionCount = static_cast<int>(state.range(0));
+  const int groundPoints = static_cast<int>(state.range(1));
+  Workload w = makeWorkload(sectionCount,
+                            [&](std::uint32_t seed) { return quillet::bench::makeRoadSection(groundPoints, seed); });
+  pavix::DigStepHandler::DealSectionsCutStep(quillet::bench::benchCutSteps(true), w.sections);
+  for (auto _ : state) benchmark::DoNotOptimize(pavix::RoadSectionUtils::CalcSectionsArea(w.sections, true));
+
+  std::size_t stepLines = 0;
+  for (const pavix::CRBSection& s : w.sections) {
+    for (const auto& line : s.GetLines()) stepLines += line && line->HasCode(kCutStep);
+  }
+  const int bad = firstDisagreement(w, {}, limitAreas(w));
+  if (bad >= 0) state.SkipWithError(("results disagree with the limit on section " + std::to_string(bad)).c_str());
+  const double library = secondsFor([&] { pavix::RoadSectionUtils::CalcSectionsArea(w.sections, true); });
+  state.counters["us_per_section"] = 1e6 * library / sectionCount;
+  state.counters["step_lines_per_section"] = static_cast<double>(stepLines) / sectionCount;
+  state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
 void registerSizes() {
-  auto* bm = benchmark::RegisterBenchmark("BM_CalcSectionsArea", BM_CalcSectionsArea)
+  const bool full = quillet::bench::fullRun();
+  auto* bm = benchmark::RegisterBenchmark("BM_RoadSectionUtils_CalcSectionsArea", BM_RoadSectionUtils_CalcSectionsArea)
                  ->ArgNames({"sections", "ground", "crossings"})
                  ->Unit(benchmark::kMillisecond);
   for (int sections : {100, 1000, 10000}) bm->Args({sections, 50, 2});
-  if (fullRun()) bm->Args({100000, 50, 2});
-  for (int ground : {50, 500, 5000}) bm->Args({fullRun() ? 1000 : 200, ground, 2});
+  if (full) bm->Args({100000, 50, 2});
+  for (int ground : {50, 500, 5000}) bm->Args({full ? 1000 : 200, ground, 2});
   for (int crossings : {0, 1, 2, 3, 5, 10, 20}) bm->Args({1000, 200, crossings});
+
+  auto* steps = benchmark::RegisterBenchmark("BM_RoadSectionUtils_CalcSectionsAreaWithCutSteps",
+                                             BM_RoadSectionUtils_CalcSectionsAreaWithCutSteps)
+                    ->ArgNames({"sections", "ground"})
+                    ->Unit(benchmark::kMillisecond);
+  for (int sections : {100, 1000, 10000}) steps->Args({sections, 200});
+  if (full) steps->Args({100000, 200});
+  for (int ground : {50, 500, 5000}) steps->Args({full ? 1000 : 200, ground});
 }
 
 }  // namespace

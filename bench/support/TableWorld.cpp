@@ -1,0 +1,89 @@
+#include "support/TableWorld.h"
+
+#include <utility>
+#include <vector>
+
+#include "PavixCore/StandinSys.h"
+#include "Profile/CProfiles.h"
+#include "Road/CRBWideningObj.h"
+#include "Road/CurveWideningRegion2.h"
+#include "builders/AlignmentBuilder.h"
+#include "builders/ProfileBuilder.h"
+#include "builders/RoadBuilder.h"
+
+namespace quillet::bench {
+namespace {
+
+constexpr int kCurves = 200;
+constexpr int kGradePoints = 200;
+constexpr double kTransition = 60.0;
+
+// Full widening of 0.6 m on the inner carriageway (band 2) between the ends of the transitions.
+std::unique_ptr<pavix::CRBWideningObj> curveWidening(double start, double end) {
+  auto region = std::make_shared<pavix::CurveWideningRegion2>();
+  region->dWidenStart = start;
+  region->dWidenEnd = end;
+  region->dFullStart = start + kTransition;
+  region->dFullEnd = end - kTransition;
+  const double stakes[] = {start, start + kTransition, end - kTransition, end};
+  for (int k = 0; k < 4; ++k) {
+    pavix::SegmentWidenSection section;
+    section.dStake = stakes[k];
+    section.bHasWiden = k == 1 || k == 2;
+    if (k == 1) section.strName = CZelString(L"全加宽开始");
+    if (section.bHasWiden) section.vecEntries.push_back({2, 0.6});
+    region->vecSections.push_back(section);
+  }
+  return std::make_unique<pavix::CRBWideningObj>(start, end, region);
+}
+
+}  // namespace
+
+TableWorld::TableWorld() {
+  quillet::builders::AlignmentDesign design;
+  design.start = OdGePoint3d(400000.0, 3000000.0, 0.0);
+  for (int i = 1; i <= kCurves; ++i) {
+    const double y = 3000000.0 + (i % 2 == 0 ? -100.0 : 100.0);
+    design.jds.push_back(
+        {OdGePoint3d(400000.0 + 600.0 * i, y, 0.0), 400.0 + 100.0 * (i % 4), kTransition, kTransition});
+  }
+  design.end = OdGePoint3d(400000.0 + 600.0 * (kCurves + 1), 3000000.0, 0.0);
+  axis = quillet::builders::buildAlignment(design);
+  const double length = axis->AxisLength();
+
+  std::vector<quillet::builders::GradePoint> grades;
+  for (int i = 0; i < kGradePoints; ++i) {
+    grades.push_back({length * i / (kGradePoints - 1), 100.0 + (i % 2 == 0 ? 0.0 : 6.0), 10000.0});
+  }
+  quillet::builders::registerDesignProfile(axis->ID(), grades);
+
+  std::vector<quillet::builders::SuperelevationPoint> superelevation;
+  std::vector<std::pair<double, double>> curveRanges;
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  axis->GetCurveDatas(units);
+  for (int unit = 1; unit < static_cast<int>(units.size()); unit += 2) {
+    double start = 0.0, end = 0.0;
+    if (!axis->GetCurveUnitRange(unit, &start, &end)) continue;
+    curveRanges.emplace_back(start, end);
+    const double e = unit % 4 == 1 ? 4.0 : -4.0;
+    superelevation.push_back({start, L"ZH", {{2, -2.0}, {2, -2.0}}});
+    superelevation.push_back({start + kTransition, L"HY", {{2, e}, {2, -e}}});
+    superelevation.push_back({end - kTransition, L"YH", {{2, e}, {2, -e}}});
+    superelevation.push_back({end, L"HZ", {{2, -2.0}, {2, -2.0}}});
+  }
+  road = quillet::builders::RoadBuilder(*axis)
+             .segment(0.0, length, quillet::builders::makeTwoLaneScheme())
+             .superelevation(superelevation)
+             .buildAndRegister();
+  for (const auto& range : curveRanges) road->AddWidening(curveWidening(range.first, range.second));
+  for (double s = 0.0; s <= length; s += 20.0) stakes.append(s);
+  end = length;
+}
+
+TableWorld::~TableWorld() {
+  road.reset();
+  pavix::standin::ResetHost();
+  pavix::CProfiles::ResetRegistry();
+}
+
+}  // namespace quillet::bench
