@@ -4,7 +4,12 @@
 // Entry point: readLandXml(path) or readLandXml(paths). Each file is read in its own units and
 // encoding; everything comes out in metres. Plan coordinates are x east, y north, as in the host.
 // A file that cannot be turned into host objects throws BuildError whose message reads
-// "FILE:LINE: Element: problem" (the file name as passed). Nothing is registered with the
+// "FILE:LINE: Element: problem" (the file name as passed): besides what the parser
+// (LandXmlParser.h) and the plan geometry (LandXmlPlanGeometry.h) refuse, an alignment with a kink
+// (kLandXmlKinkTolerance), element staStart values that do not follow the element lengths (when
+// the file has no station equations), a design profile the profile builder refuses, and an
+// alignment that, laid out from its element dimensions, misses an element's Start by more than
+// landxml::kPositionTolerance. Nothing is registered with the
 // stand-in's global registries; the caller decides:
 //   registerDesignProfile(a.axis->ID(), a.designProfile);   // builders/ProfileBuilder.h
 //   registerTerrain(someId, s.tin);                          // builders/TerrainBuilder.h
