@@ -31,7 +31,7 @@ inline QString elementName(GeomKind kind) {
 }
 
 // The `rot` attribute of a Curve or Spiral.
-enum class Rotation { Unspecified, Clockwise, CounterClockwise };
+enum class Rotation { Unstated, Clockwise, CounterClockwise };
 
 // One element of a CoordGeom as written. Lengths, stations and radii in metres; a radius of
 // +infinity where the file writes "INF". Directions and angles in radians but in the exporter's own
@@ -55,7 +55,7 @@ struct GeomElement {
   std::optional<double> radiusEnd;
   std::optional<double> tanLong;
   std::optional<double> tanShort;
-  Rotation rot = Rotation::Unspecified;
+  Rotation rot = Rotation::Unstated;
   QString spiType;  // as written; empty when the attribute is absent
 };
 

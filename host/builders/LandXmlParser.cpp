@@ -396,7 +396,7 @@ class Parser {
 
   Rotation rotation() const {
     const QStringRef rot = xml_.attributes().value(QLatin1String("rot"));
-    if (rot.isEmpty()) return Rotation::Unspecified;
+    if (rot.isEmpty()) return Rotation::Unstated;
     if (sameName(rot, "cw")) return Rotation::Clockwise;
     if (sameName(rot, "ccw")) return Rotation::CounterClockwise;
     fail(line(), name(), QStringLiteral("rot must be \"cw\" or \"ccw\", not \"%1\"").arg(rot));

@@ -84,7 +84,7 @@ class Deriver {
   // Without `rot`, the sense whose start tangent continues the previous element; for a first
   // element the shorter of the two arcs.
   static bool turnsLeft(const GeomElement& e, double startRadial, double endRadial, const PlanElement* previous) {
-    if (e.rot != Rotation::Unspecified) return e.rot == Rotation::CounterClockwise;
+    if (e.rot != Rotation::Unstated) return e.rot == Rotation::CounterClockwise;
     if (previous) {
       return std::fabs(wrapAngle(startRadial + kPi / 2 - previous->end.direction)) <
              std::fabs(wrapAngle(startRadial - kPi / 2 - previous->end.direction));
@@ -167,7 +167,7 @@ class Deriver {
     const double deflection = wrapAngle(directionFrom(*e.pi, *e.end) - startDirection);
     if (std::fabs(deflection) < 1e-9) fail(e, QStringLiteral("Start, PI and End lie on one line; the spiral does not turn"));
     const bool left = deflection > 0.0;
-    if (e.rot != Rotation::Unspecified && (e.rot == Rotation::CounterClockwise) != left) {
+    if (e.rot != Rotation::Unstated && (e.rot == Rotation::CounterClockwise) != left) {
       fail(e, QStringLiteral("rot says %1 but its coordinates turn %2").arg(left ? QStringLiteral("cw") : QStringLiteral("ccw"),
                                                                            left ? QStringLiteral("left") : QStringLiteral("right")));
     }

@@ -41,7 +41,7 @@ int hostTurn(const PlanElement& e) {
   return curvature > 0.0 ? -1 : 1;
 }
 
-ElementSpec specOf(const PlanElement& e) {
+ElementSpec builderElementOf(const PlanElement& e) {
   switch (e.kind) {
     case PlanKind::Line: return lineElement(e.length);
     case PlanKind::Arc: return arcElement(radiusOfCurvature(e.startCurvature), e.length, hostTurn(e));
@@ -76,7 +76,7 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
                .arg(e.turnFromPrevious * 180.0 / 3.14159265358979323846, 0, 'f', 4));
     }
     if (i > 0 && needsSeparatingStraight(elements[i - 1], e)) design.elements.push_back(lineElement(0.0));
-    design.elements.push_back(specOf(e));
+    design.elements.push_back(builderElementOf(e));
   }
   return design;
 }

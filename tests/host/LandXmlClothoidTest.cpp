@@ -21,7 +21,7 @@ TEST(WalkClothoid, MatchesTheFresnelSeriesFromAStraight) {
     double radius;  // at the end
     double length;
   };
-  // Transitions of the public Aplitop sample, and a long one that turns 0.9 rad.
+  // Transitions of the UT-Alignment sample file, and a long one that turns 0.9 rad.
   const Case cases[] = {
       {"R25 L9", 25.0, 9.0}, {"R22 L18.18", 22.0, 18.181818}, {"R50 L40.5", 50.0, 40.5}, {"R60 L41.67", 60.0, 41.666667},
       {"R100 L180", 100.0, 180.0},
