@@ -22,9 +22,10 @@ enum OffsetStatus : int {
 // from the side of `normal` (only the sign of its z component counts), a positive distance lies
 // to the RIGHT of the curve's direction and a negative one to the left: with kZAxis, +d is
 // right, -d is left. Lines and arcs are offset exactly (an arc keeps its centre, its radius
-// grows or shrinks by |d|); other curves (transitions) by circular arcs within 1 mm of the true
-// offset. A composite is offset piece by piece into a composite; where two offset pieces do not
-// meet (at a corner of the curve) a straight segment joins them. z is kept point by point.
+// grows or shrinks by |d|); other curves (transitions) by pairs of circular arcs within 1 mm of
+// the true offset that keep its points and tangents at their ends, so they join without corners.
+// A composite is offset piece by piece into a composite; where two offset pieces do not meet (at
+// a corner of the curve) a straight segment joins them. z is kept point by point.
 // Returns kOffsetOk, or a failure status with `result` untouched.
 int OffsetCurve(const GeCurve3d* curve, double distance, const GeVector3d& normal,
                 Array<SharedPtr<GeCurve3d>>& result);

@@ -14,14 +14,13 @@ namespace lumo::GeUtils {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Pieces shorter than this are left out; ends closer than this count as meeting.
 constexpr double kNegligibleLength = 1e-12;
 constexpr double kJoinTolerance = 1e-9;
-// Fitted arcs are checked at the quarter points of their stretch, where the error of a
-// three-point fit is within 3 % of its largest value; half a millimetre there keeps the whole
-// arc within the promised millimetre.
+// Fitted arcs are checked at seven points spread over their stretch; half a millimetre there
+// keeps them within the promised millimetre in between.
 constexpr double kFitTolerance = 0.0005;
+constexpr int kFitSamples = 8;
 // Stretches that a fit starts from, and how often one may be halved.
 constexpr double kFitStartLength = 10.0;
 constexpr int kMaxFitDepth = 24;
@@ -32,11 +31,6 @@ using Pieces = std::vector<std::unique_ptr<GeCurve3d>>;
 GeVector3d rightOf(const GeVector3d& tangent) {
   GeVector3d right{tangent.y, -tangent.x, 0.0};
   return right.normalize();
-}
-
-// The point at `param` moved `distance` to the right of the curve (negative: to the left).
-GePoint3d offsetPointAt(const GeCurve3d& curve, double param, double distance) {
-  return curve.evalPoint(param) + rightOf(curve.tangentAt(param)) * distance;
 }
 
 // The offset of a curve with signed curvature k (positive turning left) by `distance` to the
@@ -55,58 +49,97 @@ std::unique_ptr<GeCurve3d> offsetArc(const GeCircArc3d& arc, double distance) {
   return std::make_unique<GeCircArc3d>(arc.center(), radius, arc.startAngle(), arc.sweepAngle());
 }
 
-// The circle through three plan points; false when they are (nearly) on one line.
-bool circleThrough(const GePoint3d& a, const GePoint3d& m, const GePoint3d& b, GePoint3d& center, double& radius) {
-  const double ax = m.x - a.x, ay = m.y - a.y;
-  const double bx = b.x - a.x, by = b.y - a.y;
-  const double cross = ax * by - ay * bx;
-  const double scale = bx * bx + by * by;
-  if (std::fabs(cross) <= 1e-12 * scale) return false;
-  const double a2 = ax * ax + ay * ay;
-  const double b2 = bx * bx + by * by;
-  const double ux = (by * a2 - ay * b2) / (2.0 * cross);
-  const double uy = (ax * b2 - bx * a2) / (2.0 * cross);
-  center = GePoint3d(a.x + ux, a.y + uy, a.z);
-  radius = std::hypot(ux, uy);
+// A point of the offset curve with its unit tangent in plan (the base curve's, while the offset
+// keeps its sense).
+struct Frame {
+  GePoint3d point;
+  GeVector3d tangent;
+};
+
+Frame offsetFrame(const GeCurve3d& curve, double param, double distance) {
+  GeVector3d tangent = curve.tangentAt(param);
+  tangent.z = 0.0;
+  tangent.normalize();
+  return {curve.evalPoint(param) + rightOf(tangent) * distance, tangent};
+}
+
+// The arc that leaves `p` along the unit tangent `t` and ends at `q`: it sweeps twice the angle
+// from the tangent to the chord. A line when that angle vanishes; null when p and q coincide.
+std::unique_ptr<GeCurve3d> arcFrom(const GePoint3d& p, const GeVector3d& t, const GePoint3d& q) {
+  const double cx = q.x - p.x;
+  const double cy = q.y - p.y;
+  const double chord = std::hypot(cx, cy);
+  if (!(chord > kNegligibleLength)) return nullptr;
+  const double half = std::atan2(t.x * cy - t.y * cx, t.x * cx + t.y * cy);
+  if (std::fabs(half) < 1e-12) return std::make_unique<GeLineSeg3d>(p, q);
+  const double radius = chord / (2.0 * std::sin(std::fabs(half)));
+  // The centre lies on the left of the tangent for a left turn.
+  const double side = half > 0.0 ? 1.0 : -1.0;
+  const GePoint3d center(p.x - side * radius * t.y, p.y + side * radius * t.x, p.z);
+  return std::make_unique<GeCircArc3d>(center, radius, std::atan2(p.y - center.y, p.x - center.x), 2.0 * half);
+}
+
+// Two arcs from a to b that meet each other tangentially and keep the tangents of both ends (a
+// biarc with equal tangent lengths d, where |(b - d tb) - (a + d ta)| = 2 d). False when there is
+// none (the ends face away from each other).
+bool biarc(const Frame& a, const Frame& b, Pieces& out) {
+  const double vx = b.point.x - a.point.x;
+  const double vy = b.point.y - a.point.y;
+  const double vv = vx * vx + vy * vy;
+  const double vt = vx * (a.tangent.x + b.tangent.x) + vy * (a.tangent.y + b.tangent.y);
+  const double denominator = 2.0 * (1.0 - (a.tangent.x * b.tangent.x + a.tangent.y * b.tangent.y));
+  double d = 0.0;
+  if (denominator > 1e-12) {
+    d = (-vt + std::sqrt(vt * vt + denominator * vv)) / denominator;
+  } else {
+    const double along = vx * b.tangent.x + vy * b.tangent.y;
+    if (!(along > 0.0)) return false;
+    d = vv / (4.0 * along);
+  }
+  const GePoint3d controlA = a.point + a.tangent * d;
+  const GePoint3d controlB = b.point - b.tangent * d;
+  const GePoint3d joint(0.5 * (controlA.x + controlB.x), 0.5 * (controlA.y + controlB.y),
+                        0.5 * (a.point.z + b.point.z));
+  const GeVector3d jointTangent = (controlB - controlA).normal();
+  std::unique_ptr<GeCurve3d> first = arcFrom(a.point, a.tangent, joint);
+  std::unique_ptr<GeCurve3d> second = arcFrom(joint, jointTangent, b.point);
+  if (first) out.push_back(std::move(first));
+  if (second) out.push_back(std::move(second));
   return true;
 }
 
-// The arc (or line) from a through m to b, as a curve.
-std::unique_ptr<GeCurve3d> curveThrough(const GePoint3d& a, const GePoint3d& m, const GePoint3d& b) {
-  GePoint3d center;
-  double radius = 0.0;
-  if (!circleThrough(a, m, b, center, radius)) return std::make_unique<GeLineSeg3d>(a, b);
-  const double start = std::atan2(a.y - center.y, a.x - center.x);
-  const double end = std::atan2(b.y - center.y, b.x - center.x);
-  const bool counterClockwise = (m.x - a.x) * (b.y - m.y) - (m.y - a.y) * (b.x - m.x) > 0.0;
-  const double sweep = counterClockwise ? std::fmod(end - start + 2.0 * kTwoPi, kTwoPi)
-                                        : -std::fmod(start - end + 2.0 * kTwoPi, kTwoPi);
-  return std::make_unique<GeCircArc3d>(center, radius, start, sweep);
-}
-
-// The plan distance from `p` to the fitted curve's circle or line.
-double distanceToFit(const GeCurve3d& fit, const GePoint3d& p) {
-  const GePoint3d q = fit.closestPointTo(p);
-  return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-// Appends arcs fitted to the offset of [from, to] of `curve`, halving the stretch until the fit
-// holds. False when the offset loses its sense (passes a centre of curvature).
-bool fitOffset(const GeCurve3d& curve, double from, double to, double distance, int depth, Pieces& out) {
-  const double mid = 0.5 * (from + to);
-  for (const double s : {from, mid, to}) {
-    if (!keepsSense(curve.curvatureAt(s), distance)) return false;
+// The plan distance from `p` to the nearer of the fitted pieces.
+double distanceToFit(const Pieces& fit, std::size_t from, const GePoint3d& p) {
+  double best = INFINITY;
+  for (std::size_t i = from; i < fit.size(); ++i) {
+    const GePoint3d q = fit[i]->closestPointTo(p);
+    best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
   }
-  std::unique_ptr<GeCurve3d> fit = curveThrough(offsetPointAt(curve, from, distance),
-                                                offsetPointAt(curve, mid, distance),
-                                                offsetPointAt(curve, to, distance));
-  const double quarter = 0.25 * (to - from);
-  const double error = std::max(distanceToFit(*fit, offsetPointAt(curve, from + quarter, distance)),
-                                distanceToFit(*fit, offsetPointAt(curve, to - quarter, distance)));
-  if (error <= kFitTolerance || depth >= kMaxFitDepth) {
-    out.push_back(std::move(fit));
+  return best;
+}
+
+// Appends a biarc fitted to the offset of [from, to] of `curve`, halving the stretch until the fit
+// holds. Every stretch keeps the true point and tangent at its ends, so the pieces join without a
+// corner. False when the offset loses its sense (passes a centre of curvature).
+bool fitOffset(const GeCurve3d& curve, double from, double to, double distance, int depth, Pieces& out) {
+  for (int k = 0; k <= kFitSamples; ++k) {
+    if (!keepsSense(curve.curvatureAt(from + (to - from) * k / kFitSamples), distance)) return false;
+  }
+  const std::size_t first = out.size();
+  const Frame start = offsetFrame(curve, from, distance);
+  const Frame end = offsetFrame(curve, to, distance);
+  bool fits = biarc(start, end, out);
+  for (int k = 1; fits && k < kFitSamples; ++k) {
+    const GePoint3d p = offsetFrame(curve, from + (to - from) * k / kFitSamples, distance).point;
+    fits = distanceToFit(out, first, p) <= kFitTolerance;
+  }
+  if (fits) return true;
+  out.resize(first);
+  if (depth >= kMaxFitDepth) {
+    out.push_back(std::make_unique<GeLineSeg3d>(start.point, end.point));
     return true;
   }
+  const double mid = 0.5 * (from + to);
   return fitOffset(curve, from, mid, distance, depth + 1, out) && fitOffset(curve, mid, to, distance, depth + 1, out);
 }
 
@@ -150,7 +183,7 @@ GeCurve3d* joinPieces(Pieces& pieces) {
   auto* joined = new GeCompositeCurve3d();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i > 0) {
-      const GePoint3d end = pieces[i - 1]->endPoint();
+      const GePoint3d end = joined->endPoint();
       const GePoint3d start = pieces[i]->startPoint();
       if (end.distanceTo(start) > kJoinTolerance) joined->append(new GeLineSeg3d(end, start));
     }

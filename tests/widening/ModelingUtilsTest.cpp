@@ -1,0 +1,208 @@
+// Polylines with bulges: vertices of curves, curves of vertices, reversal and cutting between two points.
+#include "Pub/ModelingUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "LumoFoundation/GeCircArc3d.h"
+#include "LumoFoundation/GeClothoidCurve3d.h"
+#include "LumoFoundation/GeCompositeCurve3d.h"
+#include "LumoFoundation/GeLineSeg3d.h"
+#include "Oda/OdDbPolyline.h"
+
+namespace {
+
+using lumo::GeCircArc3d;
+using lumo::GeCompositeCurve3d;
+using lumo::GeCurve3d;
+using lumo::GeLineSeg3d;
+using lumo::GePoint3d;
+using Point = CRdVec3Base<double>;
+using Vertices = std::vector<CRd3dVertexAndBulge>;
+namespace ModelingUtils = pavix::ModelingUtils;
+
+constexpr double kPi = 3.141592653589793;
+
+void expectVertex(const CRd3dVertexAndBulge& v, double x, double y, double bulge) {
+  EXPECT_NEAR(v.vertex.x, x, 1e-9);
+  EXPECT_NEAR(v.vertex.y, y, 1e-9);
+  EXPECT_NEAR(v.bulge, bulge, 1e-12);
+}
+
+double closedArea(const Vertices& vertices) {
+  OdDbPolyline ring;
+  for (const CRd3dVertexAndBulge& v : vertices) {
+    ring.addVertexAt(ring.numVerts(), OdGePoint2d(v.vertex.x, v.vertex.y), v.bulge);
+  }
+  ring.setClosed(true);
+  double area = -1.0;
+  ring.getArea(area);
+  return area;
+}
+
+TEST(ConvertGeCurve3dToPts, ArcsBecomeBulges) {
+  // Bulge tan(sweep / 4); an arc of more than half a turn comes in pieces of at most half a turn.
+  struct Case {
+    const char* name;
+    double sweep;
+    int vertices;
+  } cases[] = {
+      {"counter-clockwise", 0.5, 2},
+      {"clockwise", -0.5, 2},
+      {"half a turn", kPi, 2},
+      {"three quarters of a turn", 1.5 * kPi, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GeCircArc3d arc({10, 20, 0}, 50.0, 0.0, c.sweep);
+    const Vertices v = ModelingUtils::ConvertGeCurve3dToPts(&arc);
+    ASSERT_EQ(static_cast<int>(v.size()), c.vertices);
+    const double bulge = std::tan(c.sweep / (4.0 * (c.vertices - 1)));
+    expectVertex(v.front(), 60.0, 20.0, bulge);
+    expectVertex(v.back(), 10.0 + 50.0 * std::cos(c.sweep), 20.0 + 50.0 * std::sin(c.sweep), 0.0);
+    for (int i = 1; i + 1 < c.vertices; ++i) {
+      const double angle = c.sweep * i / (c.vertices - 1);
+      expectVertex(v[i], 10.0 + 50.0 * std::cos(angle), 20.0 + 50.0 * std::sin(angle), bulge);
+    }
+  }
+}
+
+TEST(ConvertGeCurve3dToPts, CompositePiecesShareTheirJoint) {
+  GeCompositeCurve3d composite;
+  composite.append(new GeLineSeg3d({0, 0, 0}, {50, 0, 0}));
+  composite.append(new GeCircArc3d({50, 100, 0}, 100.0, -kPi / 2, 0.6));
+  // A gap: joined by a straight segment.
+  composite.append(new GeLineSeg3d({200, 200, 0}, {300, 200, 0}));
+  const Vertices v = ModelingUtils::ConvertGeCurve3dToPts(&composite);
+  ASSERT_EQ(v.size(), 5u);
+  expectVertex(v[0], 0, 0, 0);
+  expectVertex(v[1], 50, 0, std::tan(0.15));
+  expectVertex(v[2], 50 + 100 * std::sin(0.6), 100 - 100 * std::cos(0.6), 0);
+  expectVertex(v[3], 200, 200, 0);
+  expectVertex(v[4], 300, 200, 0);
+  EXPECT_TRUE(ModelingUtils::ConvertGeCurve3dToPts(nullptr).empty());
+}
+
+TEST(ConvertGeCurve3dToPts, TransitionFollowedWithinAMillimetre) {
+  const lumo::GeClothoidCurve3d clothoid({0, 0, 0}, 0.0, 0.0, -1.0 / 150.0, 80.0);
+  const std::unique_ptr<GeCompositeCurve3d> back(
+      ModelingUtils::ConvertPtsToGeCurve3d(ModelingUtils::ConvertGeCurve3dToPts(&clothoid), false));
+  ASSERT_NE(back, nullptr);
+  for (int i = 0; i <= 80; ++i) {
+    const GePoint3d p = clothoid.evalPoint(i);
+    const GePoint3d q = back->closestPointTo(p);
+    EXPECT_LE(std::hypot(p.x - q.x, p.y - q.y), 1e-3) << "at " << i;
+  }
+}
+
+TEST(ConvertPtsToGeCurve3d, SegmentsFromBulges) {
+  // Bulge 1 from (0,0) to (2,0) is a counter-clockwise half circle about (1,0): it passes (1,-1).
+  const Vertices half = {{Point(0, 0, 0), 1.0}, {Point(2, 0, 0), 0.0}};
+  const std::unique_ptr<GeCompositeCurve3d> arc(ModelingUtils::ConvertPtsToGeCurve3d(half, false));
+  ASSERT_NE(arc, nullptr);
+  ASSERT_EQ(arc->numCurves(), 1);
+  ASSERT_EQ(arc->curveAt(0)->kind(), GeCurve3d::kCircArc3d);
+  const auto& piece = static_cast<const GeCircArc3d&>(*arc->curveAt(0));
+  EXPECT_NEAR(piece.center().x, 1.0, 1e-12);
+  EXPECT_NEAR(piece.center().y, 0.0, 1e-12);
+  EXPECT_NEAR(piece.radius(), 1.0, 1e-12);
+  EXPECT_NEAR(arc->evalPoint(arc->length() / 2).y, -1.0, 1e-12);
+  EXPECT_NEAR(arc->length(), kPi, 1e-12);
+
+  // A square with one repeated vertex, open and closed.
+  const Vertices square = {{Point(0, 0, 0), 0}, {Point(4, 0, 0), 0}, {Point(4, 0, 0), 0},
+                           {Point(4, 4, 0), 0}, {Point(0, 4, 0), 0}};
+  const std::unique_ptr<GeCompositeCurve3d> open(ModelingUtils::ConvertPtsToGeCurve3d(square, false));
+  const std::unique_ptr<GeCompositeCurve3d> closed(ModelingUtils::ConvertPtsToGeCurve3d(square, true));
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(open->numCurves(), 3);
+  EXPECT_EQ(closed->numCurves(), 4);
+  EXPECT_NEAR(closed->length(), 16.0, 1e-12);
+
+  EXPECT_EQ(ModelingUtils::ConvertPtsToGeCurve3d({{Point(1, 1, 0), 0}}, false), nullptr);
+  EXPECT_EQ(ModelingUtils::ConvertPtsToGeCurve3d({}, true), nullptr);
+}
+
+TEST(Reverse, BulgesMoveToTheOtherEndAndChangeSign) {
+  const Vertices in = {{Point(0, 0, 1), 0.2}, {Point(10, 0, 2), -0.3}, {Point(10, 10, 3), 0.4}};
+  Vertices out = {{Point(9, 9, 9), 9}};
+  ModelingUtils::Reverse(in, out);
+  ASSERT_EQ(out.size(), 3u);
+  expectVertex(out[0], 10, 10, 0.3);
+  expectVertex(out[1], 10, 0, -0.2);
+  // The closing segment ran from the last vertex to the first; reversed it leaves the first.
+  expectVertex(out[2], 0, 0, -0.4);
+  EXPECT_DOUBLE_EQ(out[0].vertex.z, 3.0);
+  // The same ring, run the other way, encloses the same area.
+  EXPECT_NEAR(closedArea(out), closedArea(in), 1e-9);
+
+  Vertices same = in;
+  ModelingUtils::Reverse(same, same);
+  expectVertex(same[0], 10, 10, 0.3);
+  expectVertex(same[2], 0, 0, -0.4);
+}
+
+// A straight from (0,0) to (100,0), then a quarter circle to the left about (100,100) to (200,100).
+class SplitTest : public ::testing::Test {
+ protected:
+  const Vertices polyline = {{Point(0, 0, 0), 0.0}, {Point(100, 0, 0), std::tan(kPi / 8)}, {Point(200, 100, 0), 0.0}};
+  // The point 45 degrees along the arc.
+  const Point onArc{100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4), 0};
+};
+
+TEST_F(SplitTest, PieceBetweenTwoPoints) {
+  struct Case {
+    const char* name;
+    Point from;
+    Point to;
+    std::vector<double> expected;  // x, y, bulge per vertex
+    double length;                 // straight lengths plus radius times angle
+  } cases[] = {
+      {"straight into the arc", Point(50, 0, 0), onArc,
+       {50, 0, 0, 100, 0, std::tan(kPi / 16), onArc.x, onArc.y, 0}, 50 + 100 * kPi / 4},
+      {"given the other way round", onArc, Point(50, 0, 0),
+       {50, 0, 0, 100, 0, std::tan(kPi / 16), onArc.x, onArc.y, 0}, 50 + 100 * kPi / 4},
+      {"within the straight", Point(10, 0, 0), Point(20, 0, 0), {10, 0, 0, 20, 0, 0}, 10},
+      {"from a vertex to the end", Point(100, 0, 0), Point(200, 100, 0),
+       {100, 0, std::tan(kPi / 8), 200, 100, 0}, 100 * kPi / 2},
+      {"points off the line by 5 mm", Point(50, 0.005, 0), Point(100, -0.005, 0), {50, 0, 0, 100, 0, 0}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vertices out;
+    ASSERT_TRUE(ModelingUtils::Split(polyline, c.from, c.to, out));
+    ASSERT_EQ(out.size() * 3, c.expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      expectVertex(out[i], c.expected[3 * i], c.expected[3 * i + 1], c.expected[3 * i + 2]);
+    }
+    const std::unique_ptr<GeCompositeCurve3d> piece(ModelingUtils::ConvertPtsToGeCurve3d(out, false));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NEAR(piece->length(), c.length, 1e-9);
+  }
+}
+
+TEST_F(SplitTest, FailuresLeaveTheOutputAlone) {
+  struct Case {
+    const char* name;
+    Vertices in;
+    Point from;
+    Point to;
+  } cases[] = {
+      {"a point 2 cm off the polyline", polyline, Point(50, 0.02, 0), Point(150, 0, 0)},
+      {"both points at one place", polyline, Point(50, 0, 0), Point(50, 0, 0)},
+      {"one vertex only", {{Point(0, 0, 0), 0}}, Point(0, 0, 0), Point(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vertices out = {{Point(9, 9, 9), 9}};
+    EXPECT_FALSE(ModelingUtils::Split(c.in, c.from, c.to, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].bulge, 9);
+  }
+}
+
+}  // namespace
