@@ -1,3 +1,4 @@
+// The superelevation table: its object and the rows of the cross slopes at the road's superelevation sections.
 #include "Quillet/CDrawSuperElevTable.h"
 
 #include <cstring>

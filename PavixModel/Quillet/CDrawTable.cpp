@@ -1,3 +1,4 @@
+// The base of the table classes: the kind of table, the table count and the host's settings.
 #include "Quillet/CDrawTable.h"
 
 CDrawTable::CDrawTable()

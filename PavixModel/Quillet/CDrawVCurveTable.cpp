@@ -1,3 +1,4 @@
+// The vertical curve table: its object and the rows of the design profile's change-of-grade points.
 #include "Quillet/CDrawVCurveTable.h"
 
 #include <cmath>
