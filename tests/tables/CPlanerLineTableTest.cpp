@@ -44,6 +44,13 @@ TEST(AngleToDmsString, TruncatesDegreesAndMinutesAndRoundsSeconds) {
   }
 }
 
+TEST(AngleToDmsString, NoTextForAnAngleThatIsNotFinite) {
+  for (double degrees : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+    SCOPED_TRACE(degrees);
+    EXPECT_EQ(text(quillet::detail::AngleToDmsString(degrees)), L"");
+  }
+}
+
 // A unit laid out by hand from the origin heading +X, its elements end to end on the X axis (the
 // table prints the stored start points; the lookups are not used).
 CCurveData handUnit(int kind, int turn, const std::vector<CElement>& elements) {

@@ -64,6 +64,9 @@ CZelString startLabel() { return CZelString(currentStakeCharSet().first.c_str())
 CZelString endLabel() { return CZelString(currentStakeCharSet().second.c_str()); }
 
 CZelString AngleToDmsString(double degrees) {
+  // An angle that is not a number (a failed host direction) has no degrees to print, and one
+  // beyond the int range would make the conversion below undefined: both leave the cell empty.
+  if (!(std::fabs(degrees) < 1e9)) return CZelString();
   int wholeDegrees = static_cast<int>(std::trunc(degrees));
   const double minutes = (degrees - wholeDegrees) * 60.0;
   int wholeMinutes = static_cast<int>(std::trunc(minutes));

@@ -49,7 +49,8 @@ CZelString endLabel();
 
 // An angle in decimal degrees, in [0, 360), as whole degrees, minutes and seconds, e.g. "5°3′0″":
 // degrees and minutes truncated, seconds rounded with halves going up, a 60 carried upwards (so an
-// angle within half a second of 360 reads "360°0′0″"); no leading zeros.
+// angle within half a second of 360 reads "360°0′0″"); no leading zeros. An empty text for a
+// value that is not a finite angle.
 CZelString AngleToDmsString(double degrees);
 
 }  // namespace quillet::detail
