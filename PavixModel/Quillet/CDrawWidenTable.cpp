@@ -346,10 +346,13 @@ bool CDrawWidenTable::GetAxisCurve(double s1, double s2, lumo::GeCurve3d*& curve
   if (!axisCurve) return false;
   const std::unique_ptr<lumo::GeCurve3d> whole(axisCurve->GetCompositeCurve());
   if (!whole) return false;
+  // A stake off the alignment has no point to cut at; cutting at an unset point would measure
+  // some other piece of the alignment.
   OdGePoint3d p1;
   OdGePoint3d p2;
-  axis.GetPointAtStake(s1, p1, nullptr, nullptr, false);
-  axis.GetPointAtStake(s2, p2, nullptr, nullptr, false);
+  if (!axis.GetPointAtStake(s1, p1, nullptr, nullptr, false) || !axis.GetPointAtStake(s2, p2, nullptr, nullptr, false)) {
+    return false;
+  }
   Vertices piece;
   if (!pavix::ModelingUtils::Split(pavix::ModelingUtils::ConvertGeCurve3dToPts(whole.get()),
                                    CRdVec3Base<double>(p1.x, p1.y, p1.z), CRdVec3Base<double>(p2.x, p2.y, p2.z),

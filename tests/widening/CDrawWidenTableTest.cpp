@@ -14,6 +14,7 @@
 #include "Road/CRBRoadObj.h"
 #include "builders/RoadBuilder.h"
 #include "builders/WideningBuilder.h"
+#include "support/CommaDecimalLocale.h"
 #include "widening/WideningScene.h"
 
 namespace {
@@ -100,6 +101,20 @@ TEST_F(WidenTableTest, WideningOnALeftCurve) {
   EXPECT_DOUBLE_EQ(row.dArea, roundedTo3(total));
   EXPECT_TRUE(row.strExtra.IsEmpty());
   EXPECT_EQ(rows[0].strJDName.str(), L"sentinel");
+}
+
+TEST_F(WidenTableTest, CellsIgnoreACommaDecimalLocale) {
+  const std::unique_ptr<CRDAxis> axis = quillet::test::lineArcLine(100, 300, 200, kLeft, 100);
+  WideningBuilder(*roadOn(*axis)).widening({80, 120, 280, 330, 1.5}).build();
+  const quillet::test::CommaDecimalLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale available";
+  ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 3, rows, 0, 400));
+  const ROADWIDEN_STRUCT& row = onlyRow();
+  // The same cells as in the "C" locale (WideningOnALeftCurve).
+  EXPECT_EQ(row.strFullWiden.str(), L"1.500");
+  EXPECT_EQ(row.strRadius.str(), L"300.000");
+  EXPECT_EQ(row.strArea.str(), L"302.062");
+  EXPECT_DOUBLE_EQ(row.dArea, 302.062);
 }
 
 TEST_F(WidenTableTest, EstimateWhenTheStripCannotBeMeasured) {

@@ -301,6 +301,10 @@ TEST(GetAxisCurve, FailuresLeaveTheOutputAlone) {
   EXPECT_EQ(piece, sentinel);
   EXPECT_FALSE(WidenGeometry::GetAxisCurve(150, 150, piece, *axis));
   EXPECT_EQ(piece, sentinel);
+  // Stakes off the alignment (which starts at the origin, where an unset point would lie).
+  EXPECT_FALSE(WidenGeometry::GetAxisCurve(-20, 150, piece, *axis));
+  EXPECT_FALSE(WidenGeometry::GetAxisCurve(150, 420, piece, *axis));
+  EXPECT_EQ(piece, sentinel);
 }
 
 TEST(GetFullWidenArea, StripAlongTheRoadEdge) {
@@ -325,6 +329,8 @@ TEST(GetFullWidenArea, StripAlongTheRoadEdge) {
        (100.0 / 300.0) / 2 * ((300 - h) * (300 - h) - (300 - h - w) * (300 - h - w))},
       {"right arc", lineArcLine(100, 300, 200, kRight, 100), true, 150, 250,
        (100.0 / 300.0) / 2 * ((300 - h) * (300 - h) - (300 - h - w) * (300 - h - w))},
+      {"left arc without road: the edge 8.25 m inside", lineArcLine(100, 300, 200, kLeft, 100), false, 150, 250,
+       (100.0 / 300.0) / 2 * ((300 - 8.25) * (300 - 8.25) - (300 - 8.25 - w) * (300 - 8.25 - w))},
       // Straight, transitions and arc, all of one hand: the strip between the inside offsets h and
       // h + W has the area W (fe - fs) - W (h + W / 2) alpha, alpha the total turn 50/300 + 100/300.
       {"whole curve with transitions", transitionCurveAxis(kLeft), true, 50, 350,
