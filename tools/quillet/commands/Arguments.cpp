@@ -1,3 +1,4 @@
+// The command line of one command, checked against the flags it knows.
 #include "commands/Arguments.h"
 
 #include <QString>

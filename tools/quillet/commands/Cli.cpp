@@ -1,3 +1,4 @@
+// The tool's command line, run in-process: argv (without the program name) to exit code.
 #include "commands/Cli.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// The diagnostic line of an input error.
 #include "commands/CliErrors.h"
 
 namespace quillet::cli {

@@ -1,3 +1,4 @@
+// Opens a PROJECT argument (JSON project file or LandXML) and makes stakes at a fixed step.
 #include "commands/ProjectLoader.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The stakes, extension and cut-step choice of a section run.
 #include "commands/SectionPlanArgs.h"
 
 #include "commands/CliErrors.h"

@@ -1,3 +1,4 @@
+// Earthwork quantities between consecutive sections by the average end area method.
 #include "model/EarthworkVolumes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The host objects of one project, made through the builders and registered for the library.
 #include "model/HostProject.h"
 
 #include "builders/BuilderErrors.h"

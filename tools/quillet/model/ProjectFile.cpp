@@ -1,3 +1,4 @@
+// The terrain height function and the default cut-step settings of a project.
 #include "model/ProjectFile.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// One measured cross-section as the tool reports it: what the library stored on the host section.
 #include "model/SectionRecord.h"
 
 #include <algorithm>

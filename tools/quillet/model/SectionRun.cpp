@@ -1,3 +1,4 @@
+// Runs the library's section workflow the way the host does: GetRoadSections, then CalcSectionsArea.
 #include "model/SectionRun.h"
 
 #include <boost/numeric/conversion/converter_policies.hpp>

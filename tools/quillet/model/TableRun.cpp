@@ -1,3 +1,4 @@
+// Runs the library's table operations the way the host does and turns the records into TableData.
 #include "model/TableRun.h"
 
 #include "Axis/CRDAxis.h"

@@ -1,3 +1,4 @@
+// Checked reading of a JSON input file, every failure naming the file, the line and the field.
 #include "readers/JsonInput.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Where each value of a JSON text starts, for messages that name the line.
 #include "readers/JsonLocator.h"
 
 #include <set>

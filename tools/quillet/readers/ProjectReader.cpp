@@ -1,3 +1,4 @@
+// Reads our JSON project file (docs/project-format.md) into a checked ProjectFile.
 #include "readers/ProjectReader.h"
 
 #include <QDir>

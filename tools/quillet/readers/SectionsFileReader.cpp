@@ -1,3 +1,4 @@
+// Reads a JSON sections file (the shape `quillet sections --format json` writes) into host sections.
 #include "readers/SectionsFileReader.h"
 
 #include <limits>

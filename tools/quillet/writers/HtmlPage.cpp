@@ -1,3 +1,4 @@
+// The frame of the tool's XHTML pages: one style sheet, readable on screen and in print.
 #include "writers/HtmlPage.h"
 
 #include "writers/TextFormat.h"

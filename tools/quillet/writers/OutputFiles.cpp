@@ -1,3 +1,4 @@
+// Output files written all at once through temporary names.
 #include "writers/OutputFiles.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The plan view and the profile view of a project as SVG.
 #include "writers/ReportDrawings.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The demo report page, the earthwork quantity CSV and the section drawing names.
 #include "writers/ReportPage.h"
 
 #include <cstdio>

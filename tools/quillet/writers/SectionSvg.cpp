@@ -1,3 +1,4 @@
+// One cross-section drawn as SVG with its ground line, outline, cut steps and areas.
 #include "writers/SectionSvg.h"
 
 #include <algorithm>

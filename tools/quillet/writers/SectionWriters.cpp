@@ -1,3 +1,4 @@
+// Measured sections as JSON (the shape `quillet areas` reads back) and as CSV (one row each).
 #include "writers/SectionWriters.h"
 
 #include "writers/TextFormat.h"

@@ -1,3 +1,4 @@
+// A small SVG builder mapping a world window onto a drawing area.
 #include "writers/SvgCanvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tables as CSV, JSON and XHTML. Cells are written exactly as the library produced them.
 #include "writers/TableWriters.h"
 
 #include <map>

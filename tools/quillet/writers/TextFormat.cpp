@@ -1,3 +1,4 @@
+// Locale-free text for numbers, host strings, JSON strings and XML, shared by every writer.
 #include "writers/TextFormat.h"
 
 #include <QString>
