@@ -404,14 +404,13 @@ bool CDrawWidenTable::GetData(CRDAxis& axis, int decimals,
       row.strStake = quillet::detail::stakeText(axis, jdStake);
       row.strJDName.Format(L"JD%d", jdNumber);
     }
+    // Without an arc R = L = 0 (the outputs are written only on success), which the estimate
+    // below reads as "no arc".
     double radius = 0.0;
     double arcLength = 0.0;
     if (GetHCurveRadius(fs, fe, radius, arcLength, curveIndex, axis)) {
       row.strRadius = numberText(radius, decimals);
       row.strArcLength = numberText(arcLength, decimals);
-    } else {
-      radius = 0.0;
-      arcLength = 0.0;
     }
     const double a = std::fabs(fs - ws);
     const double b = std::fabs(we - fe);
