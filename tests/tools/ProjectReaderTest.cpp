@@ -65,7 +65,7 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        "\"raduis\": 5}]}}",
        3, "alignment.jds[1].raduis: unknown field"},
       {"point with one coordinate", "{\"alignment\": {\"start\": [0],\n \"jds\": [], \"end\": [1, 0]}}", 1,
-       "alignment.start: needs [x, y]"},
+       "alignment.start: needs exactly 2 coordinates [x, y]"},
       {"profile going back", "{" + alignment + ",\n \"profile\": {\"points\": [{\"stake\": 10, \"elevation\": 1},\n"
                                                "  {\"stake\": 5, \"elevation\": 2}]}}",
        3, "profile.points[1]: stake 5 must be greater"},

@@ -17,9 +17,10 @@ constexpr double kDegree = 0.017453292519943295;  // pi / 180
 constexpr int kMaxGridCells = 4000;               // per direction
 constexpr long long kMaxGridTotal = 4000000;      // cells in all: 8 million triangles
 
+// A plan point [x, y]; alignments lie in the plane z = 0 (elevations come from the profile).
 OdGePoint3d planPoint(const JsonArrayReader& xy) {
-  if (xy.size() != 2 && xy.size() != 3) xy.failWhole("needs [x, y] or [x, y, z]");
-  return OdGePoint3d(xy.number(0), xy.number(1), xy.size() == 3 ? xy.number(2) : 0.0);
+  xy.requireSize(2, "coordinates [x, y]");
+  return OdGePoint3d(xy.number(0), xy.number(1), 0.0);
 }
 
 void readSettings(JsonObjectReader& s, HostSettings& out) {
