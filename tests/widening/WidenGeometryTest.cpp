@@ -157,16 +157,15 @@ TEST(GetInterStkAndIndex, NoCurveInTheRange) {
   int curveIndex = -2;
   EXPECT_FALSE(WidenGeometry::GetInterStkAndIndex(first.end + 1.0, first.end + 20.0, jdStake, jdNumber, curveIndex, *axis));
   EXPECT_EQ(jdNumber, -1);
-  const CRDAxis empty;
-  EXPECT_FALSE(WidenGeometry::GetInterStkAndIndex(0.0, 1000.0, jdStake, jdNumber, curveIndex, const_cast<CRDAxis&>(empty)));
+  CRDAxis empty;
+  EXPECT_FALSE(WidenGeometry::GetInterStkAndIndex(0.0, 1000.0, jdStake, jdNumber, curveIndex, empty));
   EXPECT_EQ(curveIndex, -2);
 }
 
 TEST(GetInterStkAndIndex, HeadingEastIsOneDirectionOnBothSidesOfZero) {
-  // A left curve ends heading 1e-4 rad south of east (stored as 2*pi - 1e-4); the straight after
-  // it is stored heading exactly east (0). The two differ by 1e-4 rad around the circle, so no JD
-  // lies between them, and the second curve is JD2.
-  // The layout is turned so that the first curve ends at 2*pi - 1e-4.
+  // The layout is turned so that a left curve ends heading 1e-4 rad south of east (stored as
+  // 2*pi - 1e-4); the straight after it is stored heading exactly east (0). The two differ by
+  // 1e-4 rad around the circle, so no JD lies between them, and the second curve is JD2.
   quillet::builders::ElementDesign design;
   design.startDirection = kTwoPi - 0.1 - 1e-4;
   design.elements = {lineElement(100), arcElement(1000, 100, kLeft), lineElement(100), arcElement(1000, 100, kRight),
@@ -183,7 +182,7 @@ TEST(GetInterStkAndIndex, HeadingEastIsOneDirectionOnBothSidesOfZero) {
   EXPECT_EQ(jdNumber, 2);
 }
 
-// Straight 100 m, transition 50 m, arc R 300 of 100 m, transition 50 m, straight 100 m, turning right:
+// Straight 100 m, transition 50 m, arc R 300 of 100 m, transition 50 m, straight 100 m, to one side:
 // units 0 [0, 100], 1 [100, 300] (arc [150, 250]), 2 [300, 400].
 std::unique_ptr<CRDAxis> transitionCurveAxis(int turn) {
   return axisOf({lineElement(100), clothoidElement(kStraightEnd, 300, 50, turn), arcElement(300, 100, turn),
@@ -348,7 +347,7 @@ TEST(GetFullWidenArea, StripAlongTheRoadEdge) {
   }
 }
 
-TEST(GetFullWidenArea, ARoadWiderThanTheCurveIsRadiusFails) {
+TEST(GetFullWidenArea, ARoadWiderThanTheCurveRadiusFails) {
   const std::unique_ptr<CRDAxis> axis = lineArcLine(100, 300, 200, kLeft, 100);
   quillet::builders::LaneLayout layout;
   layout.softShoulderWidth = 300.0;
