@@ -55,11 +55,13 @@ const std::map<std::string, std::map<std::string, std::string>>& headings() {
         {"strGradeUp", "Grade up %"}, {"strGradeDown", "Grade down %"}, {"strPviDistance", "PVI distance"},
         {"strGradeLength", "Grade length"}, {"strSpare", "-"}, {"strRadius", "R"}, {"strGrade", "Grade %"},
         {"strGradeChange", "Grade change %"}}},
+      // Band kinds 0, 2, 4 and 5 are the carriageway, the hard and the soft shoulder and the median;
+      // the values are cross slopes in percent, outwards from the axis.
       {"superelev",
-       {{"strStake", "Stake"}, {"strLeftKind0", "Left kind 0"}, {"strLeftKind5", "Left kind 5"},
-        {"strRightKind0", "Right kind 0"}, {"strRightKind5", "Right kind 5"}, {"strLabel", "Section"},
-        {"strLeftKind4", "Left kind 4"}, {"strLeftKind2", "Left kind 2"}, {"strRightKind4", "Right kind 4"},
-        {"strRightKind2", "Right kind 2"}}},
+       {{"strStake", "Stake"}, {"strLeftKind0", "Left carriageway %"}, {"strLeftKind5", "Left median %"},
+        {"strRightKind0", "Right carriageway %"}, {"strRightKind5", "Right median %"}, {"strLabel", "Section"},
+        {"strLeftKind4", "Left soft shoulder %"}, {"strLeftKind2", "Left hard shoulder %"},
+        {"strRightKind4", "Right soft shoulder %"}, {"strRightKind2", "Right hard shoulder %"}}},
       {"widen",
        {{"strJDName", "JD"}, {"strStake", "JD stake"}, {"strRadius", "R"}, {"strFullWiden", "Full widening"},
         {"strArcLength", "Arc length"}, {"strStartLength", "Transition in"}, {"strEndLength", "Transition out"},
