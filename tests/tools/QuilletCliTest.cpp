@@ -299,6 +299,39 @@ TEST(QuilletCli, AreasRejectsUnsafeSections) {
   }
 }
 
+TEST(QuilletCli, TerrainFromALandXmlSurface) {
+  QTemporaryDir dir;
+  // Two triangles over [-50, 250] x [-50, 50]; LandXML writes northing first.
+  writeFile(dir, "t.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"
+    angularUnit="decimal degrees" directionUnit="decimal degrees"/></Units>
+  <Surfaces><Surface name="EG"><Definition surfType="TIN">
+    <Pnts><P id="1">-50 -50 100</P><P id="2">-50 250 100</P><P id="3">50 250 100</P><P id="4">50 -50 100</P></Pnts>
+    <Faces><F>1 2 3</F><F>1 3 4</F></Faces>
+  </Definition></Surface></Surfaces>
+</LandXML>
+)");
+  struct Case {
+    const char* name;
+    const char* surface;
+    int code;
+    const char* mention;
+  } cases[] = {
+      {"named surface", "EG", 0, "terrain: 2 triangles"},
+      {"missing surface", "FG", 1, "has no surface \"FG\" (it has EG)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "p.json", std::string(R"({
+      "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+      "terrain": {"landxml": "t.xml", "surface": ")") + c.surface + R"("}})");
+    const CliRun r = runCli({"info", project});
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE((c.code ? r.err : r.out).find(c.mention), std::string::npos) << r.out << r.err;
+  }
+}
+
 TEST(QuilletCli, InfoOfAProject) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kFlatFill);
