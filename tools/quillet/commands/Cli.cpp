@@ -1,6 +1,7 @@
 // The tool's command line, run in-process: argv (without the program name) to exit code.
 #include "commands/Cli.h"
 
+#include <algorithm>
 #include <map>
 
 #include "commands/CliErrors.h"
@@ -49,7 +50,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "quillet: no command given\n" << usageText();
     return kExitUsageError;
   }
-  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+  const bool helpAsked = std::find(args.begin(), args.end(), "--help") != args.end();
+  if (args[0] == "help" || args[0] == "-h" || helpAsked) {
     out << usageText();
     return kExitDone;
   }
