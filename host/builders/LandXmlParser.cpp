@@ -227,6 +227,16 @@ class Parser {
     failOnXmlError();
   }
 
+  // Moves to the next child element called `element`, skipping the others; false at the current
+  // element's end.
+  bool nextChildNamed(const char* element) {
+    while (nextChild()) {
+      if (is(element)) return true;
+      skip();
+    }
+    return false;
+  }
+
   QString text() {
     QString content = xml_.readElementText();
     failOnXmlError();
@@ -307,9 +317,9 @@ class Parser {
       if (is("Units")) {
         readUnits();
       } else if (is("Alignments")) {
-        while (nextChild()) is("Alignment") ? readAlignment() : skip();
+        while (nextChildNamed("Alignment")) readAlignment();
       } else if (is("Surfaces")) {
-        while (nextChild()) is("Surface") ? readSurface() : skip();
+        while (nextChildNamed("Surface")) readSurface();
       } else {
         skip();
       }
@@ -370,7 +380,7 @@ class Parser {
       } else if (is("StaEquation")) {
         readStaEquation(alignment);
       } else if (is("CrossSects")) {
-        while (nextChild()) is("CrossSect") ? readCrossSect(alignment) : skip();
+        while (nextChildNamed("CrossSect")) readCrossSect(alignment);
       } else {
         skip();
       }
@@ -514,11 +524,7 @@ class Parser {
     ProfSurf profile;
     profile.line = line();
     profile.name = stringAttribute("name");
-    while (nextChild()) {
-      if (!is("PntList2D")) {
-        skip();
-        continue;
-      }
+    while (nextChildNamed("PntList2D")) {
       const std::vector<StationElevation> points = pairsOfText<StationElevation>(QStringLiteral("ProfSurf/PntList2D"));
       profile.points.insert(profile.points.end(), points.begin(), points.end());
     }
@@ -530,19 +536,11 @@ class Parser {
     section.line = line();
     section.station = requiredNumberAttribute("sta");
     section.name = stringAttribute("name");
-    while (nextChild()) {
-      if (!is("CrossSectSurf")) {
-        skip();
-        continue;
-      }
+    while (nextChildNamed("CrossSectSurf")) {
       CrossSectSurf surface;
       surface.line = line();
       surface.name = stringAttribute("name");
-      while (nextChild()) {
-        if (!is("PntList2D")) {
-          skip();
-          continue;
-        }
+      while (nextChildNamed("PntList2D")) {
         const std::vector<OffsetElevation> points = pairsOfText<OffsetElevation>(QStringLiteral("CrossSectSurf/PntList2D"));
         surface.points.insert(surface.points.end(), points.begin(), points.end());
       }
@@ -555,11 +553,7 @@ class Parser {
     Surface surface;
     surface.line = line();
     surface.name = stringAttribute("name");
-    while (nextChild()) {
-      if (!is("Definition")) {
-        skip();
-        continue;
-      }
+    while (nextChildNamed("Definition")) {
       surface.surfType = stringAttribute("surfType");
       if (!sameName(QStringRef(&surface.surfType), "TIN")) {
         fail(line(), name(), QStringLiteral("surfType \"%1\" is not supported, only TIN").arg(surface.surfType));
@@ -579,11 +573,7 @@ class Parser {
   }
 
   void readPoints(Surface& surface) {
-    while (nextChild()) {
-      if (!is("P")) {
-        skip();
-        continue;
-      }
+    while (nextChildNamed("P")) {
       SurfacePoint p;
       p.line = line();
       const QStringRef id = xml_.attributes().value(QLatin1String("id"));
@@ -599,11 +589,7 @@ class Parser {
   }
 
   void readFaces(Surface& surface) {
-    while (nextChild()) {
-      if (!is("F")) {
-        skip();
-        continue;
-      }
+    while (nextChildNamed("F")) {
       Face face;
       face.line = line();
       face.invisible = xml_.attributes().value(QLatin1String("i")) == QLatin1String("1");
