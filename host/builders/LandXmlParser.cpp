@@ -520,14 +520,21 @@ class Parser {
     return pairs;
   }
 
+  // Appends the pairs of every PntList2D child of the current element to `points`; `element`
+  // names the list in messages.
+  template <typename Pair>
+  void readPointLists(std::vector<Pair>& points, const QString& element) {
+    while (nextChildNamed("PntList2D")) {
+      const std::vector<Pair> pairs = pairsOfText<Pair>(element);
+      points.insert(points.end(), pairs.begin(), pairs.end());
+    }
+  }
+
   void readProfSurf(Alignment& alignment) {
     ProfSurf profile;
     profile.line = line();
     profile.name = stringAttribute("name");
-    while (nextChildNamed("PntList2D")) {
-      const std::vector<StationElevation> points = pairsOfText<StationElevation>(QStringLiteral("ProfSurf/PntList2D"));
-      profile.points.insert(profile.points.end(), points.begin(), points.end());
-    }
+    readPointLists(profile.points, QStringLiteral("ProfSurf/PntList2D"));
     alignment.profSurfs.push_back(std::move(profile));
   }
 
@@ -540,10 +547,7 @@ class Parser {
       CrossSectSurf surface;
       surface.line = line();
       surface.name = stringAttribute("name");
-      while (nextChildNamed("PntList2D")) {
-        const std::vector<OffsetElevation> points = pairsOfText<OffsetElevation>(QStringLiteral("CrossSectSurf/PntList2D"));
-        surface.points.insert(surface.points.end(), points.begin(), points.end());
-      }
+      readPointLists(surface.points, QStringLiteral("CrossSectSurf/PntList2D"));
       section.surfaces.push_back(std::move(surface));
     }
     alignment.crossSects.push_back(std::move(section));
