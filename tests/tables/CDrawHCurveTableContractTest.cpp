@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "tables/HandLaidCurveUnits.h"
 #include "tables/PlanTableFixture.h"
 
 namespace {
@@ -17,34 +17,6 @@ namespace {
 using namespace quillet::test;
 using Rows = lumo::Array<PQX_STRUCT, lumo::ObjectAllocator<PQX_STRUCT>>;
 using Cells = std::map<int, std::wstring>;
-
-CElement arc(double radius, double length) {
-  CElement e;
-  e.nType = CElement::kArc;
-  e.dRadius = e.dStartRadius = e.dEndRadius = radius;
-  e.dLength = length;
-  return e;
-}
-
-CElement transition(double startRadius, double endRadius, double length, double a) {
-  CElement e;
-  e.nType = CElement::kTransition;
-  e.dStartRadius = startRadius;
-  e.dEndRadius = endRadius;
-  e.dRadius = std::isinf(startRadius) ? endRadius : startRadius;
-  e.dLength = length;
-  e.dA = a;
-  return e;
-}
-
-CCurveData straightFromOrigin() {
-  CElement line;
-  line.dLength = 100.0;
-  line.ptEnd = OdGePoint3d(100.0, 0.0, 0.0);
-  CCurveData unit;
-  unit.arrElements.append(line);
-  return unit;
-}
 
 // A right-turning unit starting at (100, 0) heading +X at stake 100.
 CCurveData curveUnit(int kind, int curveType, std::vector<CElement> elements) {
@@ -154,7 +126,7 @@ TEST_F(CDrawHCurveTableContract, ElementCellsAndRowOfEachUnitKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CRDAxis axis;
-    axis.m_curveDatas.append(straightFromOrigin());
+    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
     axis.m_curveDatas.append(c.unit);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));

@@ -12,6 +12,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "builders/AlignmentBuilder.h"
+#include "tables/HandLaidCurveUnits.h"
 #include "tables/PlanTableFixture.h"
 
 namespace {
@@ -40,10 +41,6 @@ std::wstring lines(std::initializer_list<std::wstring> values) {
   std::wstring out;
   for (const std::wstring& v : values) out += (out.empty() ? L"" : L"\n") + v;
   return out;
-}
-
-OdGePoint3d along(const OdGePoint3d& from, double distance, double direction) {
-  return OdGePoint3d(from.x + distance * std::cos(direction), from.y + distance * std::sin(direction), 0.0);
 }
 
 using CDrawHCurveTableGetData = PlanTableTest;
@@ -204,38 +201,6 @@ TEST_F(TwoCurves, AngleCellsFollowTheAngleFormat) {
 
 // ---- units laid out by hand ----
 
-CElement arcFrom(const OdGePoint3d& start, const OdGePoint3d& end, double radius, double length) {
-  CElement e;
-  e.nType = CElement::kArc;
-  e.dRadius = e.dStartRadius = e.dEndRadius = radius;
-  e.dLength = length;
-  e.ptStart = start;
-  e.ptEnd = end;
-  return e;
-}
-
-CElement transition(double startRadius, double endRadius, double length, double a) {
-  CElement e;
-  e.nType = CElement::kTransition;
-  e.dStartRadius = startRadius;
-  e.dEndRadius = endRadius;
-  e.dRadius = std::isinf(startRadius) ? endRadius : startRadius;
-  e.dLength = length;
-  e.dA = a;
-  return e;
-}
-
-CCurveData straightUnit(const OdGePoint3d& from, double length) {
-  CElement line;
-  line.dLength = length;
-  line.ptStart = from;
-  line.ptEnd = along(from, length, 0.0);
-  CCurveData unit;
-  unit.ptJD = unit.ptJ1 = unit.ptJ2 = from;
-  unit.arrElements.append(line);
-  return unit;
-}
-
 // A 100 m straight along +X to the origin, then two left arcs of R 100 and 50 m (0.5 rad each)
 // about two JDs: J1 where the first arc's end tangents meet, J2 the same for the second arc.
 // Tangent of each arc t = 100 tan(0.25) = 25.534192; one 1 rad arc has T = 100 tan(0.5) = 54.630249.
@@ -254,8 +219,8 @@ class TwoJdUnit : public PlanTableTest {
     unit.ptJD = along(o, 100.0 * std::tan(0.5), 0.0);
     unit.ptJ1 = j1;
     unit.ptJ2 = j2;
-    unit.arrElements.append(arcFrom(o, mid, 100.0, 50.0));
-    unit.arrElements.append(arcFrom(mid, end, 100.0, 50.0));
+    unit.arrElements.append(arc(100.0, 50.0, o, mid));
+    unit.arrElements.append(arc(100.0, 50.0, mid, end));
   }
 
   Rows table(const CCurveData& curve, int decimals) {
@@ -393,8 +358,8 @@ TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) 
     curve.nCurveType = 1;
     curve.dAlpha = 0.3;
     curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
-    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 0.001));
-    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 30.0));
+    curve.arrElements.append(arc(200.0, 0.001));
+    curve.arrElements.append(arc(200.0, 30.0));
     curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, c.secondA));
     CRDAxis axis;
     axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
@@ -440,7 +405,7 @@ TEST_F(CDrawHCurveTableGetData, CurveTypeDecidesTurningAngleJdStakeAndExternal) 
     curve.nCurveType = c.curveType;
     curve.dAlpha = 0.3;
     curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
-    curve.arrElements.append(arcFrom(OdGePoint3d(), OdGePoint3d(), 200.0, 30.0));
+    curve.arrElements.append(arc(200.0, 30.0));
     curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, 118.32));
     curve.arrElements[0].ptStart = OdGePoint3d(100.0, 0.0, 0.0);
     CRDAxis axis;
