@@ -14,16 +14,7 @@
 namespace {
 
 using namespace quillet::test;
-using quillet::builders::ElementDesign;
 using Rows = lumo::Array<MAINPOINT_STRUCT, lumo::ObjectAllocator<MAINPOINT_STRUCT>>;
-
-// A straight of `length` from the origin heading `direction`.
-std::unique_ptr<CRDAxis> straightAxis(double length, double direction) {
-  ElementDesign design;
-  design.startDirection = direction;
-  design.elements = {quillet::builders::lineElement(length)};
-  return quillet::builders::buildAlignmentFromElements(design);
-}
 
 // An output array that already holds one row, which must stay first.
 Rows rowsWithSentinel() {

@@ -15,19 +15,10 @@
 namespace {
 
 using namespace quillet::test;
-using quillet::builders::ElementDesign;
 using Rows = lumo::Array<ZZZBB_STRUCT, lumo::ObjectAllocator<ZZZBB_STRUCT>>;
 using Stakes = lumo::Array<double, lumo::MemoryAllocator<double>>;
 
 constexpr double kRadius = 100.0;
-
-// From the origin heading `direction` along the given elements.
-std::unique_ptr<CRDAxis> axisOf(double direction, std::vector<quillet::builders::ElementSpec> elements) {
-  ElementDesign design;
-  design.startDirection = direction;
-  design.elements = std::move(elements);
-  return quillet::builders::buildAlignmentFromElements(design);
-}
 
 // An output array that already holds one row, which must stay first.
 Rows rowsWithSentinel() {
@@ -61,7 +52,7 @@ TEST_F(CDrawStkCoordTableGetData, OffsetPointsOnAnArcLieOnConcentricCircles) {
       {"5 m to the left", 50.0, -5.0},
       {"at the arc's end, 2.5 m right", 100.0, 2.5},
   };
-  auto axis = axisOf(0.0, {quillet::builders::arcElement(kRadius, 100.0, 1)});
+  auto axis = axisOfElements(0.0, {quillet::builders::arcElement(kRadius, 100.0, 1)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const double t = c.stake / kRadius;
@@ -78,7 +69,7 @@ TEST_F(CDrawStkCoordTableGetData, OffsetPointsOnAnArcLieOnConcentricCircles) {
 }
 
 TEST_F(CDrawStkCoordTableGetData, PositiveOffsetOnANorthboundTangentLiesTowardsPlusX) {
-  auto axis = axisOf(kPi / 2.0, {quillet::builders::lineElement(100.0)});
+  auto axis = straightAxis(100.0, kPi / 2.0);
   Rows rows;
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{40.0}, 5.0, 3, rows));
   ASSERT_EQ(rows.size(), 1);
@@ -102,7 +93,7 @@ TEST_F(CDrawStkCoordTableGetData, StakesKeepTheCallersOrderInsideTheWidenedRange
       {"bounds widened by 0.001", {start - 0.001, start - 0.0011, end + 0.001, end + 0.0011},
        {L"K0+009.999", L"K0+020.001"}},
   };
-  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  auto axis = straightAxis(100.0, 0.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stakes stakes;
@@ -116,7 +107,7 @@ TEST_F(CDrawStkCoordTableGetData, StakesKeepTheCallersOrderInsideTheWidenedRange
 TEST_F(CDrawStkCoordTableGetData, StakeOffTheAlignmentShowsNoPoint) {
   // The alignment ends at 100; 150 lies in the range but has no point, so its row carries only
   // the stake, and the next row its own point and direction.
-  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 200.0, Stakes{150.0, 60.0}, 0.0, 3, rows));
   ASSERT_EQ(rows.size(), 2);
@@ -130,7 +121,7 @@ TEST_F(CDrawStkCoordTableGetData, StakeOffTheAlignmentShowsNoPoint) {
 
 TEST_F(CDrawStkCoordTableGetData, OtherAngleFormatPrintsTheBareNumber) {
   Velquin::SetAngleFormat(1, 6);
-  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));
   ASSERT_EQ(rows.size(), 1);
@@ -138,7 +129,7 @@ TEST_F(CDrawStkCoordTableGetData, OtherAngleFormatPrintsTheBareNumber) {
 }
 
 TEST_F(CDrawStkCoordTableGetData, SecondCallAppendsAfterTheFirst) {
-  auto axis = axisOf(0.0, {quillet::builders::lineElement(100.0)});
+  auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{20.0}, 0.0, 3, rows));

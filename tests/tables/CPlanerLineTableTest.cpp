@@ -173,9 +173,7 @@ TEST_F(CPlanerLineTableGetData, StartStakeMustLieStrictlyInsideTheWidenedRange) 
       {"end bound exactly at the stake", -5.0, -0.01, 0},
       {"end bound 0.005 short of the stake", -5.0, -0.005, 1},
   };
-  quillet::builders::ElementDesign design;
-  design.elements = {quillet::builders::lineElement(100.0)};
-  auto axis = quillet::builders::buildAlignmentFromElements(design);
+  auto axis = straightAxis(100.0, 0.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CPlanerLineTable table;
@@ -198,9 +196,7 @@ TEST_F(CPlanerLineTableGetData, NoCurveUnitsChangesNothing) {
 }
 
 TEST_F(CPlanerLineTableGetData, ElementStakesGrowOverCalls) {
-  quillet::builders::ElementDesign design;
-  design.elements = {quillet::builders::lineElement(100.0)};
-  auto axis = quillet::builders::buildAlignmentFromElements(design);
+  auto axis = straightAxis(100.0, 0.0);
   CPlanerLineTable table;
   Rows rows;
   ASSERT_TRUE(table.GetData(*axis, 3, rows, 0.0, 100.0));

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <iomanip>
 #include <locale>
+#include <memory>
 #include <sstream>
 #include <string>
-
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
@@ -37,6 +38,19 @@ class PlanTableTest : public ::testing::Test {
 };
 
 inline std::wstring text(const CZelString& s) { return s.str(); }
+
+// The alignment of `elements` from the origin heading `direction` (radians, counter-clockwise from +X).
+inline std::unique_ptr<CRDAxis> axisOfElements(double direction, std::vector<quillet::builders::ElementSpec> elements) {
+  quillet::builders::ElementDesign design;
+  design.startDirection = direction;
+  design.elements = std::move(elements);
+  return quillet::builders::buildAlignmentFromElements(design);
+}
+
+// A straight of `length` metres from the origin heading `direction`.
+inline std::unique_ptr<CRDAxis> straightAxis(double length, double direction) {
+  return axisOfElements(direction, {quillet::builders::lineElement(length)});
+}
 
 // `value` with `decimals` fixed decimals and a '.' separator, whatever the process locale.
 inline std::wstring fixed(double value, int decimals) {
