@@ -10,20 +10,12 @@
 #include "Axis/CRDAxis.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
+#include "tables/SentinelRow.h"
 
 namespace {
 
 using namespace quillet::test;
 using Rows = lumo::Array<MAINPOINT_STRUCT, lumo::ObjectAllocator<MAINPOINT_STRUCT>>;
-
-// An output array that already holds one row, which must stay first.
-Rows rowsWithSentinel() {
-  Rows rows;
-  MAINPOINT_STRUCT sentinel;
-  sentinel.strAxisName = L"sentinel";
-  rows.append(sentinel);
-  return rows;
-}
 
 using CDrawMainPtTableGetData = PlanTableTest;
 
@@ -33,7 +25,8 @@ TEST_F(CDrawMainPtTableGetData, SymmetricCurveMatchesClosedForm) {
   const SymmetricCurve c = symmetricCurve();
   const double end = c.HZ + (kCurveTail - c.T);  // the straight after HZ reaches the end point
 
-  Rows rows = rowsWithSentinel();
+  Rows rows;
+  rows.append(sentinelRow(&MAINPOINT_STRUCT::strAxisName));
   ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 2000.0));
   ASSERT_EQ(rows.size(), 7);
   EXPECT_EQ(text(rows[0].strAxisName), L"sentinel");
@@ -93,7 +86,8 @@ TEST_F(CDrawMainPtTableGetData, RangeBoundsIncludeTheTolerance) {
 
 TEST_F(CDrawMainPtTableGetData, NoCharacteristicStakesGivesNoRow) {
   CRDAxis empty;
-  Rows rows = rowsWithSentinel();
+  Rows rows;
+  rows.append(sentinelRow(&MAINPOINT_STRUCT::strAxisName));
   EXPECT_TRUE(CDrawMainPtTable::GetData(empty, 3, rows, 0.0, 1000.0));
   EXPECT_EQ(rows.size(), 1);
 }

@@ -11,6 +11,7 @@
 #include "Axis/CRDAxis.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
+#include "tables/SentinelRow.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ using Rows = lumo::Array<ZZZBB_STRUCT, lumo::ObjectAllocator<ZZZBB_STRUCT>>;
 using Stakes = lumo::Array<double, lumo::MemoryAllocator<double>>;
 
 constexpr double kRadius = 100.0;
-
-// An output array that already holds one row, which must stay first.
-Rows rowsWithSentinel() {
-  Rows rows;
-  ZZZBB_STRUCT sentinel;
-  sentinel.strStake = L"sentinel";
-  rows.append(sentinel);
-  return rows;
-}
 
 std::vector<std::wstring> stakeTexts(const Rows& rows) {
   std::vector<std::wstring> out;
@@ -57,7 +49,8 @@ TEST_F(CDrawStkCoordTableGetData, OffsetPointsOnAnArcLieOnConcentricCircles) {
     SCOPED_TRACE(c.name);
     const double t = c.stake / kRadius;
     const double r = kRadius - c.offset;
-    Rows rows = rowsWithSentinel();
+    Rows rows;
+    rows.append(sentinelRow(&ZZZBB_STRUCT::strStake));
     ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{c.stake}, c.offset, 4, rows));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(text(rows[0].strStake), L"sentinel");

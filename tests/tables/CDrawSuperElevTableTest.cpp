@@ -12,6 +12,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "builders/RoadBuilder.h"
+#include "tables/SentinelRow.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using quillet::builders::makeFourLaneScheme;
 using quillet::builders::makeTwoLaneScheme;
 using quillet::builders::RoadBuilder;
 using quillet::builders::SuperelevationPoint;
+using quillet::test::sentinelRow;
 using Rows = lumo::Array<SUPERELEV_STRUCT, lumo::ObjectAllocator<SUPERELEV_STRUCT>>;
 
 constexpr _GUID kAxisId = {0x3e1, 0x42, 0x77, {1, 1, 2, 3, 5, 8, 13, 21}};
@@ -47,18 +49,12 @@ void expectBandCells(const SUPERELEV_STRUCT& row, const Cells& cells) {
   EXPECT_EQ(row.strRightKind2.str(), cells.rightKind2);
 }
 
-SUPERELEV_STRUCT sentinelRow() {
-  SUPERELEV_STRUCT row;
-  row.strStake = L"sentinel";
-  return row;
-}
-
 class SuperElevTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pavix::standin::ResetHost();
     axis.m_id = kAxisId;
-    rows.append(sentinelRow());
+    rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   }
   void TearDown() override { pavix::standin::ResetHost(); }
 
@@ -78,19 +74,19 @@ TEST_F(SuperElevTableTest, TheOutputIsEmptiedWhateverTheResult) {
   EXPECT_EQ(rows.size(), 0);
 
   pavix::standin::StandinSys::Instance().SetAvailable(true);
-  rows.append(sentinelRow());
+  rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   EXPECT_FALSE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));  // no road at all
   EXPECT_EQ(rows.size(), 0);
 
   CRDAxis other;
   other.m_id = kOtherAxisId;
   RoadBuilder(other).segment(0, 1000, makeTwoLaneScheme()).superelevation({{10, L"x", {}}}).buildAndRegister();
-  rows.append(sentinelRow());
+  rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   EXPECT_FALSE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));  // a road on another alignment only
   EXPECT_EQ(rows.size(), 0);
 
   registerRoad(makeTwoLaneScheme(), {});
-  rows.append(sentinelRow());
+  rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   EXPECT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));  // a road without sections
   EXPECT_EQ(rows.size(), 0);
 }

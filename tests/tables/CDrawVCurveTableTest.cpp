@@ -13,6 +13,7 @@
 #include "Profile/CProfiles.h"
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
+#include "tables/SentinelRow.h"
 
 namespace {
 
@@ -21,16 +22,10 @@ using pavix::CProfile;
 using pavix::CProfiles;
 using quillet::builders::buildDesignProfile;
 using quillet::builders::GradePoint;
+using quillet::test::sentinelRow;
 using Rows = lumo::Array<VCURVE_STRUCT, lumo::ObjectAllocator<VCURVE_STRUCT>>;
 
 constexpr _GUID kAxisId = {0x7c, 0x31, 0x5, {9, 8, 7, 6, 5, 4, 3, 2}};
-
-// A row that no call writes: shows that an array is appended to, not cleared.
-VCURVE_STRUCT sentinelRow() {
-  VCURVE_STRUCT row;
-  row.strNo = L"sentinel";
-  return row;
-}
 
 // The seventeen cells in record order, for checks of which cells a row has.
 std::vector<const CZelString*> cellsOf(const VCURVE_STRUCT& r) {
@@ -77,7 +72,7 @@ class VCurveTableTest : public ::testing::Test {
 };
 
 TEST_F(VCurveTableTest, NoProfileCollectionOrNoDesignProfileFails) {
-  rows.append(sentinelRow());
+  rows.append(sentinelRow(&VCURVE_STRUCT::strNo));
   EXPECT_FALSE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
   CProfiles::Create(kAxisId).Add(CProfile());
   EXPECT_FALSE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
@@ -111,7 +106,7 @@ TEST_F(VCurveTableTest, CellsByThePointsPlaceInTheProfile) {
     CProfiles::ResetRegistry();
     addDesign(c.points);
     rows = Rows();
-    rows.append(sentinelRow());
+    rows.append(sentinelRow(&VCURVE_STRUCT::strNo));
     ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 3, rows, c.start, c.end));
     ASSERT_EQ(rows.size(), static_cast<int>(c.patterns.size()) + 1);
     EXPECT_TRUE(rows[0].strNo == CZelString(L"sentinel"));
