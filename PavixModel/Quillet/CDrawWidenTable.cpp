@@ -169,15 +169,23 @@ std::shared_ptr<pavix::CRBRoadObj> findLastRoadOn(pavix::IqDatabase* database, c
   return found;
 }
 
+// Order of the widening objects: MinStake() ascending, a MinStake() that is not a number after
+// all others. A plain "<" orders nothing once a NaN is among the keys: sorting by it is undefined
+// and leaves the other rows out of order.
+bool minStakeBefore(const pavix::CRBWideningObj* a, const pavix::CRBWideningObj* b) {
+  const double first = a->MinStake();
+  const double second = b->MinStake();
+  if (std::isnan(first)) return false;
+  return std::isnan(second) || first < second;
+}
+
 // The road's widening objects without the null entries, by MinStake() ascending.
 std::vector<pavix::CRBWideningObj*> wideningsByMinStake(const pavix::CRBRoadObj& road) {
   std::vector<pavix::CRBWideningObj*> widenings;
   for (pavix::CRBWideningObj* widening : road.GetWidenings()) {
     if (widening) widenings.push_back(widening);
   }
-  std::sort(widenings.begin(), widenings.end(), [](const pavix::CRBWideningObj* a, const pavix::CRBWideningObj* b) {
-    return a->MinStake() < b->MinStake();
-  });
+  std::sort(widenings.begin(), widenings.end(), minStakeBefore);
   return widenings;
 }
 

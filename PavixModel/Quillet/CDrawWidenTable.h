@@ -38,8 +38,8 @@ class QUILLET_EXPORT CDrawWidenTable : public CDrawTableRange {
   virtual _GUID GetRoad() const;
 
   // Appends one row per widening of the alignment's road whose sections all lie in
-  // [start - 0.001, end + 0.001], in ascending MinStake() order. False without a database or a
-  // road on the alignment.
+  // [start - 0.001, end + 0.001], in ascending MinStake() order (one that is not a number last).
+  // False without a database or a road on the alignment.
   static bool GetData(CRDAxis& axis, int decimals,
                       lumo::Array<ROADWIDEN_STRUCT, lumo::ObjectAllocator<ROADWIDEN_STRUCT>>& rows, double start,
                       double end);
