@@ -46,7 +46,7 @@ bool CDrawMainPtTable::GetData(CRDAxis& axis, int decimals,
 
   for (int i = 0; i < stakes.size(); ++i) {
     const double stake = stakes[i];
-    if (stake < start - kStakeTolerance || stake > end + kStakeTolerance) continue;
+    if (quillet::detail::outsideStakeRange(stake, start, end)) continue;
 
     MAINPOINT_STRUCT row;
     row.strAxisName = axis.Name();

@@ -30,13 +30,12 @@ OdGePoint3d offsetPoint(const OdGePoint3d& point, const OdGeVector3d& tangent, d
 bool CDrawStkCoordTable::GetData(CRDAxis& axis, double start, double end,
                                  const lumo::Array<double, lumo::MemoryAllocator<double>>& stakes, double offset,
                                  int decimals, lumo::Array<ZZZBB_STRUCT, lumo::ObjectAllocator<ZZZBB_STRUCT>>& rows) {
-  using quillet::detail::kStakeTolerance;
   const int format = quillet::detail::angleFormat();
   const double north = Velquin::GetNorthDirection();
 
   for (int i = 0; i < stakes.size(); ++i) {
     const double stake = stakes[i];
-    if (stake < start - kStakeTolerance || stake > end + kStakeTolerance) continue;
+    if (quillet::detail::outsideStakeRange(stake, start, end)) continue;
 
     ZZZBB_STRUCT row;
     row.strStake = quillet::detail::stakeText(axis, stake);

@@ -127,7 +127,7 @@ bool CDrawSuperElevTable::GetData(const CRDAxis& axis, int decimals,
     if (!region) continue;
     for (const pavix::SuperElevationSection& section : region->vecSections) {
       const double s = section.dStake;
-      if (s < start - quillet::detail::kStakeTolerance || s > end + quillet::detail::kStakeTolerance) continue;
+      if (quillet::detail::outsideStakeRange(s, start, end)) continue;
       const pavix::CRDBandScheme* scheme = bandSchemeAt(segments, s);
       if (!scheme) continue;
       pavix::RoadCenterPos::PosType pos = pavix::RoadCenterPos::kLeftEdge;

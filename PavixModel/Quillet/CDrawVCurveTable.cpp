@@ -65,7 +65,7 @@ bool CDrawVCurveTable::GetData(const CRDAxis& axis, int decimals,
   for (int j = 0; j <= last; ++j) {
     const pavix::CDesignElevData point = points[j];
     const double s = point.stake;
-    if (s < start - quillet::detail::kStakeTolerance || s > end + quillet::detail::kStakeTolerance) continue;
+    if (quillet::detail::outsideStakeRange(s, start, end)) continue;
 
     VCURVE_STRUCT row;
     row.strNo = numberText(++rowNumber, 0);

@@ -19,6 +19,10 @@ pavix::PPCPointDimString currentStakeCharSet() {
 
 bool equalWithin(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
+bool outsideStakeRange(double stake, double start, double end) {
+  return stake < start - kStakeTolerance || stake > end + kStakeTolerance;
+}
+
 CZelString stakeText(const CRDAxis& axis, double stake) {
   CZelString discarded;
   const double displayed = axis.AdjustStake(stake, discarded);

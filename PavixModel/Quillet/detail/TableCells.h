@@ -15,6 +15,10 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kStakeTolerance = 0.001;
 bool equalWithin(double a, double b, double tolerance);
 
+// Whether a table leaves `stake` out of the range [start, end] widened by kStakeTolerance on both
+// sides: the widened bounds themselves are in range, and so is a stake that is not a number.
+bool outsideStakeRange(double stake, double start, double end);
+
 // The stake as the host displays it: the stake through CRDAxis::AdjustStake (whose text output is
 // discarded), then CRDAxis::GetStakeDimStr with no prefix, no suffix, false and no style.
 CZelString stakeText(const CRDAxis& axis, double stake);
