@@ -159,21 +159,22 @@ bool GetAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline)
 void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
                         std::vector<std::vector<CRdVec2d>>& segments) {
   segments.clear();
-  const detail::FloatPoints crossings = detail::crossingPoints(ground, outline);
-  if (crossings.empty()) {
+  detail::PieceWork work;
+  detail::crossingPoints(ground, outline, work.polygon);
+  if (work.polygon.crossings.empty()) {
     if (ground.empty() || outline.empty()) return;
-    std::vector<CRdVec2d> piece = detail::groundPiece(ground, outline.front().x, outline.back().x);
-    if (CalcClosedArea(piece, outline) < 0.0) segments.push_back(std::move(piece));
+    detail::groundPiece(ground, outline.front().x, outline.back().x, work);
+    if (detail::closedRingArea(work.ground, outline, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
     return;
   }
   std::vector<float> crossingXs;
-  for (const detail::FloatPoint& p : crossings) crossingXs.push_back(p.x());
+  crossingXs.reserve(work.polygon.crossings.size());
+  for (const detail::FloatPoint& p : work.polygon.crossings) crossingXs.push_back(p.x());
   const std::vector<float> splits = detail::splitPositions(outline, crossingXs);
   for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
-    std::vector<CRdVec2d> piece = detail::groundPiece(ground, splits[i], splits[i + 1]);
-    if (CalcClosedArea(piece, detail::designPiece(outline, splits[i], splits[i + 1])) < 0.0) {
-      segments.push_back(std::move(piece));
-    }
+    detail::groundPiece(ground, splits[i], splits[i + 1], work);
+    detail::designPiece(outline, splits[i], splits[i + 1], work.design);
+    if (detail::closedRingArea(work.ground, work.design, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
   }
 }
 
@@ -314,7 +315,8 @@ void FilterStepSegments(std::vector<std::vector<CRdVec2d>>& segments, double min
 }
 
 double CalcClosedArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
-  return detail::closedRingArea(a, b);
+  detail::FloatPolygon polygon;
+  return detail::closedRingArea(a, b, polygon);
 }
 
 }  // namespace DigStepHandler

@@ -65,14 +65,110 @@ bool segmentCrossing(const CRdVec2d& p, const CRdVec2d& q, const CRdVec2d& s, co
   return true;
 }
 
+// A ring area as fill or cut: a positive area (the ground above the design) is written to *cut,
+// otherwise its size to *fill; only one of the two is written.
+void storeFillDig(double area, double* fill, double* cut) {
+  if (area > 0.0) {
+    *cut = area;
+    return;
+  }
+  // 0 - area rather than -area: an empty ring is a fill of +0, not -0, which would print as "-0".
+  *fill = 0.0 - area;
+}
+
 // Adds an area to the total above the ground or to the one below it.
 void addToSide(double area, bool aboveGround, double* above, double* below) { *(aboveGround ? above : below) += area; }
 
 // The crossing x of the ground and the outline, from the float polygon kernel.
-std::vector<float> crossingXs(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline) {
+std::vector<float> crossingXs(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
+                              detail::PolygonWork& work) {
+  detail::crossingPoints(ground, outline, work);
   std::vector<float> xs;
-  for (const detail::FloatPoint& p : detail::crossingPoints(ground, outline)) xs.push_back(p.x());
+  xs.reserve(work.crossings.size());
+  for (const detail::FloatPoint& p : work.crossings) xs.push_back(p.x());
   return xs;
+}
+
+// The float linestring through the points of `line`, in order, into `result` (replaced). Every
+// point is converted, so a coordinate beyond float range throws wherever it lies.
+void assignLinestring(const std::vector<CRdVec2d>& line, detail::FloatLinestring& result) {
+  result.clear();
+  result.reserve(line.size());
+  for (const CRdVec2d& p : line) boost::geometry::append(result, detail::make(p));
+  boost::geometry::correct(result);
+}
+
+// A piece of a float linestring and its box.
+struct FloatPiece {
+  const detail::FloatPoint* from;
+  const detail::FloatPoint* to;
+  float lowX, highX, lowY, highY;
+};
+
+FloatPiece pieceOf(const detail::FloatPoint& p, const detail::FloatPoint& q) {
+  return {&p, &q, std::min(p.x(), q.x()), std::max(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.y(), q.y())};
+}
+
+// The kernel passes over a piece whose ends have the same x and nearly the same y (its own
+// tolerance): such a piece stands for a repeated point.
+bool isRepeatedPoint(const detail::FloatPoint& p, const detail::FloatPoint& q) {
+  return p.x() == q.x() && boost::geometry::math::equals(p.y(), q.y());
+}
+
+// Whether the pieces of a line can be taken one by one: every coordinate a number, and at least
+// one piece that is not a repeated point (a line of repeated points the kernel treats as a point).
+bool hasPlainPieces(const detail::FloatLinestring& line) {
+  for (const detail::FloatPoint& p : line) {
+    if (std::isnan(p.x()) || std::isnan(p.y())) return false;
+  }
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (!isRepeatedPoint(line[i], line[i + 1])) return true;
+  }
+  return false;
+}
+
+// Two boxes more than `margin` apart in x or in y.
+bool farApart(const FloatPiece& a, const FloatPiece& b, double margin) {
+  return a.highX + margin < b.lowX || b.highX + margin < a.lowX || a.highY + margin < b.lowY ||
+         b.highY + margin < a.lowY;
+}
+
+// Whether both ends of the ground piece p lie clearly on the same side of the line through the
+// outline piece q: their cross products with q, exact in double for float coordinates but for the
+// last subtraction, agree in sign and exceed 1e-5 of a scale made of the pieces' lengths and
+// coordinates. The kernel's own side tolerance, a few float epsilons of the coordinates, lies far
+// below that, so such a pair has no crossing point in the kernel either.
+bool liesClearlyOnOneSide(const FloatPiece& q, const FloatPiece& p) {
+  const double qx = double{q.to->x()} - q.from->x(), qy = double{q.to->y()} - q.from->y();
+  const double size = std::fabs(qx) + std::fabs(qy) + 1.0 +
+                      std::max({std::fabs(q.lowX), std::fabs(q.highX), std::fabs(q.lowY), std::fabs(q.highY),
+                                std::fabs(p.lowX), std::fabs(p.highX), std::fabs(p.lowY), std::fabs(p.highY)});
+  const auto side = [&](const detail::FloatPoint& v) {
+    const double vx = double{v.x()} - q.from->x(), vy = double{v.y()} - q.from->y();
+    const double cross = qx * vy - qy * vx;
+    const double tolerance = 1e-5 * size * (std::fabs(vx) + std::fabs(vy) + size);
+    return cross > tolerance ? 1 : (cross < -tolerance ? -1 : 0);
+  };
+  const int a = side(*p.from);
+  return a != 0 && a == side(*p.to);
+}
+
+// A piece as the kernel's segment strategy reads it: its two points, at(0) and at(1).
+struct TwoPoints {
+  using point_type = detail::FloatPoint;
+  const detail::FloatPoint& from;
+  const detail::FloatPoint& to;
+  const detail::FloatPoint& at(std::size_t i) const { return i == 0 ? from : to; }
+};
+
+// Appends the kernel's crossing points of the ground piece p and the outline piece q, as its
+// intersection of two linestrings computes them for that pair of pieces.
+void appendPieceCrossings(const FloatPiece& p, const FloatPiece& q, detail::FloatPoints& out) {
+  using Strategy = boost::geometry::strategy::intersection::cartesian_segments<>;
+  using Policy = boost::geometry::policies::relate::segments_intersection_points<
+      boost::geometry::segment_intersection_points<detail::FloatPoint>>;
+  const Policy::return_type result = Strategy::apply(TwoPoints{*p.from, *p.to}, TwoPoints{*q.from, *q.to}, Policy());
+  for (std::size_t i = 0; i < result.count; ++i) out.push_back(result.intersections[i]);
 }
 
 // The first piece k of a line with x_k < x <= x_k+1; false when there is none.
@@ -83,79 +179,19 @@ bool findPieceAt(const std::vector<CRdVec2d>& line, double x, std::size_t& k) {
   return false;
 }
 
-}  // namespace
-
-namespace RoadSectionUtils {
-
-void ClipPolylineAtX(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
-  if (line.empty()) return;
-  std::vector<CRdVec2d> clipped;
-  std::size_t k = 0;
-  // A line with x strictly between its ends always has such a piece; the search is bounded
-  // all the same, for lines whose x are not numbers.
-  const bool inside = line.front().x < x && x < line.back().x && findPieceAt(line, x, k);
-  CRdVec2d cut;
-  if (inside) {
-    const CRdVec2d& p = line[k];
-    const CRdVec2d& q = line[k + 1];
-    cut = CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
-  }
-  if (!keepLeft && inside) clipped.push_back(cut);
-  for (const CRdVec2d& p : line) {
-    if (keepLeft ? p.x < x : p.x > x) clipped.push_back(p);
-  }
-  if (keepLeft && inside) clipped.push_back(cut);
-  if (&out == &line) {
-    out = std::move(clipped);
-    return;
-  }
-  out.insert(out.end(), clipped.begin(), clipped.end());
-}
-
-void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& design, double* fill,
-                     double* cut) {
-  const double area = detail::closedRingArea(ground, design);
-  if (area > 0.0) {
-    *cut = area;
-    return;
-  }
-  // 0 - area rather than -area: an empty ring is a fill of +0, not -0, which would print as "-0".
-  *fill = 0.0 - area;
-}
-
-bool CalcCutStepArea(const CRBSection& section, double* total) {
-  std::vector<CRdVec2d> ground;
-  section.GetSurfaceLine(ground);
-  std::vector<std::shared_ptr<ISectionLine>> steps;
-  for (const auto& line : section.GetLines()) {
-    if (line && line->HasCode(ISectionLine::CutStepLine)) steps.push_back(line);
-  }
-  if (steps.empty() || ground.empty()) return false;
-  for (const auto& line : steps) {
-    CRdVec2d a = toVec(line->StartPoint());
-    CRdVec2d b = toVec(line->EndPoint());
-    if (zorit::MathUtils::IsEqual(a.x, b.x, zorit::Constants::DOUBLE_EPS)) continue;
-    // The profile under the line is walked from its left end; a line stored right to left would
-    // otherwise pass over the ground vertices beneath it.
-    if (a.x > b.x) std::swap(a, b);
-    double above = 0.0;
-    CalcStepLineArea(a, b, ground, &above, total);
-  }
-  return true;
-}
-
-void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
-                      double* below) {
+// CalcStepLineArea with the profile under the line built in `profile`, which it clears first.
+void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
+                  double* below, std::vector<CRdVec2d>& profile) {
   if (ground.size() < 2) {
     *above = 0.0;
     *below = 0.0;
     return;
   }
-  std::vector<CRdVec2d> profile;
+  profile.clear();
   CRdVec2d start(ground.front().x, lineYAt(a, b, ground.front().x));
-  if (IsInPolylineXRange(a.x, ground)) {
+  if (RoadSectionUtils::IsInPolylineXRange(a.x, ground)) {
     double y = 0.0;
-    if (!GetPolylineYAtX(a.x, &y, ground, true)) return;
+    if (!RoadSectionUtils::GetPolylineYAtX(a.x, &y, ground, true)) return;
     start = a;
     profile.emplace_back(a.x, y);
   }
@@ -163,9 +199,9 @@ void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CR
     if (a.x < p.x && p.x < b.x) profile.push_back(p);
   }
   CRdVec2d end(ground.back().x, lineYAt(a, b, ground.back().x));
-  if (IsInPolylineXRange(b.x, ground)) {
+  if (RoadSectionUtils::IsInPolylineXRange(b.x, ground)) {
     double y = 0.0;
-    if (!GetPolylineYAtX(b.x, &y, ground, true)) return;
+    if (!RoadSectionUtils::GetPolylineYAtX(b.x, &y, ground, true)) return;
     end = b;
     profile.emplace_back(b.x, y);
   }
@@ -192,6 +228,59 @@ void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CR
   }
 }
 
+// CalcCutStepArea on a ground line already read from the section.
+bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground, double* total) {
+  std::vector<const ISectionLine*> steps;
+  for (const auto& line : section.GetLines()) {
+    if (line && line->HasCode(ISectionLine::CutStepLine)) steps.push_back(line.get());
+  }
+  if (steps.empty() || ground.empty()) return false;
+  std::vector<CRdVec2d> profile;
+  for (const ISectionLine* line : steps) {
+    CRdVec2d a = toVec(line->StartPoint());
+    CRdVec2d b = toVec(line->EndPoint());
+    if (zorit::MathUtils::IsEqual(a.x, b.x, zorit::Constants::DOUBLE_EPS)) continue;
+    // The profile under the line is walked from its left end; a line stored right to left would
+    // otherwise pass over the ground vertices beneath it.
+    if (a.x > b.x) std::swap(a, b);
+    double above = 0.0;
+    stepLineArea(a, b, ground, &above, total, profile);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace RoadSectionUtils {
+
+void ClipPolylineAtX(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
+  if (&out != &line) {
+    detail::appendClipped(line, x, keepLeft, out);
+    return;
+  }
+  std::vector<CRdVec2d> clipped;
+  detail::appendClipped(line, x, keepLeft, clipped);
+  if (!line.empty()) out = std::move(clipped);
+}
+
+void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& design, double* fill,
+                     double* cut) {
+  detail::FloatPolygon polygon;
+  storeFillDig(detail::closedRingArea(ground, design, polygon), fill, cut);
+}
+
+bool CalcCutStepArea(const CRBSection& section, double* total) {
+  std::vector<CRdVec2d> ground;
+  section.GetSurfaceLine(ground);
+  return cutStepArea(section, ground, total);
+}
+
+void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
+                      double* below) {
+  std::vector<CRdVec2d> profile;
+  stepLineArea(a, b, ground, above, below, profile);
+}
+
 bool IsInPolylineXRange(double x, const std::vector<CRdVec2d>& line) {
   if (line.size() < 2) return false;
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -212,7 +301,8 @@ bool GetPolylineYAtX(double x, double* y, const std::vector<CRdVec2d>& line, boo
       candidate = p.y;
     } else if (std::fabs(x - q.x) <= kVertexTolerance) {
       candidate = q.y;
-    } else if (IsInPolylineXRange(x, {p, q})) {
+    } else if (p.x - kRangeTolerance <= x && x <= q.x + kRangeTolerance) {
+      // x lies in the piece's range as IsInPolylineXRange measures it, without a list of two points.
       candidate = InterpolateLineY(p.x, p.y, q.x, q.y, x);
     } else {
       continue;
@@ -239,22 +329,26 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
   if (!DigStepHandler::GetAllCubicLines(section, outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
-  const std::vector<float> crossings = crossingXs(ground, outline);
+  detail::PieceWork work;
+  const std::vector<float> crossings = crossingXs(ground, outline, work.polygon);
   if (crossings.empty()) {
-    CalcFillDigArea(detail::groundPiece(ground, outline.front().x, outline.back().x), outline, &fill, &cut);
+    detail::groundPiece(ground, outline.front().x, outline.back().x, work);
+    storeFillDig(detail::closedRingArea(work.ground, outline, work.polygon.polygon), &fill, &cut);
   } else {
     const std::vector<float> splits = detail::splitPositions(outline, crossings);
     for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
       double pieceFill = 0.0;
       double pieceCut = 0.0;
-      CalcFillDigArea(detail::groundPiece(ground, splits[i], splits[i + 1]),
-                      detail::designPiece(outline, splits[i], splits[i + 1]), &pieceFill, &pieceCut);
+      detail::groundPiece(ground, splits[i], splits[i + 1], work);
+      detail::designPiece(outline, splits[i], splits[i + 1], work.design);
+      storeFillDig(detail::closedRingArea(work.ground, work.design, work.polygon.polygon), &pieceFill, &pieceCut);
       fill += pieceFill;
       cut += pieceCut;
     }
   }
   double stepArea = 0.0;
-  const bool hasSteps = withCutSteps && CalcCutStepArea(section, &stepArea);
+  // The ground line just read is the one CalcCutStepArea would read again.
+  const bool hasSteps = withCutSteps && cutStepArea(section, ground, &stepArea);
   if (hasSteps) {
     fill += stepArea;
     cut += stepArea;
@@ -293,18 +387,80 @@ std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const st
   return kept;
 }
 
-std::vector<CRdVec2d> groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb) {
-  std::vector<CRdVec2d> piece;
-  RoadSectionUtils::ClipPolylineAtX(ground, xa, false, piece);
-  RoadSectionUtils::ClipPolylineAtX(piece, xb, true, piece);
-  return piece;
+void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PolygonWork& work) {
+  assignLinestring(outline, work.outline);
+  assignLinestring(ground, work.ground);
+  work.crossings.clear();
+  if (!hasPlainPieces(work.ground) || !hasPlainPieces(work.outline)) {
+    boost::geometry::intersection(work.ground, work.outline, work.crossings);
+    return;
+  }
+  // The kernel meets every ground piece with every outline piece, but for repeated points, and
+  // keeps the crossing points of each pair; it passes over pairs whose boxes are apart by more
+  // than its tolerance of a few float epsilons, which can have none. Pairs are met here the same
+  // way, passing over those apart by 0.001 and a thousandth of the outline's largest coordinate.
+  std::vector<FloatPiece> pieces;
+  pieces.reserve(work.outline.size());
+  double largest = 0.0;
+  for (std::size_t j = 0; j + 1 < work.outline.size(); ++j) {
+    const FloatPoint& p = work.outline[j];
+    const FloatPoint& q = work.outline[j + 1];
+    largest = std::max({largest, std::fabs(double{p.x()}), std::fabs(double{p.y()})});
+    if (!isRepeatedPoint(p, q)) pieces.push_back(pieceOf(p, q));
+  }
+  largest = std::max({largest, std::fabs(double{work.outline.back().x()}), std::fabs(double{work.outline.back().y()})});
+  const double margin = 0.001 * (1.0 + largest);
+  FloatPiece box = pieces.front();
+  for (const FloatPiece& q : pieces) {
+    box.lowX = std::min(box.lowX, q.lowX);
+    box.highX = std::max(box.highX, q.highX);
+    box.lowY = std::min(box.lowY, q.lowY);
+    box.highY = std::max(box.highY, q.highY);
+  }
+  for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
+    const FloatPoint& a = work.ground[i];
+    const FloatPoint& b = work.ground[i + 1];
+    if (isRepeatedPoint(a, b)) continue;
+    const FloatPiece p = pieceOf(a, b);
+    if (farApart(p, box, margin)) continue;
+    for (const FloatPiece& q : pieces) {
+      if (!farApart(p, q, margin) && !liesClearlyOnOneSide(q, p)) appendPieceCrossings(p, q, work.crossings);
+    }
+  }
 }
 
-std::vector<CRdVec2d> designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb) {
-  std::vector<CRdVec2d> piece;
+void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
+  if (line.empty()) return;
+  std::size_t k = 0;
+  // A line with x strictly between its ends always has such a piece; the search is bounded
+  // all the same, for lines whose x are not numbers.
+  const bool inside = line.front().x < x && x < line.back().x && findPieceAt(line, x, k);
+  CRdVec2d cut;
+  if (inside) {
+    const CRdVec2d& p = line[k];
+    const CRdVec2d& q = line[k + 1];
+    cut = CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
+  }
+  if (!keepLeft && inside) out.push_back(cut);
+  for (const CRdVec2d& p : line) {
+    if (keepLeft ? p.x < x : p.x > x) out.push_back(p);
+  }
+  if (keepLeft && inside) out.push_back(cut);
+}
+
+void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work) {
+  work.rightOfA.reserve(ground.size() + 1);
+  work.ground.reserve(ground.size() + 2);
+  work.rightOfA.clear();
+  appendClipped(ground, xa, false, work.rightOfA);
+  work.ground.clear();
+  appendClipped(work.rightOfA, xb, true, work.ground);
+}
+
+void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece) {
+  piece.clear();
   std::copy_if(outline.begin(), outline.end(), std::back_inserter(piece),
                [xa, xb](const CRdVec2d& p) { return xa - kSplitMerge < p.x && p.x < xb + kSplitMerge; });
-  return piece;
 }
 
 }  // namespace detail

@@ -32,28 +32,29 @@ inline FloatPoint make(const CRdVec2d& p) {
   return boost::geometry::make<FloatPoint>(boost::numeric_cast<float>(p.x), boost::numeric_cast<float>(p.y));
 }
 
-// The linestring through the points of `line`, in order.
-inline FloatLinestring makeLinestring(const std::vector<CRdVec2d>& line) {
-  FloatLinestring result;
-  for (const CRdVec2d& p : line) boost::geometry::append(result, make(p));
-  boost::geometry::correct(result);
-  return result;
-}
+// The buffers of the polygon kernel that a caller reuses from call to call.
+struct PolygonWork {
+  FloatLinestring ground;
+  FloatLinestring outline;
+  FloatPoints crossings;
+  FloatPolygon polygon;
+};
 
-// The crossing points of two polylines.
-inline FloatPoints crossingPoints(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
-  FloatPoints result;
-  boost::geometry::intersection(makeLinestring(a), makeLinestring(b), result);
-  return result;
-}
+// The crossing points of a ground line and an outline into work.crossings (replaced), as the
+// kernel's intersection of their two linestrings gives them. Only the stretch of the ground whose
+// pieces come near the outline's box, with two pieces more at either end, is handed to the kernel:
+// the kernel meets two pieces only where their boxes meet, so a piece farther away adds no point.
+void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PolygonWork& work);
 
 // Area of the ring through the points of `a` in order and then those of `b` in reverse order,
 // closed by repeating the first point when needed: 1/2 * sum (x_k + x_k+1) * (y_k - y_k+1),
 // accumulated in double from the float coordinates. Positive when the ring runs clockwise, that is
 // when `a` (left to right) lies above `b`; 0 for a ring of fewer than four points after closing.
-inline double closedRingArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b) {
-  FloatPolygon polygon;
+// The ring is built in `polygon`, which is replaced.
+inline double closedRingArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d>& b, FloatPolygon& polygon) {
   auto& ring = polygon.outer();
+  ring.clear();
+  ring.reserve(a.size() + b.size() + 1);
   for (const CRdVec2d& p : a) ring.push_back(make(p));
   for (auto it = b.rbegin(); it != b.rend(); ++it) ring.push_back(make(*it));
   if (!ring.empty() && !boost::geometry::equals(ring.front(), ring.back())) ring.push_back(ring.front());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PavixCore/CRBSection.h"
+#include "Quillet/detail/GeometryTypes.h"
 #include "Zorit/CRdVec2d.h"
 
 namespace pavix {
@@ -49,11 +50,24 @@ namespace detail {
 // above the one kept before it.
 std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const std::vector<float>& crossingXs);
 
-// The ground between xa and xb: clipped at xa keeping the right part, then at xb keeping the left.
-std::vector<CRdVec2d> groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb);
+// ClipPolylineAtX into a distinct output: appends the clipped points to `out`.
+void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
 
-// The outline points with xa - 0.01 < x < xb + 0.01, in outline order.
-std::vector<CRdVec2d> designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb);
+// The buffers that measuring one section reuses from piece to piece, so that it allocates only
+// while they grow.
+struct PieceWork {
+  std::vector<CRdVec2d> rightOfA;  // the ground clipped at a piece's left end
+  std::vector<CRdVec2d> ground;    // the ground piece
+  std::vector<CRdVec2d> design;    // the design piece
+  PolygonWork polygon;
+};
+
+// The ground between xa and xb into work.ground (replaced): clipped at xa keeping the right part,
+// then at xb keeping the left.
+void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work);
+
+// The outline points with xa - 0.01 < x < xb + 0.01, in outline order, into `piece` (replaced).
+void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece);
 
 }  // namespace detail
 }  // namespace pavix

@@ -2,6 +2,7 @@
 #include "PavixCore/CRBSection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "PavixCore/StandinSectionLine.h"
@@ -20,17 +21,29 @@ struct Piece {
   CRdVec2d b;
 };
 
+// Whether the left ends are numbers in ascending order.
+bool leftEndsInOrder(const std::vector<Piece>& pieces) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (std::isnan(pieces[i].a.x) || (i > 0 && pieces[i].a.x < pieces[i - 1].a.x)) return false;
+  }
+  return true;
+}
+
 // The code-36 lines as pieces running left to right, ordered by their left end (lines of equal
 // left x keep the order in which they were added).
 std::vector<Piece> groundPieces(const std::vector<std::shared_ptr<ISectionLine>>& lines) {
   std::vector<Piece> pieces;
+  pieces.reserve(lines.size());
   for (const auto& line : lines) {
     if (!line || !line->HasCode(ISectionLine::GroundLine)) continue;
     Piece piece{toVec(line->StartPoint()), toVec(line->EndPoint())};
     if (piece.a.x > piece.b.x) std::swap(piece.a, piece.b);
     pieces.push_back(piece);
   }
-  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
+  // Ground lines usually come in order already, and a stable sort leaves ordered numbers as they are.
+  if (!leftEndsInOrder(pieces)) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
+  }
   return pieces;
 }
 
@@ -86,7 +99,9 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
 
 bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
   ground.clear();
-  for (Piece piece : groundPieces(lines_)) {
+  const std::vector<Piece> pieces = groundPieces(lines_);
+  ground.reserve(pieces.size() + 1);
+  for (Piece piece : pieces) {
     // A vertical piece may be stored either way round; turn it to continue the chain.
     if (!ground.empty() && piece.b == ground.back() && piece.a != ground.back()) std::swap(piece.a, piece.b);
     if (ground.empty() || piece.a != ground.back()) ground.push_back(piece.a);
