@@ -181,6 +181,14 @@ class CurveTableWalk {
     row.cell(kDistanceFromPreviousJd) = distanceText(previousJd_.distanceTo(jd), decimals_);
   }
 
+  // What the next unit's row measures from: the JD just passed, the end of its curve and the
+  // direction there.
+  void passJd(const OdGePoint3d& jd, const OdGePoint3d& curveEnd, double direction) {
+    previousJd_ = jd;
+    previousCurveEnd_ = curveEnd;
+    previousDirection_ = direction;
+  }
+
   static bool hasElements(const CCurveData& unit) { return !unit.arrElements.isEmpty(); }
   static OdGePoint3d firstStart(const CCurveData& unit) { return unit.arrElements.first().ptStart; }
   static OdGePoint3d lastEnd(const CCurveData& unit) { return unit.arrElements.last().ptEnd; }
@@ -214,8 +222,7 @@ class CurveTableWalk {
     if (!hasElements(unit)) return row;
     const OdGePoint3d end = lastEnd(unit);
     setCoordinates(row, end);
-    row.cell(kStraightBefore) = distanceText(previousCurveEnd_.distanceTo(end), decimals_);
-    row.cell(kDistanceFromPreviousJd) = distanceText(previousJd_.distanceTo(end), decimals_);
+    setDistances(row, end, end);
     return row;
   }
 
@@ -270,9 +277,7 @@ class CurveTableWalk {
     setCoordinates(row, point);
     setTurningAngle(row, previousDirection_, d, nullptr);
     setDistances(row, point, point);
-    previousJd_ = point;
-    previousCurveEnd_ = point;
-    previousDirection_ = d;
+    passJd(point, point, d);
     return true;
   }
 
@@ -286,9 +291,7 @@ class CurveTableWalk {
     const bool noStake = kindOne && unit.nCurveType == kCurveTypeNoExternal;
     if (tangentsKnown && !noStake) row.cell(kStake) = stake(unitStart + t1);
     setDistances(row, firstStart(unit), unit.ptJD);
-    previousJd_ = unit.ptJD;
-    previousDirection_ = d;
-    previousCurveEnd_ = lastEnd(unit);
+    passJd(unit.ptJD, lastEnd(unit), d);
   }
 
   // The one row of a curve about two JDs; the tangents become those from J1 and J2. Returns the
@@ -315,9 +318,7 @@ class CurveTableWalk {
       row.cell(kDistanceFromPreviousJd) =
           joinLines({numberText(fromPrevious, kTwoJdDistanceDecimals), numberText(between, kTwoJdDistanceDecimals)});
     }
-    previousJd_ = unit.ptJ2;
-    previousDirection_ = d;
-    previousCurveEnd_ = lastEnd(unit);
+    passJd(unit.ptJ2, lastEnd(unit), d);
     return between;
   }
 
@@ -414,8 +415,7 @@ class CurveTableWalk {
     setCoordinates(row, unit.ptJ1);
     if (tangentsKnown) row.cell(kStake) = stake(unitStart + t1);
     elementAtJd(row, unit.ptJ1, first, unitStart);
-    row.cell(kStraightBefore) = distanceText(previousCurveEnd_.distanceTo(first.ptStart), decimals_);
-    row.cell(kDistanceFromPreviousJd) = distanceText(previousJd_.distanceTo(unit.ptJ1), decimals_);
+    setDistances(row, first.ptStart, unit.ptJ1);
     setTwoJdAngles(row, t, unit.dAlpha, d - t * unit.dAlpha);
     made.push_back(row);
 
@@ -427,10 +427,7 @@ class CurveTableWalk {
     row.cell(kDistanceFromPreviousJd) = distanceText(unit.ptJ1.distanceTo(unit.ptJ2), decimals_);
     setTwoJdAngles(row, unit.nCurveType == kCurveTypeReversedTwoJd ? -t : t, unit.dBeta, d);
     made.push_back(row);
-
-    previousJd_ = unit.ptJ2;
-    previousCurveEnd_ = lastEnd(unit);
-    previousDirection_ = d;
+    passJd(unit.ptJ2, lastEnd(unit), d);
   }
 
   // The cells of one JD of a two-JD curve type from its element starting at stake `from`: A, L,
