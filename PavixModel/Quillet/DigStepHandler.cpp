@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <QtCore/QDebug>
 
@@ -65,6 +66,38 @@ bool holdsPointNear(const std::vector<CRdVec2d>& line, const CRdVec2d& p) {
                      [&p](const CRdVec2d& q) { return detail::samePointWithin(p, q, kPointTolerance); });
 }
 
+// Points gathered once each (within 0.001), in the order they come. While they come in ascending
+// x, as the points of a ground line do, only the last few can be near a new one: a point more than
+// twice the tolerance to the left of it rules out all before it, so the search stops there.
+class PointSet {
+ public:
+  bool empty() const { return points_.empty(); }
+
+  void add(const CRdVec2d& p) {
+    if (holdsNear(p)) return;
+    if (std::isnan(p.x) || (!points_.empty() && p.x < points_.back().x)) ascending_ = false;
+    points_.push_back(p);
+  }
+
+  // The points gathered; the set is empty afterwards.
+  std::vector<CRdVec2d> take() {
+    ascending_ = true;
+    return std::exchange(points_, {});
+  }
+
+ private:
+  bool holdsNear(const CRdVec2d& p) const {
+    if (!ascending_ || std::isnan(p.x)) return holdsPointNear(points_, p);
+    for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
+      if (it->x < p.x - 2.0 * kPointTolerance) return false;
+      if (detail::samePointWithin(p, *it, kPointTolerance)) return true;
+    }
+    return false;
+  }
+
+  std::vector<CRdVec2d> points_;
+  bool ascending_ = true;
+};
 // The x of the level crossing in height mode: the one crossing, or of several the nearest one
 // beyond lastX, but no farther than the interval's end. False when no crossing can be used.
 bool levelCrossingX(const std::vector<CRdVec2d>& crossings, double lastX, double endX, double& x) {
@@ -92,9 +125,6 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
   return s > minSlope - kSlopeWidening && s < maxSlope + kSlopeWidening;
 }
 
-void appendIfNew(std::vector<CRdVec2d>& run, const CRdVec2d& p) {
-  if (!holdsPointNear(run, p)) run.push_back(p);
-}
 
 // The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
 // indices outside the point list dropped and consecutive repeats collapsed.
@@ -196,22 +226,23 @@ bool AutoCaclStepArr(std::vector<CRdVec2d>& stairs, const std::vector<CRdVec2d>&
 }
 
 std::vector<CRdVec2d> GetInnerPoints(const std::vector<CRdVec2d>& run) {
-  std::vector<CRdVec2d> inner;
-  if (run.empty()) return inner;
+  PointSet inner;
+  if (run.empty()) return inner.take();
   const CRdVec2d& f = run.front();
   const CRdVec2d& l = run.back();
   for (const CRdVec2d& p : run) {
     const bool between = l.x > f.x ? (p.x - f.x > kPointTolerance && l.x - p.x > kPointTolerance)
                                    : (p.x - l.x > kPointTolerance && f.x - p.x > kPointTolerance);
-    if (between) appendIfNew(inner, p);
+    if (between) inner.add(p);
   }
-  return inner;
+  return inner.take();
 }
 
 std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, double width) {
   std::vector<CRdVec2d> stepPts;
   if (points.empty()) return stepPts;
   const std::vector<int> keys = detail::keyIndices(points);
+  std::vector<CRdVec2d> hits;
   for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
     const int a = keys[k];
     const int b = keys[k + 1];
@@ -219,7 +250,7 @@ std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, do
     if (isFlatPair(points, a, b)) continue;
     const int m = wholeSteps(std::fabs(points[a].x - points[b].x), width);
     for (int j = 1; j <= m; ++j) {
-      std::vector<CRdVec2d> hits;
+      hits.clear();
       const CRdVec2d sample(points[a].x + j * width, 0.0);
       if (UniversalTools::GetVerProjectivePointOnSurface(sample, points, hits) == 1) {
         stepPts.push_back(hits.front());
@@ -237,6 +268,7 @@ std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, d
   std::vector<CRdVec2d> stepPts;
   if (points.empty()) return stepPts;
   const std::vector<int> keys = detail::keyIndices(points);
+  std::vector<CRdVec2d> hits;
   for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
     const int a = keys[k];
     const int b = keys[k + 1];
@@ -247,7 +279,7 @@ std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, d
     double lastX = points[a].x;
     for (int j = 1; j <= m; ++j) {
       const double y = points[a].y + j * step;
-      std::vector<CRdVec2d> hits;
+      hits.clear();
       if (UniversalTools::GetHorProjectivePointOnSurface(CRdVec2d(0.0, y), points, hits) == 0) {
         writeDebugLine("Error...");
         continue;
@@ -299,17 +331,16 @@ void FilterStepSegments(std::vector<std::vector<CRdVec2d>>& segments, double min
   std::vector<std::vector<CRdVec2d>> runs;
   for (const auto& segment : segments) {
     if (segment.size() < 2) continue;
-    std::vector<CRdVec2d> run;
+    PointSet run;
     for (std::size_t i = 0; i + 1 < segment.size(); ++i) {
       if (hasSlopeInBand(segment[i], segment[i + 1], minSlope, maxSlope)) {
-        appendIfNew(run, segment[i]);
-        appendIfNew(run, segment[i + 1]);
+        run.add(segment[i]);
+        run.add(segment[i + 1]);
       } else if (!run.empty()) {
-        runs.push_back(std::move(run));
-        run.clear();
+        runs.push_back(run.take());
       }
     }
-    if (!run.empty()) runs.push_back(std::move(run));
+    if (!run.empty()) runs.push_back(run.take());
   }
   segments = std::move(runs);
 }

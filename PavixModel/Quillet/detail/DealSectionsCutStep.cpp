@@ -20,6 +20,12 @@ SectionPoint toSectionPoint(const CRdVec2d& p) {
   return SectionPoint{boost::numeric_cast<float>(p.x), boost::numeric_cast<float>(p.y)};
 }
 
+bool holdsCutStepLine(const CRBSection& section) {
+  const auto& lines = section.GetLines();
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const auto& line) { return line && line->HasCode(ISectionLine::CutStepLine); });
+}
+
 void addStepLines(CRBSection& section, const std::vector<std::vector<CRdVec2d>>& steps) {
   for (const auto& stairs : steps) {
     for (std::size_t i = 0; i + 1 < stairs.size(); ++i) {
@@ -35,12 +41,17 @@ bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections) {
   const double lo = std::min(info.startStake, info.endStake);
   const double hi = std::max(info.startStake, info.endStake);
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    // The copy is what gets cleared and read; the steps land in the array's own section.
-    CRBSection copy = sections.at(i);
-    const double stake = copy.Stake();
+    const double stake = sections.at(i).Stake();
     if (!(lo <= stake && stake <= hi)) continue;
     std::vector<std::vector<CRdVec2d>> steps;
-    DealStakeCutStep(info, copy, steps);
+    // A copy is what gets cleared and read; the steps land in the array's own section. Clearing a
+    // section without cut-step lines changes nothing, so such a section is read as it is.
+    if (holdsCutStepLine(sections.at(i))) {
+      CRBSection copy = sections.at(i);
+      DealStakeCutStep(info, copy, steps);
+    } else {
+      DealStakeCutStep(info, sections.at(i), steps);
+    }
     addStepLines(sections.GetSection(stake, kStakeTolerance), steps);
   }
   return true;

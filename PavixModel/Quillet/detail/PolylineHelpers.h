@@ -22,8 +22,20 @@ inline bool samePointWithin(const CRdVec2d& p, const CRdVec2d& q, double t) {
 // order is exactly that of a < b.
 inline bool lessX(double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); }
 
-// Ascending x, compared on x alone; the order of points with equal x is left open.
+// Whether the x of the line are numbers in strictly ascending order: the only order a sort by x
+// can give it then.
+inline bool strictlyAscendingX(const std::vector<CRdVec2d>& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (std::isnan(line[i].x) || (i > 0 && !(line[i - 1].x < line[i].x))) return false;
+  }
+  return true;
+}
+
+// Ascending x, compared on x alone; the order of points with equal x is left open. A line already
+// in strictly ascending order (the usual ground line) is left as it is, which is what the sort
+// would make of it.
 inline void sortByX(std::vector<CRdVec2d>& line) {
+  if (strictlyAscendingX(line)) return;
   std::sort(line.begin(), line.end(), [](const CRdVec2d& a, const CRdVec2d& b) { return lessX(a.x, b.x); });
 }
 
