@@ -12,4 +12,8 @@ class BuildError : public std::runtime_error {
   explicit BuildError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// `value` as the builders' messages write it: as a stream writes a double by default (six
+// significant digits), with a '.' whatever the process locale.
+std::string messageNumber(double value);
+
 }  // namespace quillet::builders

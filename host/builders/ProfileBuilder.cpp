@@ -2,7 +2,6 @@
 #include "builders/ProfileBuilder.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "Profile/CProfiles.h"
@@ -14,23 +13,16 @@ namespace {
 
 std::string pointName(std::size_t index) { return "profile point " + std::to_string(index + 1); }
 
-std::string number(double value) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << value;
-  return text.str();
-}
-
 void checkValues(const std::vector<GradePoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const GradePoint& p = points[i];
     if (!std::isfinite(p.stake) || !std::isfinite(p.elevation) || !std::isfinite(p.radius)) {
       throw BuildError(pointName(i) + ": stake, elevation and radius must be finite numbers");
     }
-    if (p.radius < 0.0) throw BuildError(pointName(i) + ": radius " + number(p.radius) + " must not be negative");
+    if (p.radius < 0.0) throw BuildError(pointName(i) + ": radius " + messageNumber(p.radius) + " must not be negative");
     if (i > 0 && p.stake <= points[i - 1].stake) {
-      throw BuildError(pointName(i) + ": stake " + number(p.stake) + " must be greater than the previous stake " +
-                       number(points[i - 1].stake));
+      throw BuildError(pointName(i) + ": stake " + messageNumber(p.stake) + " must be greater than the previous stake " +
+                       messageNumber(points[i - 1].stake));
     }
   }
 }
@@ -46,9 +38,9 @@ void checkCurvesFit(const pavix::CDesignProfile& profile) {
     if (!profile.GetRET(j, radius, external, tangent)) tangent = 0.0;
     const double run = points[j].stake - points[j - 1].stake;
     if (previousTangent + tangent > run) {
-      throw BuildError(pointName(static_cast<std::size_t>(j)) + ": its vertical curve (tangent " + number(tangent) +
+      throw BuildError(pointName(static_cast<std::size_t>(j)) + ": its vertical curve (tangent " + messageNumber(tangent) +
                        ") overlaps the one before it or passes the previous point (tangent " +
-                       number(previousTangent) + ", distance " + number(run) + ")");
+                       messageNumber(previousTangent) + ", distance " + messageNumber(run) + ")");
     }
     previousTangent = tangent;
   }

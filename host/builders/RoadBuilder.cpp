@@ -1,7 +1,7 @@
 // Roads from a short description: segments with band schemes and superelevation objects.
 #include "builders/RoadBuilder.h"
 
-#include <sstream>
+#include <string>
 
 #include "PavixCore/StandinDatabase.h"
 #include "Road/GetBandScheme.h"
@@ -10,13 +10,6 @@
 namespace quillet::builders {
 
 namespace {
-
-std::string number(double value) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << value;
-  return text.str();
-}
 
 std::string ordinal(const char* what, std::size_t index) { return std::string(what) + " " + std::to_string(index + 1); }
 
@@ -75,12 +68,12 @@ void RoadBuilder::checkSegments() const {
     const Segment& s = segments_[i];
     if (!s.scheme) throw BuildError(ordinal("road segment", i) + ": it has no band scheme");
     if (s.stop < s.start) {
-      throw BuildError(ordinal("road segment", i) + ": stop stake " + number(s.stop) + " lies before start stake " +
-                       number(s.start));
+      throw BuildError(ordinal("road segment", i) + ": stop stake " + messageNumber(s.stop) + " lies before start stake " +
+                       messageNumber(s.start));
     }
     if (i > 0 && s.start < segments_[i - 1].stop) {
-      throw BuildError(ordinal("road segment", i) + ": start stake " + number(s.start) +
-                       " lies before the previous segment's stop stake " + number(segments_[i - 1].stop));
+      throw BuildError(ordinal("road segment", i) + ": start stake " + messageNumber(s.start) +
+                       " lies before the previous segment's stop stake " + messageNumber(segments_[i - 1].stop));
     }
   }
 }
@@ -93,7 +86,7 @@ void RoadBuilder::checkSuperelevations() const {
     const std::vector<SuperelevationPoint>& points = superelevations_[k];
     for (std::size_t i = 0; i < points.size(); ++i) {
       const std::string where = ordinal("superelevation", k) + ", " + ordinal("section", i) + " (stake " +
-                                number(points[i].stake) + ")";
+                                messageNumber(points[i].stake) + ")";
       if (i > 0 && points[i].stake < points[i - 1].stake) throw BuildError(where + ": out of stake order");
       const pavix::CRDBandScheme* scheme = pavix::GetBandScheme(&segmentsOnly, points[i].stake);
       if (!scheme) throw BuildError(where + ": no road segment holds its stake");
