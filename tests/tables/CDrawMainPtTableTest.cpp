@@ -59,13 +59,7 @@ TEST_F(CDrawMainPtTableGetData, SymmetricCurveMatchesClosedForm) {
 
 TEST_F(CDrawMainPtTableGetData, RangeBoundsIncludeTheTolerance) {
   // The only interesting stake is the start, 0: start - 0.001 and end + 0.001 are exact there.
-  struct Case {
-    const char* name;
-    double start;
-    double end;
-    int rows;
-  };
-  const Case cases[] = {
+  const StakeRangeCase cases[] = {
       {"start bound at 0.001 above the stake", 0.001, 50.0, 1},
       {"start bound further above", 0.0011, 50.0, 0},
       {"end bound at 0.001 below the stake", -5.0, -0.001, 1},
@@ -73,7 +67,7 @@ TEST_F(CDrawMainPtTableGetData, RangeBoundsIncludeTheTolerance) {
       {"empty range far away", 500.0, 600.0, 0},
   };
   auto axis = straightAxis(100.0, 0.0);
-  for (const Case& c : cases) {
+  for (const StakeRangeCase& c : cases) {
     SCOPED_TRACE(c.name);
     Rows rows;
     EXPECT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, c.start, c.end));

@@ -161,20 +161,14 @@ TEST_F(CPlanerLineTableGetData, PartialRangeKeepsTheDirectionsOfSkippedElements)
 
 TEST_F(CPlanerLineTableGetData, StartStakeMustLieStrictlyInsideTheWidenedRange) {
   // One straight starting at 0: the widened bounds 0.01 - 0.01 and -0.01 + 0.01 are exactly 0.
-  struct Case {
-    const char* name;
-    double start;
-    double end;
-    int rows;
-  };
-  const Case cases[] = {
+  const StakeRangeCase cases[] = {
       {"start bound exactly at the stake", 0.01, 50.0, 0},
       {"starts 0.005 before the range", 0.005, 50.0, 1},
       {"end bound exactly at the stake", -5.0, -0.01, 0},
       {"end bound 0.005 short of the stake", -5.0, -0.005, 1},
   };
   auto axis = straightAxis(100.0, 0.0);
-  for (const Case& c : cases) {
+  for (const StakeRangeCase& c : cases) {
     SCOPED_TRACE(c.name);
     CPlanerLineTable table;
     Rows rows;

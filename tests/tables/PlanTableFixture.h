@@ -39,6 +39,14 @@ class PlanTableTest : public ::testing::Test {
 
 inline std::wstring text(const CZelString& s) { return s.str(); }
 
+// A stake range handed to a table and the number of rows it must give.
+struct StakeRangeCase {
+  const char* name;
+  double start;
+  double end;
+  int rows;
+};
+
 // The alignment of `elements` from the origin heading `direction` (radians, counter-clockwise from +X).
 inline std::unique_ptr<CRDAxis> axisOfElements(double direction, std::vector<quillet::builders::ElementSpec> elements) {
   quillet::builders::ElementDesign design;
