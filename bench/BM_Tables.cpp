@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kDecimals = 3;
 
-quillet::bench::TableWorld& world() {
-  static quillet::bench::TableWorld w;
-  return w;
-}
+// The road, made in main before the benchmarks run and put away after them, while the stand-in
+// host it lives in still exists.
+quillet::bench::TableWorld* theWorld = nullptr;
+quillet::bench::TableWorld& world() { return *theWorld; }
 
 void BM_CDrawHCurveTable_GetData(benchmark::State& state) {
   quillet::bench::runTable<PQX_STRUCT>(
@@ -63,4 +63,11 @@ BENCHMARK(BM_CPlanerLineTable_GetData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CDrawVCurveTable_GetData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CDrawSuperElevTable_GetData)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  quillet::bench::TableWorld world;
+  theWorld = &world;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

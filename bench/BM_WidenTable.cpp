@@ -9,14 +9,24 @@
 
 namespace {
 
+// The road, made in main before the benchmark runs and put away after it, while the stand-in host
+// it lives in still exists.
+quillet::bench::TableWorld* theWorld = nullptr;
+
 void BM_CDrawWidenTable_GetData(benchmark::State& state) {
-  static quillet::bench::TableWorld world;
   quillet::bench::runTable<ROADWIDEN_STRUCT>(
-      state, [](auto& out) { return CDrawWidenTable::GetData(*world.axis, 3, out, 0.0, world.end); });
+      state, [](auto& out) { return CDrawWidenTable::GetData(*theWorld->axis, 3, out, 0.0, theWorld->end); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_CDrawWidenTable_GetData)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  quillet::bench::TableWorld world;
+  theWorld = &world;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
