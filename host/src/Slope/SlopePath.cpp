@@ -47,26 +47,25 @@ std::vector<CRdVec2d> walk(const CRdVec2d& edge, int outwards, int rise, const C
   std::vector<CRdVec2d> path{edge};
   const bool berms = form.bermWidth > 0.0 && form.bermInterval > 0.0;
   CRdVec2d at = edge;
+  // Extends the path from `at` to `to`; true when it meets the ground on the way, the path then
+  // ending at the crossing.
+  const auto meetsGroundTowards = [&](const CRdVec2d& to) {
+    CRdVec2d hit;
+    if (ground && firstCrossing(at, to, *ground, hit)) {
+      path.push_back(hit);
+      return true;
+    }
+    path.push_back(to);
+    at = to;
+    return false;
+  };
   double covered = 0.0;
-  CRdVec2d hit;
   for (int stage = 0; stage < kMaxStages && covered < height; ++stage) {
     const double h = berms ? std::min(form.bermInterval, height - covered) : height - covered;
-    const CRdVec2d slopeEnd{at.x + outwards * form.ratio * h, at.y + rise * h};
-    if (ground && firstCrossing(at, slopeEnd, *ground, hit)) {
-      path.push_back(hit);
-      return path;
-    }
-    path.push_back(slopeEnd);
-    at = slopeEnd;
+    if (meetsGroundTowards({at.x + outwards * form.ratio * h, at.y + rise * h})) return path;
     covered += h;
     if (!berms || covered >= height) continue;
-    const CRdVec2d bermEnd{at.x + outwards * form.bermWidth, at.y};
-    if (ground && firstCrossing(at, bermEnd, *ground, hit)) {
-      path.push_back(hit);
-      return path;
-    }
-    path.push_back(bermEnd);
-    at = bermEnd;
+    if (meetsGroundTowards({at.x + outwards * form.bermWidth, at.y})) return path;
   }
   if (ground) return {};
   return path;
