@@ -190,10 +190,11 @@ void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<C
                         std::vector<std::vector<CRdVec2d>>& segments) {
   segments.clear();
   detail::PieceWork work;
+  const bool inOrder = detail::ascendingX(ground);
   detail::crossingPoints(ground, outline, work.polygon);
   if (work.polygon.crossings.empty()) {
     if (ground.empty() || outline.empty()) return;
-    detail::groundPiece(ground, outline.front().x, outline.back().x, work);
+    detail::groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
     if (detail::closedRingArea(work.ground, outline, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
     return;
   }
@@ -202,7 +203,7 @@ void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<C
   for (const detail::FloatPoint& p : work.polygon.crossings) crossingXs.push_back(p.x());
   const std::vector<float> splits = detail::splitPositions(outline, crossingXs);
   for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
-    detail::groundPiece(ground, splits[i], splits[i + 1], work);
+    detail::groundPiece(ground, splits[i], splits[i + 1], work, inOrder);
     detail::designPiece(outline, splits[i], splits[i + 1], work.design);
     if (detail::closedRingArea(work.ground, work.design, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
   }

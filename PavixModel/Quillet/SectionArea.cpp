@@ -171,6 +171,13 @@ void appendPieceCrossings(const FloatPiece& p, const FloatPiece& q, detail::Floa
   for (std::size_t i = 0; i < result.count; ++i) out.push_back(result.intersections[i]);
 }
 
+// The point at x on the piece k of a line.
+CRdVec2d pointOnPiece(const std::vector<CRdVec2d>& line, std::size_t k, double x) {
+  const CRdVec2d& p = line[k];
+  const CRdVec2d& q = line[k + 1];
+  return CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
+}
+
 // The first piece k of a line with x_k < x <= x_k+1; false when there is none.
 bool findPieceAt(const std::vector<CRdVec2d>& line, double x, std::size_t& k) {
   for (k = 0; k + 1 < line.size(); ++k) {
@@ -330,16 +337,17 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
   double fill = 0.0;
   double cut = 0.0;
   detail::PieceWork work;
+  const bool inOrder = detail::ascendingX(ground);
   const std::vector<float> crossings = crossingXs(ground, outline, work.polygon);
   if (crossings.empty()) {
-    detail::groundPiece(ground, outline.front().x, outline.back().x, work);
+    detail::groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
     storeFillDig(detail::closedRingArea(work.ground, outline, work.polygon.polygon), &fill, &cut);
   } else {
     const std::vector<float> splits = detail::splitPositions(outline, crossings);
     for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
       double pieceFill = 0.0;
       double pieceCut = 0.0;
-      detail::groundPiece(ground, splits[i], splits[i + 1], work);
+      detail::groundPiece(ground, splits[i], splits[i + 1], work, inOrder);
       detail::designPiece(outline, splits[i], splits[i + 1], work.design);
       storeFillDig(detail::closedRingArea(work.ground, work.design, work.polygon.polygon), &pieceFill, &pieceCut);
       fill += pieceFill;
@@ -435,25 +443,42 @@ void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, s
   // A line with x strictly between its ends always has such a piece; the search is bounded
   // all the same, for lines whose x are not numbers.
   const bool inside = line.front().x < x && x < line.back().x && findPieceAt(line, x, k);
-  CRdVec2d cut;
-  if (inside) {
-    const CRdVec2d& p = line[k];
-    const CRdVec2d& q = line[k + 1];
-    cut = CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
-  }
-  if (!keepLeft && inside) out.push_back(cut);
+  if (!keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
   for (const CRdVec2d& p : line) {
     if (keepLeft ? p.x < x : p.x > x) out.push_back(p);
   }
-  if (keepLeft && inside) out.push_back(cut);
+  if (keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
 }
 
-void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work) {
+void appendClippedInOrder(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
+  if (line.empty()) return;
+  // The points left of x are those before the first point at or beyond x, the points right of x
+  // those from the first point beyond x on; the first piece with x_k < x <= x_k+1 ends at the former.
+  const auto left = std::lower_bound(line.begin(), line.end(), x, [](const CRdVec2d& p, double v) { return p.x < v; });
+  const auto right = std::upper_bound(line.begin(), line.end(), x, [](double v, const CRdVec2d& p) { return v < p.x; });
+  const bool inside = line.front().x < x && x < line.back().x;
+  const std::size_t k = static_cast<std::size_t>(left - line.begin()) - 1;
+  if (!keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
+  if (keepLeft) {
+    out.insert(out.end(), line.begin(), left);
+  } else {
+    out.insert(out.end(), right, line.end());
+  }
+  if (keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
+}
+
+void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder) {
   work.rightOfA.reserve(ground.size() + 1);
   work.ground.reserve(ground.size() + 2);
   work.rightOfA.clear();
-  appendClipped(ground, xa, false, work.rightOfA);
   work.ground.clear();
+  if (inOrder) {
+    // The ground right of xa starts with the point at xa, so it is in order as well.
+    appendClippedInOrder(ground, xa, false, work.rightOfA);
+    appendClippedInOrder(work.rightOfA, xb, true, work.ground);
+    return;
+  }
+  appendClipped(ground, xa, false, work.rightOfA);
   appendClipped(work.rightOfA, xb, true, work.ground);
 }
 

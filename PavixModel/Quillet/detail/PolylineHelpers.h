@@ -22,6 +22,14 @@ inline bool samePointWithin(const CRdVec2d& p, const CRdVec2d& q, double t) {
 // order is exactly that of a < b.
 inline bool lessX(double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); }
 
+// Whether the x of the line are numbers in ascending order (equal neighbours allowed).
+inline bool ascendingX(const std::vector<CRdVec2d>& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (std::isnan(line[i].x) || (i > 0 && line[i].x < line[i - 1].x)) return false;
+  }
+  return true;
+}
+
 // Whether the x of the line are numbers in strictly ascending order: the only order a sort by x
 // can give it then.
 inline bool strictlyAscendingX(const std::vector<CRdVec2d>& line) {

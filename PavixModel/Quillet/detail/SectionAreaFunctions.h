@@ -62,9 +62,12 @@ struct PieceWork {
   PolygonWork polygon;
 };
 
+// appendClipped for a line whose x are numbers in ascending order (ascendingX), found by halving.
+void appendClippedInOrder(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
+
 // The ground between xa and xb into work.ground (replaced): clipped at xa keeping the right part,
-// then at xb keeping the left.
-void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work);
+// then at xb keeping the left. `inOrder` says that ascendingX(ground) holds.
+void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder);
 
 // The outline points with xa - 0.01 < x < xb + 0.01, in outline order, into `piece` (replaced).
 void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece);
