@@ -12,6 +12,9 @@
 
 namespace {
 
+using quillet::test::ShiftAndOffset;
+using quillet::test::shiftAndOffset;
+
 constexpr double kPi = 3.141592653589793;
 constexpr double kSentinel = -12345.0;
 
@@ -55,21 +58,6 @@ CCurveData commonCurve(double radius, double ls1, double ls2, double alpha, int 
   return unit;
 }
 
-// Shift p and tangent offset q of a full transition of length ls onto radius r, from the
-// clothoid's end coordinates (Fresnel series, A^2 = r ls): p = y - r (1 - cos b0), q = x - r sin b0,
-// b0 = ls / 2r.
-struct Shift {
-  double p;
-  double q;
-};
-
-Shift shiftOf(double r, double ls) {
-  if (ls == 0.0) return {0.0, 0.0};
-  const quillet::test::FresnelPair end = quillet::test::fresnelSeries(ls, 1.0L / (r * ls));
-  const double b0 = ls / (2.0 * r);
-  return {static_cast<double>(end.s) - r * (1.0 - std::cos(b0)), static_cast<double>(end.c) - r * std::sin(b0)};
-}
-
 struct CurveCase {
   const char* name;
   double radius;
@@ -91,7 +79,7 @@ TEST(CCurveDataCalcCurveT, SymmetricCurveMatchesClosedForm) {
   for (const CurveCase& c : kSymmetric) {
     SCOPED_TRACE(c.name);
     CCurveData unit = commonCurve(c.radius, c.ls1, c.ls2, c.alpha, c.turn, 0.3);
-    const Shift s = shiftOf(c.radius, c.ls1);
+    const ShiftAndOffset s = shiftAndOffset(c.radius, c.ls1);
     // T = (R + p) tan(a/2) + q, E = (R + p) sec(a/2) - R.
     const double t = (c.radius + s.p) * std::tan(0.5 * c.alpha) + s.q;
     const double e = (c.radius + s.p) / std::cos(0.5 * c.alpha) - c.radius;
@@ -113,8 +101,8 @@ TEST(CCurveDataCalcCurveT, UnsymmetricCurveMatchesClosedForm) {
   for (const CurveCase& c : cases) {
     SCOPED_TRACE(c.name);
     CCurveData unit = commonCurve(c.radius, c.ls1, c.ls2, c.alpha, c.turn, 5.9);
-    const Shift a = shiftOf(c.radius, c.ls1);
-    const Shift b = shiftOf(c.radius, c.ls2);
+    const ShiftAndOffset a = shiftAndOffset(c.radius, c.ls1);
+    const ShiftAndOffset b = shiftAndOffset(c.radius, c.ls2);
     const double r = c.radius;
     // T1 = (R + p2 - (R + p1) cos a) / sin a + q1 and its mirror; the centre lies q1 along the
     // first tangent and R + p1 off it, so E = sqrt((T1 - q1)^2 + (R + p1)^2) - R.
@@ -183,7 +171,7 @@ TEST(CCurveDataCalcEndPt, EndsOnTheOutgoingTangent) {
     SCOPED_TRACE(c.name);
     const double startDir = 0.3;
     CCurveData unit = commonCurve(c.radius, c.ls1, c.ls2, c.alpha, c.turn, startDir);
-    const Shift s = shiftOf(c.radius, c.ls1);
+    const ShiftAndOffset s = shiftAndOffset(c.radius, c.ls1);
     const double t = (c.radius + s.p) * std::tan(0.5 * c.alpha) + s.q;
     // The end direction turns by alpha against the turn (1 is clockwise); the end point is
     // T along the start tangent to the JD, then T along the end tangent.

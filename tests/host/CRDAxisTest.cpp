@@ -15,22 +15,11 @@ namespace {
 
 using quillet::builders::AlignmentDesign;
 using quillet::builders::buildAlignment;
+using quillet::test::ShiftAndOffset;
+using quillet::test::shiftAndOffset;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kSentinel = -12345.0;
-
-// Shift p and offset q of a full transition ls onto radius r from the clothoid's end point
-// (Fresnel series): p = y - r (1 - cos b0), q = x - r sin b0 with b0 = ls / 2r.
-struct Shift {
-  double p;
-  double q;
-};
-
-Shift shiftOf(double r, double ls) {
-  const quillet::test::FresnelPair end = quillet::test::fresnelSeries(ls, 1.0L / (r * ls));
-  const double b0 = ls / (2.0 * r);
-  return {static_cast<double>(end.s) - r * (1.0 - std::cos(b0)), static_cast<double>(end.c) - r * std::sin(b0)};
-}
 
 // Start (0, 0); JD1 (500, 0) with R 400 and transitions of 80, a left turn of 45 degrees; JD2
 // (800, 300) a plain turning point, 45 degrees right; JD3 (1300, 300) with R 300 and transitions
@@ -48,11 +37,11 @@ class CRDAxisTest : public ::testing::Test {
     design.end = OdGePoint3d(1700.0, 0.0, 0.0);
     axis = buildAlignment(design);
 
-    const Shift s1 = shiftOf(400.0, 80.0);
+    const ShiftAndOffset s1 = shiftAndOffset(400.0, 80.0);
     t1 = (400.0 + s1.p) * std::tan(kPi / 8.0) + s1.q;
     alpha3 = std::atan2(3.0, 4.0);
-    const Shift a = shiftOf(300.0, 60.0);
-    const Shift b = shiftOf(300.0, 100.0);
+    const ShiftAndOffset a = shiftAndOffset(300.0, 60.0);
+    const ShiftAndOffset b = shiftAndOffset(300.0, 100.0);
     t3a = (300.0 + b.p - (300.0 + a.p) * std::cos(alpha3)) / std::sin(alpha3) + a.q;
     t3b = (300.0 + a.p - (300.0 + b.p) * std::cos(alpha3)) / std::sin(alpha3) + b.q;
     arc1 = 400.0 * kPi / 4.0 - 80.0;

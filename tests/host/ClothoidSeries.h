@@ -28,6 +28,21 @@ inline FresnelPair fresnelSeries(long double v, long double m) {
   return sum;
 }
 
+// Shift p and tangent offset q of a full transition of length `ls` onto radius `r`, from the
+// clothoid's end point by the series above (A^2 = r ls): p = y - r (1 - cos b0), q = x - r sin b0,
+// b0 = ls / 2r. No transition (ls 0) shifts nothing.
+struct ShiftAndOffset {
+  double p;
+  double q;
+};
+
+inline ShiftAndOffset shiftAndOffset(double r, double ls) {
+  if (ls == 0.0) return {0.0, 0.0};
+  const FresnelPair end = fresnelSeries(ls, 1.0L / (r * ls));
+  const double b0 = ls / (2.0 * r);
+  return {static_cast<double>(end.s) - r * (1.0 - std::cos(b0)), static_cast<double>(end.c) - r * std::sin(b0)};
+}
+
 // A point of the plane curve that starts at the origin heading along +x with curvature
 // k0 + m s (positive to the left), at length s.
 struct PlanOffset {
