@@ -9,12 +9,15 @@
 #include "Axis/CRDAxis.h"
 #include "model/SectionRun.h"
 #include "Pub/Velquin.h"
+#include "writers/LabelLayout.h"
 #include "writers/SvgCanvas.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
 
 namespace {
+
+constexpr double kLabelFont = 10.0;  // pixels, the grade point labels
 
 std::vector<CRdVec2d> alignmentPoints(const CRDAxis& axis, double step) {
   std::vector<CRdVec2d> points;
@@ -162,18 +165,34 @@ std::string profileSvg(HostProject& project) {
   canvas.polyline(pvis, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
   canvas.polyline(design, "stroke:#1f3f9f;stroke-width:1.8");
   const auto& profile = project.project().profile;
+  std::vector<std::string> texts;
+  std::vector<PointLabel> labels;
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const CRdVec2d at(profile[i].stake, profile[i].elevation);
     canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
     std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, 2);
     if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0) label += "  R=" + shortestNumber(profile[i].radius);
-    const char* anchor = i == 0 ? "start" : i + 1 == profile.size() ? "end" : "middle";
     // Sag points lie below their curve, so their label goes below; crests and the ends above.
     const bool sag = i > 0 && i + 1 < profile.size() &&
                      (profile[i + 1].elevation - profile[i].elevation) / (profile[i + 1].stake - profile[i].stake) >
                          (profile[i].elevation - profile[i - 1].elevation) / (profile[i].stake - profile[i - 1].stake);
-    const bool end = i == 0 || i + 1 == profile.size();
-    canvas.text(at, 0, sag ? 16 : end ? -20 : -8, label, "font-size:10px;fill:#c01010", anchor);
+    labels.push_back({canvas.sx(at.x), canvas.sy(at.y), estimatedTextWidth(label, kLabelFont), sag});
+    texts.push_back(label);
+  }
+  LabelArea area;
+  area.left = 2.0;
+  area.right = canvas.width() - 2.0;
+  area.top = SvgCanvas::kLegendLine2 + 4.0;
+  area.bottom = canvas.height() - 2.0;
+  area.fontSize = kLabelFont;
+  const std::vector<PlacedLabel> placed = placeLabels(labels, area);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PlacedLabel& p = placed[i];
+    // A label moved away from its point is tied to it by a thin line to the nearest edge of its box.
+    if (p.displaced)
+      canvas.pixelLine(labels[i].x, labels[i].y, std::clamp(labels[i].x, p.left, p.right),
+                       p.baseline < labels[i].y ? p.bottom : p.top, "stroke:#c01010;stroke-width:0.5");
+    canvas.pixelText(p.x, p.baseline, texts[i], "font-size:10px;fill:#c01010", p.anchor);
   }
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
                    "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed "

@@ -81,6 +81,11 @@ void SvgCanvas::pixelText(double x, double y, const std::string& utf8Text, const
            xmlEscape(utf8Text) + "</text>\n";
 }
 
+void SvgCanvas::pixelLine(double x1, double y1, double x2, double y2, const std::string& style) {
+  body_ += "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) + "\" style=\"" +
+           style + "\"/>\n";
+}
+
 void SvgCanvas::clipPath(const std::string& id, const std::vector<CRdVec2d>& points) {
   defs_ += "<clipPath id=\"" + id + "\"><polygon points=\"" + pointsAttr(points) + "\"/></clipPath>\n";
 }

@@ -42,6 +42,8 @@ class SvgCanvas {
   // Text at a pixel position (titles, legends).
   void pixelText(double x, double y, const std::string& utf8Text, const std::string& style,
                  const std::string& anchor = "start");
+  // A line between two pixel positions.
+  void pixelLine(double x1, double y1, double x2, double y2, const std::string& style);
   // A clip path made of a world polygon, usable by polygon(..., clipId).
   void clipPath(const std::string& id, const std::vector<CRdVec2d>& points);
   // Light grid lines and axis labels every `stepX`/`stepY` world units.

@@ -1,0 +1,45 @@
+// Places the text labels of marked points in a drawing so that no two overlap: each label goes
+// above or below its point, one line further out for every neighbour's label in its way, and stays
+// inside the drawing's width. Pixels throughout, y down (SVG).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace quillet::cli {
+
+struct PointLabel {
+  double x = 0.0;  // the marked point
+  double y = 0.0;
+  double width = 0.0;  // of the text (estimatedTextWidth)
+  bool below = false;  // the side wanted; the other side is taken only when the wanted one has no room
+};
+
+// Where labels may go and how they are spaced.
+struct LabelArea {
+  double left = 0.0, right = 0.0;  // the text stays between these
+  double top = 0.0, bottom = 0.0;  // and between these
+  double fontSize = 10.0;          // a text's box runs from fontSize above its baseline to fontSize / 4 below
+  double lineStep = 13.0;          // baseline distance of stacked labels
+  double gapAbove = 8.0;           // baseline of the nearest label above a point, above the point
+  double gapBelow = 16.0;          // baseline of the nearest label below a point, below the point
+  double padding = 4.0;            // least horizontal space between two labels on one line
+};
+
+struct PlacedLabel {
+  double x = 0.0;            // text position for `anchor`
+  double baseline = 0.0;
+  std::string anchor;        // "start", "middle" or "end"
+  bool displaced = false;    // not next to its point: worth a leader line
+  double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;  // the box it takes
+};
+
+// The labels in order; each is placed clear of the ones before it, on the first free line on its
+// wanted side (nearest first), else the first free line on the other side, else next to its point
+// (when the area has no free line at all).
+std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const LabelArea& area);
+
+// A generous width of `utf8Text` in the drawings' sans-serif font at `fontSize` pixels: 0.62 em a
+// character (digits and capitals are about 0.6 em).
+double estimatedTextWidth(const std::string& utf8Text, double fontSize);
+
+}  // namespace quillet::cli
