@@ -49,6 +49,24 @@ TEST(ProjectReader, ElementsWithStraightEnds) {
   EXPECT_EQ(p.elementDesign.elements[3].endRadius, quillet::builders::kStraightEnd);
 }
 
+TEST(ProjectReader, PartsFromLandXmlFiles) {
+  const auto p = readProjectText("/data/roads/p.json", R"({
+    "alignment": {"landxml": "m3/road.xml", "landxmlName": "M3"},
+    "profile": {"landxml": "/elsewhere/profile.xml"},
+    "terrain": {"landxml": "../ground.xml"}})");
+  // Paths are relative to the project file's folder; an absolute one stays as it is.
+  EXPECT_EQ(p.alignmentLandXml.file, "/data/roads/m3/road.xml");
+  EXPECT_EQ(p.alignmentLandXml.name, "M3");
+  EXPECT_EQ(p.alignmentLandXml.spot.path, "alignment.landxml");
+  EXPECT_EQ(p.alignmentLandXml.spot.line, 2);
+  EXPECT_EQ(p.profileLandXml.file, "/elsewhere/profile.xml");
+  EXPECT_EQ(p.profileLandXml.name, "");  // the file's first alignment
+  EXPECT_EQ(p.profileLandXml.spot.line, 3);
+  EXPECT_TRUE(p.profile.empty());  // grade points come when the host objects are made
+  EXPECT_EQ(p.terrain.landXml.file, "/data/roads/../ground.xml");
+  EXPECT_EQ(p.terrain.landXml.spot.line, 4);
+}
+
 TEST(ProjectReader, BrokenInputNamesLineAndField) {
   const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
   struct Case {
@@ -58,7 +76,19 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
     const char* message;
   } cases[] = {
       {"both designs", "{\"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [1, 0],\n \"elements\": []}}", 1,
-       "alignment: give either"},
+       "alignment: give one of"},
+      {"LandXML alignment with JDs", "{\"alignment\": {\"landxml\": \"a.xml\",\n \"jds\": []}}", 2,
+       "alignment.jds: not with \"landxml\""},
+      {"LandXML alignment with a start stake", "{\"alignment\": {\n \"startStake\": 5, \"landxml\": \"a.xml\"}}", 2,
+       "alignment.startStake: not with \"landxml\""},
+      {"empty LandXML path", "{\"alignment\": {\n \"landxml\": \"\"}}", 2, "alignment.landxml: must name a file"},
+      {"LandXML path not a text", "{\"alignment\": {\"landxml\":\n 7}}", 2, "alignment.landxml: expected a text"},
+      {"profile with points and a file",
+       "{" + alignment + ",\n \"profile\": {\"landxml\": \"a.xml\", \"points\": []}}", 2,
+       "profile: give either \"points\" or \"landxml\""},
+      {"profile file with a misspelt pick",
+       "{" + alignment + ",\n \"profile\": {\"landxml\": \"a.xml\",\n \"landxmlName\": \"A\"}}", 3,
+       "profile.landxmlName: unknown field"},
       {"no alignment", "{\n}", 1, "the field \"alignment\" is missing"},
       {"unknown field in an array element",
        "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"x\": 1, \"y\": 1},\n {\"x\": 2, \"y\": 2, "

@@ -34,7 +34,9 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   const double length = axis.AxisLength();
   std::ostringstream out;
   out << "project: " << p.name << "\n";
-  const char* source = p.fromLandXml ? "from LandXML" : p.alignmentByElements ? "by elements" : "by JDs";
+  const char* source = p.fromLandXml || p.alignmentLandXml.given() ? "from LandXML"
+                       : p.alignmentByElements                    ? "by elements"
+                                                                  : "by JDs";
   out << "alignment: " << utf8(axis.Name()) << " (" << source << ")\n";
   out << "units: metres" << (p.fromLandXml ? " (converted from the file's units)" : ", angles in degrees") << "\n";
   out << "stake range: " << stakeText(axis, 0.0) << " to " << stakeText(axis, length) << " (own stakes 0 to "

@@ -1,6 +1,8 @@
 // The host objects of one project, made through the builders and registered for the library.
 #include "model/HostProject.h"
 
+#include <QFileInfo>
+
 #include "builders/BuilderErrors.h"
 #include "builders/LandXmlProject.h"
 #include "builders/WideningBuilder.h"
@@ -41,17 +43,20 @@ InputError readerError(const std::string& file, const std::string& message) {
 
 namespace {
 
-// The named surface of the LandXML file (the first one when no name is given).
-std::shared_ptr<pavix::CRBTin> landXmlSurface(const TerrainSpec& t) {
-  const builders::LandXmlProject file = builders::readLandXml(QString::fromStdString(t.landXmlFile));
+// The item of `items` named `part.name` (the first when no name is given); BuildError naming the
+// names the file has when there is none.
+template <class Item>
+Item& namedItem(std::vector<Item>& items, const LandXmlPart& part, const std::string& what) {
   std::string names;
-  for (const builders::LandXmlSurface& s : file.surfaces) {
-    if (t.landXmlSurface.empty() || s.name.toStdString() == t.landXmlSurface) return s.tin;
-    names += (names.empty() ? "" : ", ") + s.name.toStdString();
+  for (Item& item : items) {
+    if (part.name.empty() || item.name.toStdString() == part.name) return item;
+    names += (names.empty() ? "" : ", ") + ("\"" + item.name.toStdString() + "\"");
   }
-  if (file.surfaces.empty()) throw builders::BuildError(t.landXmlFile + " holds no TIN surface");
-  throw builders::BuildError(t.landXmlFile + " has no surface \"" + t.landXmlSurface + "\" (it has " + names + ")");
+  if (items.empty()) throw builders::BuildError(part.file + " holds no " + what);
+  throw builders::BuildError(part.file + " has no " + what + " \"" + part.name + "\" (it has " + names + ")");
 }
+
+bool readable(const std::string& file) { return QFileInfo(QString::fromStdString(file)).isReadable(); }
 
 }  // namespace
 
@@ -68,6 +73,7 @@ HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
   buildAlignment();
   buildProfile();
   buildTerrain();
+  landXmlFiles_.clear();
   buildRoad();
 }
 
@@ -114,7 +120,31 @@ void HostProject::fail(const SourceSpot& spot, const std::string& message) const
   throw InputError(project_.file, spot.line, spot.path + ": " + message);
 }
 
+builders::LandXmlProject& HostProject::landXmlFile(const LandXmlPart& part) {
+  const auto known = landXmlFiles_.find(part.file);
+  if (known != landXmlFiles_.end()) return known->second;
+  if (!readable(part.file)) fail(part.spot, "cannot read " + part.file);
+  try {
+    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file))).first->second;
+  } catch (const builders::BuildError& e) {
+    // A fault inside the file is reported at the file's own line.
+    throw readerError(part.file, e.what());
+  }
+}
+
+builders::LandXmlAlignment& HostProject::landXmlAlignment(const LandXmlPart& part) {
+  try {
+    return namedItem(landXmlFile(part).alignments, part, "alignment");
+  } catch (const builders::BuildError& e) {
+    fail(part.spot, e.what());
+  }
+}
+
 void HostProject::buildAlignment() {
+  if (project_.alignmentLandXml.given()) {
+    axis_ = std::move(landXmlAlignment(project_.alignmentLandXml).axis);
+    return;
+  }
   try {
     axis_ = project_.alignmentByElements ? builders::buildAlignmentFromElements(project_.elementDesign)
                                          : builders::buildAlignment(project_.jdDesign);
@@ -124,6 +154,13 @@ void HostProject::buildAlignment() {
 }
 
 void HostProject::buildProfile() {
+  const LandXmlPart& part = project_.profileLandXml;
+  if (part.given()) {
+    const builders::LandXmlAlignment& alignment = landXmlAlignment(part);
+    if (alignment.designProfile.empty())
+      fail(part.spot, part.file + ": alignment \"" + alignment.name.toStdString() + "\" has no design profile");
+    project_.profile = alignment.designProfile;
+  }
   if (project_.profile.empty()) return;
   try {
     design_ = &builders::registerDesignProfile(axis_->ID(), project_.profile).DesignProfile();
@@ -145,11 +182,11 @@ void HostProject::buildTerrain() {
         tin_ = builders::makeTin(t.points, t.faces);
         break;
       case TerrainSpec::Kind::LandXml:
-        tin_ = landXmlSurface(t);
+        tin_ = namedItem(landXmlFile(t.landXml).surfaces, t.landXml, "TIN surface").tin;
         break;
     }
   } catch (const builders::BuildError& e) {
-    fail(t.spot, e.what());
+    fail(t.kind == TerrainSpec::Kind::LandXml ? t.landXml.spot : t.spot, e.what());
   }
   terrainTriangles_ = tin_->FaceCount();
   terrainId_ = kProjectTerrainId;

@@ -1,9 +1,12 @@
 // The host objects of one project, made through the builders and registered where the library
 // looks for them (database, terrain registry, profile collections, drawing settings).
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
 #include "Axis/CRDAxis.h"
+#include "builders/LandXmlProject.h"
 #include "commands/CliErrors.h"
 #include "model/ProjectFile.h"
 #include "Profile/CDesignProfile.h"
@@ -42,6 +45,8 @@ class HostProject {
  private:
   struct LandXmlTag {};
   HostProject(ProjectFile project, LandXmlTag);
+  builders::LandXmlProject& landXmlFile(const LandXmlPart& part);
+  builders::LandXmlAlignment& landXmlAlignment(const LandXmlPart& part);
   void buildAlignment();
   void buildProfile();
   void buildTerrain();
@@ -55,6 +60,9 @@ class HostProject {
   const pavix::CDesignProfile* design_ = nullptr;  // owned by the profile registry
   GUID terrainId_ = kNullGuid;
   int terrainTriangles_ = 0;
+  // The LandXML files named by the project, each read once while the host objects are made (an
+  // alignment, its profile and the terrain may share a file); emptied when they are made.
+  std::map<std::string, builders::LandXmlProject> landXmlFiles_;
 };
 
 // A LandXML reader's message ("FILE:LINE: problem") as our diagnostic; `file` when it names no line.

@@ -47,6 +47,14 @@ struct HeightTerm {
   double x = 0.0, y = 0.0, height = 0.0, radius = 1.0, radiusAlong = 1.0;
 };
 
+// A part of the project (alignment, design profile or terrain) taken from a LandXML file.
+struct LandXmlPart {
+  std::string file;  // resolved against the project file's folder; empty: the part is not from LandXML
+  std::string name;  // the alignment or surface to take; empty: the file's first one
+  SourceSpot spot;   // the "landxml" field, where a file that cannot be read or lacks the part is reported
+  bool given() const { return !file.empty(); }
+};
+
 struct TerrainSpec {
   enum class Kind { None, Grid, Mesh, LandXml };
   Kind kind = Kind::None;
@@ -55,8 +63,7 @@ struct TerrainSpec {
   std::vector<HeightTerm> terms;
   std::vector<CRdVec3Base<double>> points;
   std::vector<pavix::CRBTin::Face> faces;
-  std::string landXmlFile;     // resolved against the project file's folder
-  std::string landXmlSurface;  // empty: the first surface
+  LandXmlPart landXml;  // Kind::LandXml: the surface
   SourceSpot spot;
 };
 
@@ -96,11 +103,15 @@ struct ProjectFile {
   bool fromLandXml = false;  // true: the file is LandXML, read through the LandXML import
   std::string name;
   HostSettings settings;
+  LandXmlPart alignmentLandXml;  // given: the alignment is the file's (the designs below are unused)
   bool alignmentByElements = false;
   builders::AlignmentDesign jdDesign;
   builders::ElementDesign elementDesign;
   SourceSpot alignmentSpot;
+  // The grade points; from the file, the design profile of `profileLandXml.name`'s alignment (the
+  // first alignment when no name), filled in when the host objects are made.
   std::vector<builders::GradePoint> profile;
+  LandXmlPart profileLandXml;
   SourceSpot profileSpot;
   TerrainSpec terrain;
   RoadSpec road;

@@ -93,13 +93,37 @@ void readElements(JsonObjectReader& a, builders::ElementDesign& d) {
   }
 }
 
+// The "landxml" field of `o`, a path relative to the project file, and the optional field `nameKey`
+// that picks the alignment or surface in the file.
+LandXmlPart readLandXmlPart(JsonObjectReader& o, const std::string& projectFile, const char* nameKey) {
+  LandXmlPart part;
+  const QString relative = QString::fromStdString(o.requiredText("landxml"));
+  if (relative.isEmpty()) o.fail("landxml", "must name a file");
+  part.file = QFileInfo(QString::fromStdString(projectFile)).dir().filePath(relative).toStdString();
+  part.name = o.text(nameKey, "");
+  part.spot = {o.pathOf("landxml"), o.source().lineOf(o.pathOf("landxml"))};
+  return part;
+}
+
+// An alignment from a LandXML file takes its name, stakes and geometry from the file.
+void readLandXmlAlignment(ProjectFile& p, JsonObjectReader& a) {
+  for (const char* key : {"name", "startStake", "startJdNumber", "start", "end", "jds", "startDirection", "elements"})
+    if (a.has(key)) a.fail(key, "not with \"landxml\": the alignment is the file's");
+  p.alignmentLandXml = readLandXmlPart(a, p.file, "landxmlName");
+}
+
 void readAlignment(ProjectFile& p, JsonObjectReader& a) {
   p.alignmentSpot = {a.path(), a.source().lineOf(a.path())};
+  if (a.has("landxml")) {
+    readLandXmlAlignment(p, a);
+    a.finish();
+    return;
+  }
   const std::wstring name = QString::fromStdString(a.text("name", "A1")).toStdWString();
   const double startStake = a.number("startStake", 0.0);
   const int startJd = a.integer("startJdNumber", 1, 0, 1000000);
   if (a.has("jds") == a.has("elements"))
-    a.source().fail(a.path(), "give either \"jds\" (with \"start\" and \"end\") or \"elements\"");
+    a.source().fail(a.path(), "give one of \"jds\" (with \"start\" and \"end\"), \"elements\" or \"landxml\"");
   p.alignmentByElements = a.has("elements");
   if (p.alignmentByElements) {
     p.elementDesign.name = name;
@@ -117,6 +141,12 @@ void readAlignment(ProjectFile& p, JsonObjectReader& a) {
 
 void readProfile(ProjectFile& p, JsonObjectReader& pr) {
   p.profileSpot = {pr.path(), pr.source().lineOf(pr.path())};
+  if (pr.has("points") == pr.has("landxml"))
+    pr.source().fail(pr.path(), "give either \"points\" or \"landxml\"");
+  if (pr.has("landxml")) {
+    p.profileLandXml = readLandXmlPart(pr, p.file, "landxmlAlignment");
+    return;
+  }
   const JsonArrayReader points = pr.array("points");
   points.requireAtLeast(2, "grade points");
   for (int i = 0; i < points.size(); ++i) {
@@ -221,9 +251,7 @@ void readTerrain(ProjectFile& p, JsonObjectReader& t) {
     readMeshTerrain(terrain, t);
   } else {
     terrain.kind = TerrainSpec::Kind::LandXml;
-    const QString relative = QString::fromStdString(t.requiredText("landxml"));
-    terrain.landXmlFile = QFileInfo(QString::fromStdString(p.file)).dir().filePath(relative).toStdString();
-    terrain.landXmlSurface = t.text("surface", "");
+    terrain.landXml = readLandXmlPart(t, p.file, "surface");
   }
   t.finish();
 }
