@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "support/CommaDecimalLocale.h"
@@ -319,7 +321,7 @@ TEST(QuilletCli, TerrainFromALandXmlSurface) {
     const char* mention;
   } cases[] = {
       {"named surface", "EG", 0, "terrain: 2 triangles"},
-      {"missing surface", "FG", 1, "has no surface \"FG\" (it has EG)"},
+      {"missing surface", "FG", 1, "has no TIN surface \"FG\" (it has \"EG\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,6 +331,80 @@ TEST(QuilletCli, TerrainFromALandXmlSurface) {
     const CliRun r = runCli({"info", project});
     EXPECT_EQ(r.code, c.code);
     EXPECT_NE((c.code ? r.err : r.out).find(c.mention), std::string::npos) << r.out << r.err;
+  }
+}
+
+// A LandXML file with two alignments: "Main", a straight of 120 m north from (0, 0) with a grade
+// line rising 1 % from 10 m, and "Spur" without a design profile.
+const char* const kTwoAlignments = R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"
+    angularUnit="decimal degrees" directionUnit="decimal degrees"/></Units>
+  <Alignments>
+    <Alignment name="Main"><CoordGeom><Line><Start>0 0</Start><End>120 0</End></Line></CoordGeom>
+      <Profile><ProfAlign name="design"><PVI>0 10</PVI><PVI>120 11.2</PVI></ProfAlign></Profile>
+    </Alignment>
+    <Alignment name="Spur"><CoordGeom><Line><Start>0 0</Start><End>0 30</End></Line></CoordGeom></Alignment>
+  </Alignments>
+</LandXML>
+)";
+
+TEST(QuilletCli, AlignmentAndProfileFromLandXml) {
+  QTemporaryDir dir;
+  writeFile(dir, "roads.xml", kTwoAlignments);
+  struct Case {
+    const char* name;
+    const char* alignment;  // the "alignment" and "profile" blocks
+    const char* profile;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      // 120 m; the profile rises 1.2 m over it, so the vertical curve table has two grade points.
+      {"first alignment and its profile", R"({"landxml": "roads.xml"})", R"({"landxml": "roads.xml"})",
+       {"alignment: Main (from LandXML)", "stake range: K0+000.000 to K0+120.000", "profile: 2 grade points"}},
+      // "Spur" is 30 m long; the profile still comes from "Main".
+      {"named alignment, profile of another", R"({"landxml": "roads.xml", "landxmlName": "Spur"})",
+       R"({"landxml": "roads.xml", "landxmlAlignment": "Main"})",
+       {"alignment: Spur (from LandXML)", "stake range: K0+000.000 to K0+030.000", "profile: 2 grade points"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "p.json", std::string("{\"alignment\": ") + c.alignment +
+                                                             ",\n \"profile\": " + c.profile + "}");
+    const CliRun r = runCli({"info", project});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string& m : c.mentions) EXPECT_NE(r.out.find(m), std::string::npos) << m << "\n" << r.out;
+  }
+}
+
+TEST(QuilletCli, LandXmlPartErrorsNameFileAndLine) {
+  QTemporaryDir dir;
+  const std::string roads = writeFile(dir, "roads.xml", kTwoAlignments);
+  // The grade point on line 7 has a word for its elevation.
+  writeFile(dir, "broken.xml", std::string(kTwoAlignments).replace(std::string(kTwoAlignments).find("11.2"), 4, "high"));
+  struct Case {
+    const char* name;
+    const char* text;
+    std::string where;  // file and line, counted by hand
+    std::string message;
+  } cases[] = {
+      {"missing file", "{\"alignment\": {\n \"landxml\": \"nowhere.xml\"}}", "p.json:2", "alignment.landxml: cannot read"},
+      {"alignment the file lacks", "{\"alignment\": {\n \"landxml\": \"roads.xml\", \"landxmlName\": \"East\"}}",
+       "p.json:2", "has no alignment \"East\" (it has \"Main\", \"Spur\")"},
+      {"alignment without a profile",
+       "{\"alignment\": {\"landxml\": \"roads.xml\"},\n \"profile\": {\n  \"landxml\": \"roads.xml\",\n"
+       "  \"landxmlAlignment\": \"Spur\"}}",
+       "p.json:3", "profile.landxml: " + roads + ": alignment \"Spur\" has no design profile"},
+      // Reported at the line of the LandXML file, not of the project.
+      {"fault inside the file", "{\"alignment\": {\"landxml\": \"broken.xml\"}}", "broken.xml:7", "PVI"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "p.json", c.text);
+    const CliRun r = runCli({"info", project});
+    EXPECT_EQ(r.code, 1);
+    const std::string where = "quillet: " + dir.filePath(QString::fromStdString(c.where)).toStdString();
+    EXPECT_EQ(r.err.rfind(where, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 
@@ -382,6 +458,57 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
     EXPECT_TRUE(wellFormedXml(quillet::test::readFile(report.filePath("sections/" + name).toStdString())));
   }
   EXPECT_TRUE(report.exists("volumes.csv"));
+}
+
+// What an XHTML page holds: its first-level headings, image sources and element ids.
+struct PageOutline {
+  bool wellFormed = false;
+  QStringList headings;
+  QStringList images;
+  QStringList ids;
+};
+
+PageOutline outlineOf(const std::string& page) {
+  PageOutline o;
+  QXmlStreamReader xml(QByteArray::fromStdString(page));
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (a.hasAttribute("id")) o.ids << a.value("id").toString();
+    if (xml.name() == QLatin1String("img")) o.images << a.value("src").toString();
+    if (xml.name() == QLatin1String("h1")) o.headings << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  }
+  o.wellFormed = !xml.hasError();
+  return o;
+}
+
+TEST(QuilletCli, DemoReportHoldsBothProjects) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("report").toStdString();
+  const CliRun r = runCli({"demo", "--out", out});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const QDir report(QString::fromStdString(out));
+  const PageOutline page = outlineOf(quillet::test::readFile(out + "/index.html"));
+  ASSERT_TRUE(page.wellFormed);
+  // The names the two bundled project files give.
+  EXPECT_EQ(page.headings, (QStringList{"Hill road A1, K0+000 to K3+758",
+                                        "M3 road on its surveyed terrain, K0+000 to K1+266"}));
+  for (const char* image : {"plan.svg", "profile.svg", "m3-road/plan.svg", "m3-road/profile.svg"}) {
+    SCOPED_TRACE(image);
+    EXPECT_TRUE(page.images.contains(image));
+  }
+  EXPECT_FALSE(page.images.filter(QRegularExpression("^m3-road/sections/section-.*\\.svg$")).isEmpty());
+  for (const QString& image : page.images) {
+    SCOPED_TRACE(image.toStdString());
+    EXPECT_TRUE(report.exists(image));
+  }
+  EXPECT_EQ(page.ids.size(), QSet<QString>(page.ids.begin(), page.ids.end()).size());  // no id twice
+  EXPECT_TRUE(page.ids.contains("m3-road-sections"));
+  // The M3 alignment is 1266.246238 m long in its file; its main point table ends there.
+  EXPECT_NE(quillet::test::readFile(out + "/m3-road/tables/mainpoints.csv").find("ZD,K1+266.246,"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("M3 road on its surveyed terrain, K0+000 to K1+266 (in m3-road/):\n"), std::string::npos)
+      << r.out;
 }
 
 TEST(QuilletCli, WideningTableOfAnArc) {

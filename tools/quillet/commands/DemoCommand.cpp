@@ -1,5 +1,6 @@
-// `quillet demo`: everything on the bundled sample project (or the one given with --project),
+// `quillet demo`: everything on the bundled sample projects (or the one given with --project),
 // written as a report folder.
+#include <QFileInfo>
 #include <sstream>
 
 #include "Axis/CRDAxis.h"
@@ -24,7 +25,9 @@ namespace {
 
 constexpr double kStakeCoordinateStep = 100.0;
 
-const char* const kSampleProject = QUILLET_SAMPLE_DIR "/hill-road.json";
+// The bundled projects: a designed road on a made-up hill, and a real road on its surveyed terrain.
+const char* const kSampleProjects[] = {QUILLET_SAMPLE_DIR "/hill-road.json", QUILLET_SAMPLE_DIR "/m3-road.json"};
+const char* const kSampleTitle = "Quillet sample projects";
 
 void addTables(HostProject& project, ReportContent& report, OutputFiles& files) {
   TableRequest request;
@@ -39,18 +42,18 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
       report.leftOut.push_back(kind + ": " + missingSourceText(kind));
       continue;
     }
-    files.add("tables/" + kind + ".csv", tableCsv(*table));
-    files.add("tables/" + kind + ".json", tableJson(*table));
+    files.add(report.folder + "tables/" + kind + ".csv", tableCsv(*table));
+    files.add(report.folder + "tables/" + kind + ".json", tableJson(*table));
     report.tables.push_back(*table);
   }
 }
 
 void addSections(const SectionRun& run, ReportContent& report, OutputFiles& files) {
-  files.add("sections/sections.json", sectionsJson(run.sections));
-  files.add("sections/sections.csv", sectionsCsv(run.sections));
+  files.add(report.folder + "sections/sections.json", sectionsJson(run.sections));
+  files.add(report.folder + "sections/sections.csv", sectionsCsv(run.sections));
   for (std::size_t i = 0; i < run.sections.size(); ++i) {
     const std::string name = "sections/" + sectionSvgFileName(run.sections[i].stake);
-    files.add(name, sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
+    files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
     report.sectionFiles.push_back(name);
     report.sectionCaptions.push_back("section " + run.stakeTexts[i]);
   }
@@ -63,18 +66,12 @@ std::string totals(const std::vector<VolumeInterval>& volumes) {
          fixedNumber(last.cumulativeCut, 1) + " m\u00b3, cut steps " + fixedNumber(last.cumulativeCutStep, 1) + " m\u00b3";
 }
 
-}  // namespace
-
-int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
-  const Arguments a("demo", args, {"--out", "--project"}, {}, 0);
-  const std::string outDir = a.value("--out").value_or("quillet-out");
-  const std::string file = a.value("--project").value_or(kSampleProject);
+// The files of the project in `file` below `report.folder`, and its part of the report. Its host
+// objects exist only while it runs: the stand-in host holds one project at a time.
+void reportProject(const std::string& file, ReportContent& report, OutputFiles& files, const CliContext& ctx) {
   ctx.note("quillet: reading " + file);
   const auto project = loadProject(file);
   CRDAxis& axis = project->axis();
-
-  ReportContent report;
-  OutputFiles files;
   report.title = project->project().name;
   addTables(*project, report, files);
   const TableData* curveTable = nullptr;
@@ -98,10 +95,10 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
     report.volumeStakeTexts.push_back(stakeText(axis, v.toStake));
   }
-  files.add("volumes.csv", volumesCsv(report.volumes));
+  files.add(report.folder + "volumes.csv", volumesCsv(report.volumes));
   ctx.note("quillet: drawing the plan and the profile");
-  files.add("plan.svg", planSvg(*project, curveTable));
-  files.add("profile.svg", profileSvg(*project));
+  files.add(report.folder + "plan.svg", planSvg(*project, curveTable));
+  files.add(report.folder + "profile.svg", profileSvg(*project));
 
   int cutStepSections = 0;
   for (const SectionRecord& s : run.sections) cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
@@ -112,11 +109,35 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
           std::to_string(run.measured) + " measured, " + std::to_string(cutStepSections) + " with cut steps",
       totals(report.volumes)};
   for (const std::string& m : report.leftOut) report.summary.push_back("left out: " + m);
-  files.add("index.html", reportPage(report));
+}
+
+}  // namespace
+
+int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
+  const Arguments a("demo", args, {"--out", "--project"}, {}, 0);
+  const std::string outDir = a.value("--out").value_or("quillet-out");
+  const std::vector<std::string> projectFiles = a.value("--project")
+                                                    ? std::vector<std::string>{*a.value("--project")}
+                                                    : std::vector<std::string>(std::begin(kSampleProjects), std::end(kSampleProjects));
+  // The first project's files lie beside the page, each further one's in a folder named for its file.
+  std::vector<ReportContent> reports(projectFiles.size());
+  OutputFiles files;
+  for (std::size_t i = 0; i < projectFiles.size(); ++i) {
+    if (i > 0) {
+      const std::string name = QFileInfo(QString::fromStdString(projectFiles[i])).completeBaseName().toStdString();
+      reports[i].folder = name + "/";
+      reports[i].anchor = name + "-";
+    }
+    reportProject(projectFiles[i], reports[i], files, ctx);
+  }
+  files.add("index.html", reports.size() == 1 ? reportPage(reports.front()) : reportPage(kSampleTitle, reports));
   files.commit(outDir);
 
   std::ostringstream out;
-  for (const std::string& line : report.summary) out << line << "\n";
+  for (const ReportContent& report : reports) {
+    if (reports.size() > 1) out << report.title << (report.folder.empty() ? "" : " (in " + report.folder + ")") << ":\n";
+    for (const std::string& line : report.summary) out << line << "\n";
+  }
   out << "report: " << outDir << "/index.html (" << files.files().size() << " files)\n";
   ctx.out << out.str();
   return kExitDone;

@@ -28,6 +28,37 @@ std::string volumesHtml(const ReportContent& c) {
   return out + "</tbody>\n</table>\n";
 }
 
+// The markup of one project: its title, summary, contents, drawings, tables, quantities, sections.
+std::string projectMarkup(const ReportContent& c) {
+  const std::string& a = c.anchor;
+  const std::string& f = c.folder;
+  std::string body = "<h1 id=\"" + a + "top\">" + xmlEscape(c.title) + "</h1>\n<p class=\"meta\">";
+  for (const std::string& line : c.summary) body += xmlEscape(line) + "<br/>";
+  body += "</p>\n<ul class=\"toc\"><li><a href=\"#" + a + "plan\">Plan</a></li><li><a href=\"#" + a +
+          "profile\">Profile</a></li>";
+  for (const TableData& t : c.tables)
+    body += "<li><a href=\"#" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</a></li>";
+  body += "<li><a href=\"#" + a + "volumes\">Earthwork quantities</a></li><li><a href=\"#" + a +
+          "sections\">Cross-sections</a></li></ul>\n";
+  body += "<h2 id=\"" + a + "plan\">Plan</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
+          "plan.svg\" alt=\"plan view\"/></div>\n";
+  body += "<h2 id=\"" + a + "profile\">Profile</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
+          "profile.svg\" alt=\"profile view\"/></div>\n";
+  for (const TableData& t : c.tables)
+    body += "<h2 id=\"" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</h2>\n<p class=\"meta\">" +
+            std::to_string(t.rows.size()) + " rows; files " + xmlEscape(f) + "tables/" + t.kind + ".csv and " +
+            xmlEscape(f) + "tables/" + t.kind + ".json</p>\n<div class=\"scroll\">\n" + tableHtmlFragment(t) +
+            "</div>\n";
+  for (const std::string& m : c.leftOut) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
+  body += "<h2 id=\"" + a + "volumes\">Earthwork quantities (average end area)</h2>\n<div class=\"scroll\">\n" +
+          volumesHtml(c) + "</div>\n";
+  body += "<h2 id=\"" + a + "sections\">Cross-sections</h2>\n<div class=\"sections\">\n";
+  for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)
+    body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sectionFiles[i]) + "\" alt=\"" +
+            xmlEscape(c.sectionCaptions[i]) + "\"/></div>\n";
+  return body + "</div>\n";
+}
+
 }  // namespace
 
 std::string sectionSvgFileName(double stake) {
@@ -46,28 +77,15 @@ std::string volumesCsv(const std::vector<VolumeInterval>& volumes) {
   return out;
 }
 
-std::string reportPage(const ReportContent& c) {
-  std::string body = "<h1>" + xmlEscape(c.title) + "</h1>\n<p class=\"meta\">";
-  for (const std::string& line : c.summary) body += xmlEscape(line) + "<br/>";
-  body += "</p>\n<ul class=\"toc\"><li><a href=\"#plan\">Plan</a></li><li><a href=\"#profile\">Profile</a></li>";
-  for (const TableData& t : c.tables)
-    body += "<li><a href=\"#" + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</a></li>";
-  body += "<li><a href=\"#volumes\">Earthwork quantities</a></li><li><a href=\"#sections\">Cross-sections</a></li></ul>\n";
-  body += "<h2 id=\"plan\">Plan</h2>\n<div class=\"figure\"><img src=\"plan.svg\" alt=\"plan view\"/></div>\n";
-  body += "<h2 id=\"profile\">Profile</h2>\n<div class=\"figure\"><img src=\"profile.svg\" alt=\"profile view\"/></div>\n";
-  for (const TableData& t : c.tables)
-    body += "<h2 id=\"" + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</h2>\n<p class=\"meta\">" +
-            std::to_string(t.rows.size()) + " rows; files tables/" + t.kind + ".csv and tables/" + t.kind +
-            ".json</p>\n<div class=\"scroll\">\n" + tableHtmlFragment(t) + "</div>\n";
-  for (const std::string& m : c.leftOut) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
-  body += "<h2 id=\"volumes\">Earthwork quantities (average end area)</h2>\n<div class=\"scroll\">\n" + volumesHtml(c) +
-          "</div>\n";
-  body += "<h2 id=\"sections\">Cross-sections</h2>\n<div class=\"sections\">\n";
-  for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)
-    body += "<div class=\"figure\"><img src=\"" + xmlEscape(c.sectionFiles[i]) + "\" alt=\"" +
-            xmlEscape(c.sectionCaptions[i]) + "\"/></div>\n";
-  body += "</div>\n";
-  return htmlPage(c.title, body);
+std::string reportPage(const ReportContent& c) { return htmlPage(c.title, projectMarkup(c)); }
+
+std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects) {
+  std::string body = "<p class=\"meta\">" + xmlEscape(title) + ":</p>\n<ul class=\"projects\">";
+  for (const ReportContent& c : projects)
+    body += "<li><a href=\"#" + c.anchor + "top\">" + xmlEscape(c.title) + "</a></li>";
+  body += "</ul>\n";
+  for (const ReportContent& c : projects) body += "<div class=\"project\">\n" + projectMarkup(c) + "</div>\n";
+  return htmlPage(title, body);
 }
 
 }  // namespace quillet::cli

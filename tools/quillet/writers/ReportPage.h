@@ -1,5 +1,5 @@
-// The demo report: one XHTML page with the plan, the profile, every table, the earthwork
-// quantities and a drawing of every section.
+// The demo report: one XHTML page with, for each project, the plan, the profile, every table, the
+// earthwork quantities and a drawing of every section.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,8 +10,13 @@
 
 namespace quillet::cli {
 
+// One project of the report.
 struct ReportContent {
   std::string title;
+  // Where the project's files lie, relative to the page ("" or "m3-road/"), and the prefix of its
+  // element ids on the page ("" or "m3-road-"); the other file paths here are relative to `folder`.
+  std::string folder;
+  std::string anchor;
   std::vector<std::string> summary;       // lines of the summary paragraph
   std::vector<TableData> tables;
   std::vector<std::string> leftOut;       // what the project cannot give: "vcurve: the alignment has no design profile"
@@ -21,7 +26,10 @@ struct ReportContent {
   std::vector<std::string> sectionCaptions;
 };
 
+// The page of one project.
 std::string reportPage(const ReportContent& content);
+// The page of several projects, one after the other under `title`, with a list of them at the top.
+std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects);
 
 // The earthwork quantity table as CSV: fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,
 // cumulativeCut,cumulativeCutStep; volumes with three decimals.
