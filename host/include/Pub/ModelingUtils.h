@@ -24,8 +24,9 @@ void Reverse(const std::vector<CRd3dVertexAndBulge>& in, std::vector<CRd3dVertex
 
 // The piece of the open polyline `in` between the points nearest (in plan) to `from` and to
 // `to`, in the polyline's own direction whichever of the two comes first; partial arcs keep
-// their circle. Replaces `out`. False (`out` untouched) when `in` has fewer than two vertices,
-// a point lies farther than 0.01 m from the polyline, or the two points cut it at one place.
+// their circle, and a nearest point within 1e-6 m of a vertex cuts at that vertex. Replaces
+// `out`. False (`out` untouched) when `in` has fewer than two vertices, a point lies farther than
+// 0.01 m from the polyline, or the two points cut it at one place.
 bool Split(const std::vector<CRd3dVertexAndBulge>& in, const CRdVec3Base<double>& from,
            const CRdVec3Base<double>& to, std::vector<CRd3dVertexAndBulge>& out);
 

@@ -20,6 +20,10 @@ constexpr double kNegligibleLength = 1e-12;
 constexpr double kJoinTolerance = 1e-9;
 // How far from the polyline a cut point may lie: the polyline follows transitions only to 1 mm.
 constexpr double kSplitTolerance = 0.01;
+// A cut this close to a vertex is at the vertex. Points found along an arc are off by rounding
+// (some 1e-10 m at plan coordinates in the millions); a sliver of that length beside the vertex
+// would have a direction of noise.
+constexpr double kVertexSnap = 1e-6;
 
 using Vertices = std::vector<CRd3dVertexAndBulge>;
 using Point = CRdVec3Base<double>;
@@ -105,7 +109,8 @@ struct Cut {
   bool operator<(const Cut& o) const { return segment < o.segment || (segment == o.segment && t < o.t); }
 };
 
-// The cut nearest `x`; false when it lies farther than kSplitTolerance.
+// The cut nearest `x`, at the end of its segment when within kVertexSnap of it; false when it
+// lies farther than kSplitTolerance.
 bool nearestCut(const std::vector<Segment>& segments, const Point& x, Cut& cut) {
   double best = INFINITY;
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -116,7 +121,18 @@ bool nearestCut(const std::vector<Segment>& segments, const Point& x, Cut& cut) 
       cut = {static_cast<int>(i), t};
     }
   }
+  const Segment& s = segments[cut.segment];
+  const Point at = pointAt(s, cut.t);
+  if (planDistance(at, s.p) <= kVertexSnap) cut.t = 0.0;
+  else if (planDistance(at, s.q) <= kVertexSnap) cut.t = 1.0;
   return best <= kSplitTolerance;
+}
+
+// The point of a cut; a cut at a segment's end is that vertex itself.
+Point cutPoint(const Segment& s, double t) {
+  if (t == 0.0) return s.p;
+  if (t == 1.0) return s.q;
+  return pointAt(s, t);
 }
 
 // Starts a piece of a composite at `v`: shares the previous piece's last vertex when they meet.
@@ -201,8 +217,8 @@ bool Split(const std::vector<CRd3dVertexAndBulge>& in, const CRdVec3Base<double>
   if (a.t >= 1.0 && a.segment < last) a = {a.segment + 1, 0.0};
   if (b.t <= 0.0 && b.segment > 0) b = {b.segment - 1, 1.0};
   if (!(a < b)) return false;
-  const Point start = pointAt(segments[a.segment], a.t);
-  const Point end = pointAt(segments[b.segment], b.t);
+  const Point start = cutPoint(segments[a.segment], a.t);
+  const Point end = cutPoint(segments[b.segment], b.t);
   if (a.segment == b.segment && !(spaceDistance(start, end) > kNegligibleLength)) return false;
 
   Vertices piece;
