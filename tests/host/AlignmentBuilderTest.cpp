@@ -8,6 +8,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "ClothoidSeries.h"
+#include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/BuilderErrors.h"
 
@@ -18,24 +19,17 @@ using namespace quillet::builders;
 constexpr double kPi = 3.141592653589793;
 const double kNaN = std::nan("");
 
-// Start (0, 0); JD1 (500, 0) R 400 with transitions of 80 (45 degrees left); JD2 (800, 300) a plain
-// turning point (45 degrees right); JD3 (1300, 300) R 300 with 60 and 100 (atan(3/4) right); end
-// (1700, 0).
-AlignmentDesign threeJdDesign() {
-  AlignmentDesign design;
+// The three-JD design as "Ramp A", starting at stake 2000 with JD4.
+AlignmentDesign rampDesign() {
+  AlignmentDesign design = quillet::test::threeJdDesign();
   design.name = L"Ramp A";
   design.startStake = 2000.0;
   design.startInterIndex = 4;
-  design.start = OdGePoint3d(0.0, 0.0, 0.0);
-  design.jds = {{OdGePoint3d(500.0, 0.0, 0.0), 400.0, 80.0, 80.0},
-                {OdGePoint3d(800.0, 300.0, 0.0), 0.0, 0.0, 0.0},
-                {OdGePoint3d(1300.0, 300.0, 0.0), 300.0, 60.0, 100.0}};
-  design.end = OdGePoint3d(1700.0, 0.0, 0.0);
   return design;
 }
 
 TEST(AlignmentBuilder, LaysOutOneUnitPerStraightAndCurve) {
-  const auto axis = buildAlignment(threeJdDesign());
+  const auto axis = buildAlignment(rampDesign());
   struct UnitCase {
     const char* name;
     int kind;
@@ -77,7 +71,7 @@ TEST(AlignmentBuilder, LaysOutOneUnitPerStraightAndCurve) {
 }
 
 TEST(AlignmentBuilder, CurveElementsCarryTheirDesignValues) {
-  const auto axis = buildAlignment(threeJdDesign());
+  const auto axis = buildAlignment(rampDesign());
   const CCurveData& curve = axis->m_curveDatas[1];
   const CElement& in = curve.arrElements[0];
   const CElement& arc = curve.arrElements[1];
@@ -151,11 +145,11 @@ TEST(AlignmentBuilder, UnitsMeetWithExactlyEqualDirections) {
 }
 
 TEST(AlignmentBuilder, IdentifiersAreFreshUnlessGiven) {
-  const auto a = buildAlignment(threeJdDesign());
-  const auto b = buildAlignment(threeJdDesign());
+  const auto a = buildAlignment(rampDesign());
+  const auto b = buildAlignment(rampDesign());
   EXPECT_NE(a->ID(), kNullGuid);
   EXPECT_NE(a->ID(), b->ID());
-  AlignmentDesign design = threeJdDesign();
+  AlignmentDesign design = rampDesign();
   design.id = _GUID{7, 8, 9, {1, 2, 3, 4, 5, 6, 7, 8}};
   EXPECT_EQ(buildAlignment(design)->ID(), design.id);
 }
@@ -209,7 +203,7 @@ TEST(AlignmentBuilder, RefusesDesignsItCannotLayOut) {
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    AlignmentDesign design = threeJdDesign();
+    AlignmentDesign design = rampDesign();
     c.change(design);
     try {
       buildAlignment(design);

@@ -7,6 +7,7 @@
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
 #include "ClothoidSeries.h"
+#include "ThreeJdDesign.h"
 #include "LumoFoundation/GeCurve3d.h"
 #include "builders/AlignmentBuilder.h"
 #include "support/CommaDecimalLocale.h"
@@ -21,20 +22,14 @@ using quillet::test::shiftAndOffset;
 constexpr double kPi = 3.141592653589793;
 constexpr double kSentinel = -12345.0;
 
-// Start (0, 0); JD1 (500, 0) with R 400 and transitions of 80, a left turn of 45 degrees; JD2
-// (800, 300) a plain turning point, 45 degrees right; JD3 (1300, 300) with R 300 and transitions
-// of 60 and 100, right by atan(3/4); end (1700, 0). Every expected stake below comes from the
-// closed forms of the tangent lengths and the curve lengths R a - (Ls1 + Ls2) / 2.
+// The three-JD design (JD1 R 400 with transitions of 80 turning 45 degrees left, JD2 a plain
+// turning point, JD3 R 300 with 60 and 100). Every expected stake below comes from the closed
+// forms of the tangent lengths and the curve lengths R a - (Ls1 + Ls2) / 2.
 class CRDAxisTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AlignmentDesign design;
+    AlignmentDesign design = quillet::test::threeJdDesign();
     design.name = L"Main line";
-    design.start = OdGePoint3d(0.0, 0.0, 0.0);
-    design.jds = {{OdGePoint3d(500.0, 0.0, 0.0), 400.0, 80.0, 80.0},
-                  {OdGePoint3d(800.0, 300.0, 0.0), 0.0, 0.0, 0.0},
-                  {OdGePoint3d(1300.0, 300.0, 0.0), 300.0, 60.0, 100.0}};
-    design.end = OdGePoint3d(1700.0, 0.0, 0.0);
     axis = buildAlignment(design);
 
     const ShiftAndOffset s1 = shiftAndOffset(400.0, 80.0);
