@@ -4,10 +4,10 @@
 // so every quantity here comes from the points; the attributes serve only as checks.
 #include "builders/LandXmlPlanGeometry.h"
 
-#include "builders/BuilderErrors.h"
-
 #include <cmath>
 #include <limits>
+
+#include "builders/BuilderErrors.h"
 
 namespace quillet::builders::landxml {
 namespace {
@@ -24,6 +24,13 @@ double counterClockwiseSweep(double a, double b) {
   double sweep = std::fmod(b - a, 2.0 * kPi);
   if (sweep < 0.0) sweep += 2.0 * kPi;
   return sweep;
+}
+
+// `angle` reduced to (-pi, pi].
+double wrapAngle(double angle) {
+  double wrapped = std::fmod(angle + kPi, 2.0 * kPi);
+  if (wrapped <= 0.0) wrapped += 2.0 * kPi;
+  return wrapped - kPi;
 }
 
 class Deriver {
@@ -207,12 +214,6 @@ class Deriver {
 };
 
 }  // namespace
-
-double wrapAngle(double angle) {
-  double wrapped = std::fmod(angle + kPi, 2.0 * kPi);
-  if (wrapped <= 0.0) wrapped += 2.0 * kPi;
-  return wrapped - kPi;
-}
 
 std::vector<PlanElement> derivePlanElements(const Alignment& alignment, const QString& fileName) {
   return Deriver(alignment, fileName).run();

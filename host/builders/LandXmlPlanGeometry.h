@@ -49,7 +49,4 @@ struct PlanElement {
 // previous one ended.
 std::vector<PlanElement> derivePlanElements(const Alignment& alignment, const QString& fileName);
 
-// `angle` reduced to (-pi, pi].
-double wrapAngle(double angle);
-
 }  // namespace quillet::builders::landxml
