@@ -251,19 +251,8 @@ CCurveData unitOfGroup(const std::vector<ElementSpec>& specs, std::size_t from, 
   return unit;
 }
 
-}  // namespace
-
-ElementSpec lineElement(double length) { return specOf(CElement::kLine, length, kStraightEnd, kStraightEnd, 1); }
-
-ElementSpec arcElement(double radius, double length, int turn) {
-  return specOf(CElement::kArc, length, radius, radius, turn);
-}
-
-ElementSpec clothoidElement(double startRadius, double endRadius, double length, int turn) {
-  return specOf(CElement::kTransition, length, startRadius, endRadius, turn);
-}
-
-std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
+// The design's start, JDs and end, once every value is finite and no two neighbours coincide.
+std::vector<OdGePoint3d> checkedDesignPoints(const AlignmentDesign& design) {
   if (!isFinitePoint(design.start) || !isFinitePoint(design.end) || !std::isfinite(design.startStake)) {
     throw BuildError("alignment: start, end and start stake must be finite");
   }
@@ -278,6 +267,38 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     if (design.jds.empty()) throw BuildError("alignment: start and end coincide");
     fail(jdName(k < design.jds.size() ? k : k - 1), "coincides with the previous or next point");
   }
+  return points;
+}
+
+// The unit of kind 1 and curve type 1 of a fitted curve at `jd`, its elements placed from
+// `curveStart` heading `startDir`.
+CCurveData curveUnitOf(const FittedJd& fit, const OdGePoint3d& jd, const OdGePoint3d& curveStart, double startDir) {
+  CCurveData unit;
+  unit.nKind = 1;
+  unit.nCurveType = 1;
+  unit.ptJD = unit.ptJ1 = unit.ptJ2 = jd;
+  unit.nTurn = fit.turn;
+  unit.dAlpha = fit.alpha;
+  unit.dStartDir = startDir;
+  unit.arrElements = fit.elements;
+  placeElements(unit.arrElements, curveStart, unit.dStartDir, unit.nTurn);
+  return unit;
+}
+
+}  // namespace
+
+ElementSpec lineElement(double length) { return specOf(CElement::kLine, length, kStraightEnd, kStraightEnd, 1); }
+
+ElementSpec arcElement(double radius, double length, int turn) {
+  return specOf(CElement::kArc, length, radius, radius, turn);
+}
+
+ElementSpec clothoidElement(double startRadius, double endRadius, double length, int turn) {
+  return specOf(CElement::kTransition, length, startRadius, endRadius, turn);
+}
+
+std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
+  const std::vector<OdGePoint3d> points = checkedDesignPoints(design);
   std::vector<FittedJd> fits;
   for (std::size_t k = 0; k < design.jds.size(); ++k) fits.push_back(fitJd(design.jds[k], k, points[k], points[k + 2]));
   checkTangents(fits, points);
@@ -316,15 +337,7 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     }
     const OdGePoint3d curveStart = jd - unitVector(fit.dirIn) * fit.t1;
     addStraight(curveStart, fit.dirIn);
-    CCurveData unit;
-    unit.nKind = 1;
-    unit.nCurveType = 1;
-    unit.ptJD = unit.ptJ1 = unit.ptJ2 = jd;
-    unit.nTurn = fit.turn;
-    unit.dAlpha = fit.alpha;
-    unit.dStartDir = headingFrom(fit.dirIn);
-    unit.arrElements = fit.elements;
-    placeElements(unit.arrElements, curveStart, unit.dStartDir, unit.nTurn);
+    CCurveData unit = curveUnitOf(fit, jd, curveStart, headingFrom(fit.dirIn));
     curveEndDir = unit.CalcEndPt(curveStart, cursor);
     axis->m_curveDatas.append(unit);
     afterCurve = true;
