@@ -127,10 +127,18 @@ bool hasPlainPieces(const detail::FloatLinestring& line) {
   return false;
 }
 
-// Two boxes more than `margin` apart in x or in y.
-bool farApart(const FloatPiece& a, const FloatPiece& b, double margin) {
-  return a.highX + margin < b.lowX || b.highX + margin < a.lowX || a.highY + margin < b.lowY ||
-         b.highY + margin < a.lowY;
+// A box widened by a margin on every side.
+struct Reach {
+  double lowX, highX, lowY, highY;
+};
+
+Reach reachOf(const FloatPiece& piece, double margin) {
+  return {piece.lowX - margin, piece.highX + margin, piece.lowY - margin, piece.highY + margin};
+}
+
+// The piece's box lies outside the reach.
+bool isOutside(const FloatPiece& piece, const Reach& reach) {
+  return piece.highX < reach.lowX || piece.lowX > reach.highX || piece.highY < reach.lowY || piece.lowY > reach.highY;
 }
 
 // Whether both ends of the ground piece p lie clearly on the same side of the line through the
@@ -419,21 +427,45 @@ void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVe
   largest = std::max({largest, std::fabs(double{work.outline.back().x()}), std::fabs(double{work.outline.back().y()})});
   const double margin = 0.001 * (1.0 + largest);
   FloatPiece box = pieces.front();
+  std::vector<Reach> reaches;
+  reaches.reserve(pieces.size());
   for (const FloatPiece& q : pieces) {
     box.lowX = std::min(box.lowX, q.lowX);
     box.highX = std::max(box.highX, q.highX);
     box.lowY = std::min(box.lowY, q.lowY);
     box.highY = std::max(box.highY, q.highY);
+    reaches.push_back(reachOf(q, margin));
   }
+  const Reach outlineReach = reachOf(box, margin);
+  const auto meet = [&](const FloatPiece& p, std::size_t j) {
+    if (!isOutside(p, reaches[j]) && !liesClearlyOnOneSide(pieces[j], p)) {
+      appendPieceCrossings(p, pieces[j], work.crossings);
+    }
+  };
+  // Along a ground line in ascending x the outline pieces come into reach by the left end of their
+  // reach and leave it for good once a ground piece starts right of its right end; otherwise every
+  // outline piece is met.
+  const bool inOrder = std::is_sorted(work.ground.begin(), work.ground.end(),
+                                      [](const FloatPoint& l, const FloatPoint& r) { return l.x() < r.x(); });
+  std::vector<std::size_t> byLeft(pieces.size());
+  for (std::size_t j = 0; j < byLeft.size(); ++j) byLeft[j] = j;
+  std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t l, std::size_t r) { return reaches[l].lowX < reaches[r].lowX; });
+  std::vector<std::size_t> active;
+  std::size_t entering = 0;
   for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
     const FloatPoint& a = work.ground[i];
     const FloatPoint& b = work.ground[i + 1];
     if (isRepeatedPoint(a, b)) continue;
     const FloatPiece p = pieceOf(a, b);
-    if (farApart(p, box, margin)) continue;
-    for (const FloatPiece& q : pieces) {
-      if (!farApart(p, q, margin) && !liesClearlyOnOneSide(q, p)) appendPieceCrossings(p, q, work.crossings);
+    if (isOutside(p, outlineReach)) continue;
+    if (!inOrder) {
+      for (std::size_t j = 0; j < pieces.size(); ++j) meet(p, j);
+      continue;
     }
+    while (entering < byLeft.size() && reaches[byLeft[entering]].lowX <= p.highX) active.push_back(byLeft[entering++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [&](std::size_t j) { return reaches[j].highX < p.lowX; }),
+                 active.end());
+    for (std::size_t j : active) meet(p, j);
   }
 }
 
