@@ -1,5 +1,6 @@
 // Shared pieces of the plan table tests: host settings reset around each test, reference texts
-// made independently of the library, and the closed form of a curve with two equal transitions.
+// made independently of the library, alignments from the origin, stake range cases, and the
+// closed form of a curve with two equal transitions.
 #pragma once
 #include <gtest/gtest.h>
 
