@@ -437,35 +437,17 @@ void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVe
     reaches.push_back(reachOf(q, margin));
   }
   const Reach outlineReach = reachOf(box, margin);
-  const auto meet = [&](const FloatPiece& p, std::size_t j) {
-    if (!isOutside(p, reaches[j]) && !liesClearlyOnOneSide(pieces[j], p)) {
-      appendPieceCrossings(p, pieces[j], work.crossings);
-    }
-  };
-  // Along a ground line in ascending x the outline pieces come into reach by the left end of their
-  // reach and leave it for good once a ground piece starts right of its right end; otherwise every
-  // outline piece is met.
-  const bool inOrder = std::is_sorted(work.ground.begin(), work.ground.end(),
-                                      [](const FloatPoint& l, const FloatPoint& r) { return l.x() < r.x(); });
-  std::vector<std::size_t> byLeft(pieces.size());
-  for (std::size_t j = 0; j < byLeft.size(); ++j) byLeft[j] = j;
-  std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t l, std::size_t r) { return reaches[l].lowX < reaches[r].lowX; });
-  std::vector<std::size_t> active;
-  std::size_t entering = 0;
   for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
     const FloatPoint& a = work.ground[i];
     const FloatPoint& b = work.ground[i + 1];
     if (isRepeatedPoint(a, b)) continue;
     const FloatPiece p = pieceOf(a, b);
     if (isOutside(p, outlineReach)) continue;
-    if (!inOrder) {
-      for (std::size_t j = 0; j < pieces.size(); ++j) meet(p, j);
-      continue;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      if (!isOutside(p, reaches[j]) && !liesClearlyOnOneSide(pieces[j], p)) {
+        appendPieceCrossings(p, pieces[j], work.crossings);
+      }
     }
-    while (entering < byLeft.size() && reaches[byLeft[entering]].lowX <= p.highX) active.push_back(byLeft[entering++]);
-    active.erase(std::remove_if(active.begin(), active.end(), [&](std::size_t j) { return reaches[j].highX < p.lowX; }),
-                 active.end());
-    for (std::size_t j : active) meet(p, j);
   }
 }
 
