@@ -125,9 +125,7 @@ TEST_F(CDrawHCurveTableContract, ElementCellsAndRowOfEachUnitKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CRDAxis axis;
-    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
-    axis.m_curveDatas.append(c.unit);
+    CRDAxis axis = straightThen(c.unit);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
     // The start row, the unit's row, the end row.

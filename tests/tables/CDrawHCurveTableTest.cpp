@@ -361,9 +361,7 @@ TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) 
     curve.arrElements.append(arc(200.0, 0.001));
     curve.arrElements.append(arc(200.0, 30.0));
     curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, c.secondA));
-    CRDAxis axis;
-    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
-    axis.m_curveDatas.append(curve);
+    CRDAxis axis = straightThen(curve);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
     ASSERT_EQ(rows.size(), 3);
@@ -408,9 +406,7 @@ TEST_F(CDrawHCurveTableGetData, CurveTypeDecidesTurningAngleJdStakeAndExternal) 
     curve.arrElements.append(arc(200.0, 30.0));
     curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, 118.32));
     curve.arrElements[0].ptStart = OdGePoint3d(100.0, 0.0, 0.0);
-    CRDAxis axis;
-    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
-    axis.m_curveDatas.append(curve);
+    CRDAxis axis = straightThen(curve);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
     ASSERT_EQ(rows.size(), 3);

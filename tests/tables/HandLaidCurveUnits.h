@@ -5,6 +5,7 @@
 
 #include "Axis/CCurveData.h"
 #include "Axis/CElement.h"
+#include "Axis/CRDAxis.h"
 #include "Oda/OdGePoint3d.h"
 
 namespace quillet::test {
@@ -49,6 +50,14 @@ inline CCurveData straightUnit(const OdGePoint3d& from, double length) {
   unit.ptJD = unit.ptJ1 = unit.ptJ2 = from;
   unit.arrElements.append(line);
   return unit;
+}
+
+// An alignment of a 100 m straight from the origin heading +X, then `unit`.
+inline CRDAxis straightThen(const CCurveData& unit) {
+  CRDAxis axis;
+  axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+  axis.m_curveDatas.append(unit);
+  return axis;
 }
 
 }  // namespace quillet::test
