@@ -1,6 +1,7 @@
 // Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (GEOS
-// polygon differences) and the limit (a one-pass sweep), with the time ratios per size and a check
-// that all three agree on every section; and CalcSectionsArea with the cut-step area on road
+// polygon differences) and the limit (a one-pass sweep), with the time ratios per size, the share
+// of the library's time that the stand-in host takes to answer it, and a check that all three
+// agree on every section; and CalcSectionsArea with the cut-step area on road
 // sections whose steps the cut-step driver has made.
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,18 @@ int firstDisagreement(const Workload& w, const std::vector<FillCut>& peer, const
   return -1;
 }
 
+// What the library has to ask the stand-in host for, alone: every section's ground line and the
+// codes of its lines. The time it takes is part of the library's time but not of its own work.
+void hostReads(const pavix::CRBSectionArr& sections) {
+  std::vector<CRdVec2d> ground;
+  std::size_t outlineLines = 0;
+  for (const pavix::CRBSection& s : sections) {
+    s.GetSurfaceLine(ground);
+    for (const auto& line : s.GetLines()) outlineLines += line && line->HasCode(kEarthwork);
+  }
+  benchmark::DoNotOptimize(outlineLines);
+}
+
 std::vector<FillCut> limitAreas(const Workload& w) {
   std::vector<FillCut> limit(w.shapes.size());
   for (std::size_t i = 0; i < w.shapes.size(); ++i)
@@ -90,11 +103,13 @@ void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
     for (std::size_t i = 0; i < w.shapes.size(); ++i) peer[i] = geos.fillCut(w.shapes[i].outline, w.shapes[i].ground);
   });
   const double limitSeconds = secondsFor([&] { limit = limitAreas(w); });
+  const double host = secondsFor([&] { hostReads(w.sections); });
   const int bad = firstDisagreement(w, peer, limit);
   if (bad >= 0) state.SkipWithError(("results disagree on section " + std::to_string(bad)).c_str());
   state.counters["us_per_section"] = 1e6 * library / sectionCount;
   state.counters["library_over_peer"] = library / peerSeconds;
   state.counters["library_over_limit"] = library / limitSeconds;
+  state.counters["host_share"] = host / library;
   state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
