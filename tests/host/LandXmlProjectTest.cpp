@@ -38,6 +38,11 @@ QString sample(const char* relative) { return QString::fromStdString(quillet::te
 
 Document parseSample(const char* relative) { return landxml::parseLandXmlFile(sample(relative)); }
 
+// The sample files whose first alignment has plan elements and a design profile.
+const char* const kAlignmentSamples[] = {
+    "bsi-ifc-infra-unit-test/UT-Alignment-Aplitop-1.xml", "bsi-ifc-infra-unit-test/SectionedSurface-Aplitop-1.XML",
+    "inframodel-m3-road/M3_RS-CL.tg.xml", "inframodel-m3-road/Y10_RS-CL.tg.xml", "inframodel-m3-road/Y11_RS-CL.tg.xml"};
+
 LandXmlProject projectOfText(const std::string& body) {
   QByteArray bytes = QByteArray::fromStdString("<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\">\n" +
                                                body + "\n</LandXML>\n");
@@ -184,9 +189,7 @@ TEST(LandXmlProject, ReadsAlignmentAndTerrainInDifferentUnits) {
 // The axis lays the elements out end to end from the first start point; it must pass through
 // every element's Start as the file gives it and end where the file's alignment ends.
 TEST(LandXmlProject, AxisFollowsTheFileCoordinates) {
-  const char* const files[] = {"bsi-ifc-infra-unit-test/UT-Alignment-Aplitop-1.xml", "bsi-ifc-infra-unit-test/SectionedSurface-Aplitop-1.XML",
-                               "inframodel-m3-road/M3_RS-CL.tg.xml", "inframodel-m3-road/Y10_RS-CL.tg.xml", "inframodel-m3-road/Y11_RS-CL.tg.xml"};
-  for (const char* file : files) {
+  for (const char* file : kAlignmentSamples) {
     SCOPED_TRACE(file);
     const Document doc = parseSample(file);
     const LandXmlProject project = projectOf(doc);
@@ -427,9 +430,7 @@ void expectProfileThroughItsCurves(const Document& doc) {
 }
 
 TEST(LandXmlProject, DesignProfilesMeetTheirVerticalCurveEnds) {
-  const char* const files[] = {"bsi-ifc-infra-unit-test/UT-Alignment-Aplitop-1.xml", "bsi-ifc-infra-unit-test/SectionedSurface-Aplitop-1.XML",
-                               "inframodel-m3-road/M3_RS-CL.tg.xml", "inframodel-m3-road/Y10_RS-CL.tg.xml", "inframodel-m3-road/Y11_RS-CL.tg.xml"};
-  for (const char* file : files) {
+  for (const char* file : kAlignmentSamples) {
     SCOPED_TRACE(file);
     expectProfileThroughItsCurves(parseSample(file));
   }
