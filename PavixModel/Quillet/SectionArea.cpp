@@ -194,9 +194,88 @@ bool findPieceAt(const std::vector<CRdVec2d>& line, double x, std::size_t& k) {
   return false;
 }
 
+// The pieces [first, last) of a line, by the index of their first point.
+struct PieceRange {
+  std::size_t first;
+  std::size_t last;
+};
+
+PieceRange allPieces(const std::vector<CRdVec2d>& line) { return {0, line.size() < 2 ? 0 : line.size() - 1}; }
+
+// The pieces among which lies every piece that IsInPolylineXRange or GetPolylineYAtX can take for x
+// (their ends reach within 0.001 of it): all of them, or for a line whose x are numbers in ascending
+// order (`inOrder`) those whose ends reach within 0.002 and a five-hundredth of |x| of it, found by
+// halving. An x that is not a number, or infinite, keeps them all.
+PieceRange piecesNear(const std::vector<CRdVec2d>& line, double x, bool inOrder) {
+  if (!inOrder || line.size() < 2) return allPieces(line);
+  const double reach = 0.002 * (1.0 + std::fabs(x));
+  const auto from = std::lower_bound(line.begin(), line.end(), x - reach,
+                                     [](const CRdVec2d& p, double v) { return p.x < v; });
+  const auto to = std::upper_bound(line.begin(), line.end(), x + reach,
+                                   [](double v, const CRdVec2d& p) { return v < p.x; });
+  const std::size_t first = from == line.begin() ? 0 : static_cast<std::size_t>(from - line.begin()) - 1;
+  const std::size_t last = std::min(line.size() - 1, static_cast<std::size_t>(to - line.begin()));
+  return {first, std::max(first, last)};
+}
+
+// IsInPolylineXRange looking only at the pieces in `range`.
+bool inXRange(double x, const std::vector<CRdVec2d>& line, PieceRange range) {
+  for (std::size_t i = range.first; i < range.last; ++i) {
+    if (line[i].x - kRangeTolerance <= x && x <= line[i + 1].x + kRangeTolerance) return true;
+  }
+  return false;
+}
+
+// GetPolylineYAtX looking only at the pieces in `range`, which must hold every piece that can
+// give a candidate at x.
+bool yAtX(double x, double* y, const std::vector<CRdVec2d>& line, bool highest, PieceRange range) {
+  if (line.size() < 2 || !inXRange(x, line, range)) return false;
+  std::vector<double> candidates;
+  for (std::size_t i = range.first; i < range.last; ++i) {
+    const CRdVec2d& p = line[i];
+    const CRdVec2d& q = line[i + 1];
+    if (detail::samePointWithin(p, q, kRangeTolerance)) continue;
+    double candidate = 0.0;
+    if (std::fabs(x - p.x) <= kVertexTolerance) {
+      candidate = p.y;
+    } else if (std::fabs(x - q.x) <= kVertexTolerance) {
+      candidate = q.y;
+    } else if (p.x - kRangeTolerance <= x && x <= q.x + kRangeTolerance) {
+      // x lies in the piece's range as IsInPolylineXRange measures it, without a list of two points.
+      candidate = RoadSectionUtils::InterpolateLineY(p.x, p.y, q.x, q.y, x);
+    } else {
+      continue;
+    }
+    const auto near = [candidate](double c) { return detail::equalWithin(c, candidate, kRangeTolerance); };
+    const bool known = std::any_of(candidates.begin(), candidates.end(), near);
+    if (!known) candidates.push_back(candidate);
+  }
+  if (candidates.empty()) return false;
+  *y = highest ? *std::max_element(candidates.begin(), candidates.end())
+               : *std::min_element(candidates.begin(), candidates.end());
+  return true;
+}
+
+// Appends the points of `line` with xa < x < xb, in line order; for a line in ascending x
+// (`inOrder`) they are one stretch, found by halving.
+void appendPointsBetween(const std::vector<CRdVec2d>& line, double xa, double xb, bool inOrder,
+                         std::vector<CRdVec2d>& out) {
+  if (!inOrder) {
+    for (const CRdVec2d& p : line) {
+      if (xa < p.x && p.x < xb) out.push_back(p);
+    }
+    return;
+  }
+  const auto from = std::upper_bound(line.begin(), line.end(), xa, [](double v, const CRdVec2d& p) { return v < p.x; });
+  const auto to = std::lower_bound(line.begin(), line.end(), xb, [](const CRdVec2d& p, double v) { return p.x < v; });
+  if (from < to) out.insert(out.end(), from, to);
+}
+
 // CalcStepLineArea with the profile under the line built in `profile`, which it clears first.
+// `inOrder`: the ground's x are numbers in ascending order, so the ground near an x is found by
+// halving.
 void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
-                  double* below, std::vector<CRdVec2d>& profile) {
+                  double* below, std::vector<CRdVec2d>& profile, bool inOrder) {
   if (ground.size() < 2) {
     *above = 0.0;
     *below = 0.0;
@@ -204,19 +283,19 @@ void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec
   }
   profile.clear();
   CRdVec2d start(ground.front().x, lineYAt(a, b, ground.front().x));
-  if (RoadSectionUtils::IsInPolylineXRange(a.x, ground)) {
+  const PieceRange nearA = piecesNear(ground, a.x, inOrder);
+  if (inXRange(a.x, ground, nearA)) {
     double y = 0.0;
-    if (!RoadSectionUtils::GetPolylineYAtX(a.x, &y, ground, true)) return;
+    if (!yAtX(a.x, &y, ground, true, nearA)) return;
     start = a;
     profile.emplace_back(a.x, y);
   }
-  for (const CRdVec2d& p : ground) {
-    if (a.x < p.x && p.x < b.x) profile.push_back(p);
-  }
+  appendPointsBetween(ground, a.x, b.x, inOrder, profile);
   CRdVec2d end(ground.back().x, lineYAt(a, b, ground.back().x));
-  if (RoadSectionUtils::IsInPolylineXRange(b.x, ground)) {
+  const PieceRange nearB = piecesNear(ground, b.x, inOrder);
+  if (inXRange(b.x, ground, nearB)) {
     double y = 0.0;
-    if (!RoadSectionUtils::GetPolylineYAtX(b.x, &y, ground, true)) return;
+    if (!yAtX(b.x, &y, ground, true, nearB)) return;
     end = b;
     profile.emplace_back(b.x, y);
   }
@@ -251,6 +330,7 @@ bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground,
   }
   if (steps.empty() || ground.empty()) return false;
   std::vector<CRdVec2d> profile;
+  const bool inOrder = detail::ascendingX(ground);
   for (const ISectionLine* line : steps) {
     CRdVec2d a = toVec(line->StartPoint());
     CRdVec2d b = toVec(line->EndPoint());
@@ -259,7 +339,7 @@ bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground,
     // otherwise pass over the ground vertices beneath it.
     if (a.x > b.x) std::swap(a, b);
     double above = 0.0;
-    stepLineArea(a, b, ground, &above, total, profile);
+    stepLineArea(a, b, ground, &above, total, profile, inOrder);
   }
   return true;
 }
@@ -293,7 +373,7 @@ bool CalcCutStepArea(const CRBSection& section, double* total) {
 void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
                       double* below) {
   std::vector<CRdVec2d> profile;
-  stepLineArea(a, b, ground, above, below, profile);
+  stepLineArea(a, b, ground, above, below, profile, false);
 }
 
 bool IsInPolylineXRange(double x, const std::vector<CRdVec2d>& line) {
@@ -305,31 +385,7 @@ bool IsInPolylineXRange(double x, const std::vector<CRdVec2d>& line) {
 }
 
 bool GetPolylineYAtX(double x, double* y, const std::vector<CRdVec2d>& line, bool highest) {
-  if (line.size() < 2 || !IsInPolylineXRange(x, line)) return false;
-  std::vector<double> candidates;
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    const CRdVec2d& p = line[i];
-    const CRdVec2d& q = line[i + 1];
-    if (detail::samePointWithin(p, q, kRangeTolerance)) continue;
-    double candidate = 0.0;
-    if (std::fabs(x - p.x) <= kVertexTolerance) {
-      candidate = p.y;
-    } else if (std::fabs(x - q.x) <= kVertexTolerance) {
-      candidate = q.y;
-    } else if (p.x - kRangeTolerance <= x && x <= q.x + kRangeTolerance) {
-      // x lies in the piece's range as IsInPolylineXRange measures it, without a list of two points.
-      candidate = InterpolateLineY(p.x, p.y, q.x, q.y, x);
-    } else {
-      continue;
-    }
-    const auto near = [candidate](double c) { return detail::equalWithin(c, candidate, kRangeTolerance); };
-    const bool known = std::any_of(candidates.begin(), candidates.end(), near);
-    if (!known) candidates.push_back(candidate);
-  }
-  if (candidates.empty()) return false;
-  *y = highest ? *std::max_element(candidates.begin(), candidates.end())
-               : *std::min_element(candidates.begin(), candidates.end());
-  return true;
+  return yAtX(x, y, line, highest, allPieces(line));
 }
 
 double InterpolateLineY(double x1, double y1, double x2, double y2, double x) {
