@@ -36,10 +36,10 @@ double stepBound(const std::vector<CRdVec2d>& run, bool byWidth, double width, d
 
 bool near(double a, double b, double t) { return std::fabs(a - b) <= t + 1e-9 * (1.0 + std::fabs(a)); }
 
-// The staircase runs from the x of the run's first point to that of its last (points beyond them
-// are not gathered), within the box of the run's points, in treads (level within 0.001) and risers
-// (vertical within 0.002: RemoveVerticalMidPts joins two points that are each within 0.001 of the
-// one it takes out).
+// The staircase runs left to right from the x of the run's first point to that of its last (points
+// beyond them are not gathered), within the box of the run's points, in treads (level within 0.001)
+// and risers (vertical within 0.002: RemoveVerticalMidPts joins two points that are each within
+// 0.001 of the one it takes out).
 void expectStaircase(const std::vector<CRdVec2d>& run, const std::vector<CRdVec2d>& stairs) {
   expect(stairs.size() >= 2);
   const double xlo = std::min(run.front().x, run.back().x);
@@ -51,8 +51,10 @@ void expectStaircase(const std::vector<CRdVec2d>& run, const std::vector<CRdVec2
     expect(near(p.x, std::clamp(p.x, xlo, xhi), 0.0));
     expect(near(p.y, std::clamp(p.y, ylo->y, yhi->y), 0.0));
   }
-  for (std::size_t i = 1; i < stairs.size(); ++i)
+  for (std::size_t i = 1; i < stairs.size(); ++i) {
+    expect(stairs[i].x >= stairs[i - 1].x);
     expect(near(stairs[i].x, stairs[i - 1].x, 0.002) || near(stairs[i].y, stairs[i - 1].y, 0.001));
+  }
 }
 
 }  // namespace
