@@ -58,4 +58,19 @@ TEST(LabelLayout, LabelsKeepClearOfEachOtherAndOfTheEdges) {
   }
 }
 
+TEST(LabelLayout, TextBoxFollowsTheAnchor) {
+  struct Case {
+    const char* anchor;
+    double left, right;  // of a 40 px text at x = 100, by hand
+  } cases[] = {{"start", 100, 140}, {"middle", 80, 120}, {"end", 60, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.anchor);
+    const auto box = quillet::cli::textBox(100, 50, 40, c.anchor, 12);
+    EXPECT_DOUBLE_EQ(box.left, c.left);
+    EXPECT_DOUBLE_EQ(box.right, c.right);
+    EXPECT_DOUBLE_EQ(box.top, 38);     // 50 - 12
+    EXPECT_DOUBLE_EQ(box.bottom, 53);  // 50 + 12 / 4
+  }
+}
+
 }  // namespace

@@ -10,53 +10,51 @@ namespace {
 
 constexpr int kMaxLines = 6;  // lines tried on each side of a point
 
-bool overlap(const PlacedLabel& a, const PlacedLabel& b, double padding) {
-  return a.left < b.right + padding && b.left < a.right + padding && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The label centred over its point, moved inwards where it would leave the area's width.
-PlacedLabel horizontalPlace(const PointLabel& l, const LabelArea& area) {
-  PlacedLabel p;
-  p.left = l.x - l.width / 2;
-  p.right = l.x + l.width / 2;
-  p.x = l.x;
-  p.anchor = "middle";
-  if (p.left < area.left) {
-    p.left = p.x = area.left;
-    p.right = area.left + l.width;
-    p.anchor = "start";
-  } else if (p.right > area.right) {
-    p.right = p.x = area.right;
-    p.left = area.right - l.width;
-    p.anchor = "end";
-  }
-  return p;
-}
-
-PlacedLabel onLine(PlacedLabel p, const PointLabel& l, const LabelArea& area, bool below, int line) {
-  p.baseline = below ? l.y + area.gapBelow + line * area.lineStep : l.y - area.gapAbove - line * area.lineStep;
-  p.top = p.baseline - area.fontSize;
-  p.bottom = p.baseline + area.fontSize / 4;
+// The label centred over its point on the given line of the given side, moved inwards where it
+// would leave the area's width.
+PlacedLabel onLine(const PointLabel& l, const LabelArea& area, bool below, int line) {
+  const double baseline = below ? l.y + area.gapBelow + line * area.lineStep : l.y - area.gapAbove - line * area.lineStep;
+  const bool pastLeft = l.x - l.width / 2 < area.left;
+  const bool pastRight = !pastLeft && l.x + l.width / 2 > area.right;
+  PlacedLabel p = pastLeft    ? textBox(area.left, baseline, l.width, "start", area.fontSize)
+                  : pastRight ? textBox(area.right, baseline, l.width, "end", area.fontSize)
+                              : textBox(l.x, baseline, l.width, "middle", area.fontSize);
   p.displaced = line > 0 || below != l.below;
   return p;
 }
 
 bool isFree(const PlacedLabel& p, const std::vector<PlacedLabel>& placed, const LabelArea& area) {
   if (p.top < area.top || p.bottom > area.bottom) return false;
-  return std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& q) { return overlap(p, q, area.padding); });
+  return std::none_of(placed.begin(), placed.end(),
+                      [&](const PlacedLabel& q) { return labelsOverlap(p, q, area.padding); });
 }
 
 PlacedLabel place(const PointLabel& l, const LabelArea& area, const std::vector<PlacedLabel>& placed) {
-  const PlacedLabel across = horizontalPlace(l, area);
   for (const bool below : {l.below, !l.below})
     for (int line = 0; line < kMaxLines; ++line) {
-      const PlacedLabel p = onLine(across, l, area, below, line);
+      const PlacedLabel p = onLine(l, area, below, line);
       if (isFree(p, placed, area)) return p;
     }
-  return onLine(across, l, area, l.below, 0);
+  return onLine(l, area, l.below, 0);
 }
 
 }  // namespace
+
+PlacedLabel textBox(double x, double baseline, double width, const std::string& anchor, double fontSize) {
+  PlacedLabel p;
+  p.x = x;
+  p.baseline = baseline;
+  p.anchor = anchor;
+  p.left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+  p.right = p.left + width;
+  p.top = baseline - fontSize;
+  p.bottom = baseline + fontSize / 4;
+  return p;
+}
+
+bool labelsOverlap(const PlacedLabel& a, const PlacedLabel& b, double padding) {
+  return a.left < b.right + padding && b.left < a.right + padding && a.top < b.bottom && b.top < a.bottom;
+}
 
 std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const LabelArea& area) {
   std::vector<PlacedLabel> placed;

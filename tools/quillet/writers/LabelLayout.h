@@ -18,7 +18,7 @@ struct PointLabel {
 struct LabelArea {
   double left = 0.0, right = 0.0;  // the text stays between these
   double top = 0.0, bottom = 0.0;  // and between these
-  double fontSize = 10.0;          // a text's box runs from fontSize above its baseline to fontSize / 4 below
+  double fontSize = 10.0;          // of the labels (textBox)
   double lineStep = 13.0;          // baseline distance of stacked labels
   double gapAbove = 8.0;           // baseline of the nearest label above a point, above the point
   double gapBelow = 16.0;          // baseline of the nearest label below a point, below the point
@@ -37,6 +37,13 @@ struct PlacedLabel {
 // wanted side (nearest first), else the first free line on the other side, else next to its point
 // (when the area has no free line at all).
 std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const LabelArea& area);
+
+// The box of a text `width` wide written at (x, baseline) with `anchor` in a font of `fontSize`
+// pixels: from fontSize above the baseline to fontSize / 4 below it.
+PlacedLabel textBox(double x, double baseline, double width, const std::string& anchor, double fontSize);
+
+// True when two boxes overlap, or lie side by side less than `padding` apart.
+bool labelsOverlap(const PlacedLabel& a, const PlacedLabel& b, double padding);
 
 // A generous width of `utf8Text` in the drawings' sans-serif font at `fontSize` pixels: 0.62 em a
 // character (digits and capitals are about 0.6 em).

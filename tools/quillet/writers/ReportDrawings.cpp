@@ -18,6 +18,12 @@ namespace quillet::cli {
 namespace {
 
 constexpr double kLabelFont = 10.0;  // pixels, the grade point labels
+// Main point labels in plan: 9 px text this far from the point along the normal, or up to
+// kPlanLabelSteps - 1 steps further out.
+constexpr double kPlanLabelFont = 9.0;
+constexpr double kPlanLabelDistance = 14.0;
+constexpr double kPlanLabelStep = 11.0;
+constexpr int kPlanLabelSteps = 6;
 
 std::vector<CRdVec2d> alignmentPoints(const CRDAxis& axis, double step) {
   std::vector<CRdVec2d> points;
@@ -82,7 +88,8 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
   for (const CRdVec2d& p : line) rx.add(p.x), ry.add(p.y);
   for (const Label& l : jds) rx.add(l.at.x), ry.add(l.at.y);
   const double pad = 0.06 * std::max(rx.hi - rx.lo, ry.hi - ry.lo) + 10.0;
-  SvgCanvas canvas(rx.lo - pad, rx.hi + pad, ry.lo - pad, ry.hi + pad, 900.0, 40.0, 1.0);
+  // Margin wide enough for the axis labels of seven-digit map coordinates.
+  SvgCanvas canvas(rx.lo - pad, rx.hi + pad, ry.lo - pad, ry.hi + pad, 900.0, 56.0, 1.0);
   const double step = niceStep(rx.hi - rx.lo + 2 * pad, 8);
   canvas.grid(step, step);
   if (!jds.empty()) {
@@ -97,6 +104,14 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
     canvas.polyline(tangents, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
   }
   canvas.polyline(line, "stroke:#1f3f9f;stroke-width:2");
+  // The JD labels come first, and each main point label keeps clear of those placed before it.
+  std::vector<PlacedLabel> placed;
+  for (const Label& l : jds) {
+    canvas.circle(l.at, 3.2, "fill:#c01010;stroke:none");
+    placed.push_back(textBox(canvas.sx(l.at.x) + 6, canvas.sy(l.at.y) - 6, 1.15 * estimatedTextWidth(l.name, 12.0),
+                             "start", 12.0));
+    canvas.text(l.at, 6, -6, l.name, "font-size:12px;font-weight:bold;fill:#c01010");
+  }
   lumo::Array<double, lumo::MemoryAllocator<double>> stakes;
   axis.GetCharStakes(stakes);
   int side = 1;
@@ -107,16 +122,25 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
     if (!axis.GetPointAtStake(s, p, d, false)) continue;
     const CRdVec2d at(p.x, p.y);
     canvas.circle(at, 2.6, "fill:#ffffff;stroke:#1f3f9f;stroke-width:1.2");
-    const std::string label = utf8(axis.GetPreCharacter(s));
+    const std::string label = utf8(axis.GetPreCharacter(s)) + " " + stakeText(axis, s);
     // Neighbouring main points are labelled on alternate sides of the line, away from it along
-    // the normal (screen y runs down, so the world normal's y is negated).
+    // the normal (screen y runs down, so the world normal's y is negated), and further out where
+    // an earlier label is in the way.
     const double nx = -d.y * side, ny = -d.x * side;
-    canvas.text(at, 14.0 * nx, 14.0 * ny + 3.0, label + " " + stakeText(axis, s), "font-size:9px;fill:#1f3f9f",
-                nx < 0 ? "end" : "start");
-  }
-  for (const Label& l : jds) {
-    canvas.circle(l.at, 3.2, "fill:#c01010;stroke:none");
-    canvas.text(l.at, 6, -6, l.name, "font-size:12px;font-weight:bold;fill:#c01010");
+    const double width = estimatedTextWidth(label, kPlanLabelFont);
+    PlacedLabel box;
+    double distance = kPlanLabelDistance;
+    for (int step = 0; step < kPlanLabelSteps; ++step, distance += kPlanLabelStep) {
+      box = textBox(canvas.sx(at.x) + distance * nx, canvas.sy(at.y) + distance * ny + 3.0, width, nx < 0 ? "end" : "start",
+                    kPlanLabelFont);
+      if (std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& q) { return labelsOverlap(box, q, 2.0); }))
+        break;
+    }
+    if (distance > kPlanLabelDistance)
+      canvas.pixelLine(canvas.sx(at.x), canvas.sy(at.y), canvas.sx(at.x) + (distance - 3.0) * nx,
+                       canvas.sy(at.y) + (distance - 3.0) * ny, "stroke:#1f3f9f;stroke-width:0.5");
+    placed.push_back(box);
+    canvas.pixelText(box.x, box.baseline, label, "font-size:9px;fill:#1f3f9f", box.anchor);
   }
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
                    "alignment: blue, main points: circles with the host's labels and stakes; JDs: red, with the "
