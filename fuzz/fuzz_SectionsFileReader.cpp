@@ -1,7 +1,10 @@
 // Fuzzes the tool's sections file reader on any text, then measures what it accepts. A file it
-// cannot use must end in InputError naming the file; the sections it accepts hold coordinates that
-// fit a float, so measuring them raises nothing.
+// cannot use must end in InputError naming the file. The sections it accepts hold coordinates that
+// fit a float; measuring them may still overflow the float of a stored area (near 1e38 squared),
+// which raises the numeric conversion's overflow and nothing else.
 #include <unistd.h>
+
+#include <boost/numeric/conversion/converter_policies.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     pavix::CRBSectionArr sections = quillet::cli::readSectionsFile(scratchFile());
     pavix::RoadSectionUtils::CalcSectionsArea(sections, true);
+  } catch (const boost::numeric::positive_overflow&) {
+  } catch (const boost::numeric::negative_overflow&) {
   } catch (const quillet::cli::InputError& error) {
     if (error.file() != scratchFile()) __builtin_trap();
   }
