@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <sstream>
 
 #include "Axis/RDAxisPub.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
@@ -153,10 +152,8 @@ FittedJd fitJd(const IntersectionPoint& jd, std::size_t index, const OdGePoint3d
   const double r = jd.radius;
   double arcLength = r * fit.alpha - 0.5 * (jd.ls1 + jd.ls2);
   if (arcLength < -kLengthSlack) {
-    std::ostringstream why;
-    why << "transitions of " << jd.ls1 << " m and " << jd.ls2 << " m are longer than a radius of " << r
-        << " m allows at this deflection";
-    fail(jdName(index), why.str());
+    fail(jdName(index), "transitions of " + messageNumber(jd.ls1) + " m and " + messageNumber(jd.ls2) +
+                            " m are longer than a radius of " + messageNumber(r) + " m allows at this deflection");
   }
   if (arcLength < 0.0) arcLength = 0.0;
   fit.plain = false;

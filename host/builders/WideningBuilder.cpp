@@ -70,7 +70,7 @@ void WideningBuilder::check() const {
     if (!road_->Axis()) throw BuildError(label + ": the road has no alignment");
     const double middle = 0.5 * (w.fullStart + w.fullEnd);
     if (!pavix::GetBandScheme(road_, middle)) {
-      throw BuildError(label + ": no band scheme at stake " + std::to_string(middle));
+      throw BuildError(label + ": no band scheme at stake " + messageNumber(middle));
     }
   }
 }
