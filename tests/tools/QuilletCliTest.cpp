@@ -380,14 +380,16 @@ TEST(QuilletCli, LandXmlPartErrorsNameFileAndLine) {
   QTemporaryDir dir;
   const std::string roads = writeFile(dir, "roads.xml", kTwoAlignments);
   // The grade point on line 7 has a word for its elevation.
-  writeFile(dir, "broken.xml", std::string(kTwoAlignments).replace(std::string(kTwoAlignments).find("11.2"), 4, "high"));
+  std::string broken = kTwoAlignments;
+  writeFile(dir, "broken.xml", broken.replace(broken.find("11.2"), 4, "high"));
   struct Case {
     const char* name;
     const char* text;
     std::string where;  // file and line, counted by hand
     std::string message;
   } cases[] = {
-      {"missing file", "{\"alignment\": {\n \"landxml\": \"nowhere.xml\"}}", "p.json:2", "alignment.landxml: cannot read"},
+      {"missing file", "{\"alignment\": {\n \"landxml\": \"nowhere.xml\"}}", "p.json:2",
+       "alignment.landxml: cannot read"},
       {"alignment the file lacks", "{\"alignment\": {\n \"landxml\": \"roads.xml\", \"landxmlName\": \"East\"}}",
        "p.json:2", "has no alignment \"East\" (it has \"Main\", \"Spur\")"},
       {"alignment without a profile",

@@ -116,9 +116,9 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
 int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("demo", args, {"--out", "--project"}, {}, 0);
   const std::string outDir = a.value("--out").value_or("quillet-out");
-  const std::vector<std::string> projectFiles = a.value("--project")
-                                                    ? std::vector<std::string>{*a.value("--project")}
-                                                    : std::vector<std::string>(std::begin(kSampleProjects), std::end(kSampleProjects));
+  const std::vector<std::string> projectFiles =
+      a.value("--project") ? std::vector<std::string>{*a.value("--project")}
+                           : std::vector<std::string>(std::begin(kSampleProjects), std::end(kSampleProjects));
   // The first project's files lie beside the page, each further one's in a folder named for its file.
   std::vector<ReportContent> reports(projectFiles.size());
   OutputFiles files;
@@ -135,7 +135,8 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
 
   std::ostringstream out;
   for (const ReportContent& report : reports) {
-    if (reports.size() > 1) out << report.title << (report.folder.empty() ? "" : " (in " + report.folder + ")") << ":\n";
+    if (reports.size() > 1)
+      out << report.title << (report.folder.empty() ? "" : " (in " + report.folder + ")") << ":\n";
     for (const std::string& line : report.summary) out << line << "\n";
   }
   out << "report: " << outDir << "/index.html (" << files.files().size() << " files)\n";

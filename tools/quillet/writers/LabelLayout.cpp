@@ -13,7 +13,8 @@ constexpr int kMaxLines = 6;  // lines tried on each side of a point
 // The label centred over its point on the given line of the given side, moved inwards where it
 // would leave the area's width.
 PlacedLabel onLine(const PointLabel& l, const LabelArea& area, bool below, int line) {
-  const double baseline = below ? l.y + area.gapBelow + line * area.lineStep : l.y - area.gapAbove - line * area.lineStep;
+  const double out = line * area.lineStep;
+  const double baseline = below ? l.y + area.gapBelow + out : l.y - area.gapAbove - out;
   const bool pastLeft = l.x - l.width / 2 < area.left;
   const bool pastRight = !pastLeft && l.x + l.width / 2 > area.right;
   PlacedLabel p = pastLeft    ? textBox(area.left, baseline, l.width, "start", area.fontSize)
