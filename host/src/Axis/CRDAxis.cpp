@@ -261,16 +261,43 @@ bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint
   double bestDistance = INFINITY;
   Location best;
   double bestStake = 0.0;
+  const auto distanceTo = [&](const Span& s, double& local, lumo::GePoint3d& p) {
+    const lumo::GeClothoidCurve3d path = s.path();
+    local = path.closestParamTo(target);
+    p = path.evalPoint(local);
+    return std::hypot(p.x - point.x, p.y - point.y);
+  };
+  // No point of an element lies farther from its start than its length. The distance of the
+  // element starting nearest the point bounds the answer, and an element whose start lies farther
+  // from the point than that bound and its length (with room for rounding) cannot hold the nearest
+  // point; it is passed over unevaluated, which leaves the answer as walking every element gives it.
+  double bound = INFINITY;
+  const Span* nearestStart = nullptr;
+  double nearestStartDistance = INFINITY;
   for (const Span& s : spans) {
     if (anyLength && !(s.length() > 0.0)) continue;
-    const lumo::GeClothoidCurve3d path = s.path();
-    const double local = path.closestParamTo(target);
-    const lumo::GePoint3d p = path.evalPoint(local);
-    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    const double d = std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y);
+    if (d < nearestStartDistance) {
+      nearestStartDistance = d;
+      nearestStart = &s;
+    }
+  }
+  if (nearestStart != nullptr) {
+    double local = 0.0;
+    lumo::GePoint3d p;
+    bound = distanceTo(*nearestStart, local, p);
+  }
+  for (const Span& s : spans) {
+    if (anyLength && !(s.length() > 0.0)) continue;
+    const double reach = std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y) - s.length();
+    if (reach > bound + 1e-6 * (1.0 + s.length())) continue;
+    double local = 0.0;
+    lumo::GePoint3d p;
+    const double d = distanceTo(s, local, p);
     if (d < bestDistance) {
       bestDistance = d;
       bestStake = s.stake + local;
-      best = {axis::detail::toOda(p), toOda(path.tangentAt(local)), s.unit, s.element};
+      best = {axis::detail::toOda(p), toOda(s.path().tangentAt(local)), s.unit, s.element};
     }
   }
   if (extend) {
