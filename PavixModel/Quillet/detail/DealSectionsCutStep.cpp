@@ -7,6 +7,7 @@
 #include <boost/numeric/conversion/cast.hpp>
 
 #include "Quillet/DigStepHandler.h"
+#include "Quillet/detail/SectionLookup.h"
 
 namespace pavix {
 namespace DigStepHandler {
@@ -26,16 +27,6 @@ bool holdsCutStepLine(const CRBSection& section) {
                      [](const auto& line) { return line && line->HasCode(ISectionLine::CutStepLine); });
 }
 
-// Whether the stakes ascend with more than twice the lookup tolerance between neighbours: then
-// the one section within the tolerance of a section's own stake, the one GetSection finds, is that
-// section itself.
-bool isWellSpaced(const CRBSectionArr& sections) {
-  for (std::size_t i = 1; i < sections.size(); ++i) {
-    if (!(sections[i].Stake() - sections[i - 1].Stake() > 2.0 * kStakeTolerance)) return false;
-  }
-  return true;
-}
-
 void addStepLines(CRBSection& section, const std::vector<std::vector<CRdVec2d>>& steps) {
   for (const auto& stairs : steps) {
     for (std::size_t i = 0; i + 1 < stairs.size(); ++i) {
@@ -52,7 +43,7 @@ bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections) {
   const double hi = std::max(info.startStake, info.endStake);
   // Adding lines moves no stake, so the spacing holds for the whole walk; it spares a search of the
   // array per section.
-  const bool wellSpaced = isWellSpaced(sections);
+  const bool wellApart = detail::stakesWellApart(sections, kStakeTolerance);
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const double stake = sections.at(i).Stake();
     if (!(lo <= stake && stake <= hi)) continue;
@@ -65,7 +56,7 @@ bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections) {
     } else {
       DealStakeCutStep(info, sections.at(i), steps);
     }
-    addStepLines(wellSpaced ? sections.at(i) : sections.GetSection(stake, kStakeTolerance), steps);
+    addStepLines(detail::sectionAtOwnStake(sections, i, kStakeTolerance, wellApart), steps);
   }
   return true;
 }
