@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "PavixCore/CRBSection.h"
@@ -17,6 +18,7 @@
 #include "Quillet/detail/SectionAreaFunctions.h"
 #include "Quillet/detail/UniversalToolsDetail.h"
 #include "builders/SectionBuilder.h"
+#include "sections/RoadScene.h"
 
 namespace {
 
@@ -297,6 +299,52 @@ TEST_F(UnusableSection, EveryFunctionFailsAndLeavesItsOutputs) {
 TEST(CalcSectionsAreaBadInput, EmptyArrayMeasuresNone) {
   pavix::CRBSectionArr sections;
   EXPECT_EQ(pavix::RoadSectionUtils::CalcSectionsArea(sections, true), 0);
+}
+
+TEST(GetRoadSectionsBadInput, OddExtensionsAndCutStepSettingsStillCountTheNewSections) {
+  // Three stakes on a side-long slope (the ground falls 1 : 4 to the left, 5 m below the road at
+  // the axis): fill with ground slopes inside the band 0.2 to 0.4, where cut steps go.
+  struct Case {
+    const char* name;
+    float extension;
+    double stepWidth;
+    double stepHeight;
+    bool byWidth;
+    double minSlope;
+    double maxSlope;
+    double startStake;
+  };
+  const float nanf = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"extension not a number", nanf, 2, 1, true, 0.2, 0.4, 0},
+      {"negative extension wider than the section", -1e3f, 2, 1, true, 0.2, 0.4, 0},
+      {"extension beyond the terrain", 1e30f, 2, 1, true, 0.2, 0.4, 0},
+      {"zero step width", 5, 0, 1, true, 0.2, 0.4, 0},
+      {"negative step height", 5, 2, -1, false, 0.2, 0.4, 0},
+      {"step width not a number", 5, kNan, 1, true, 0.2, 0.4, 0},
+      {"slope band upside down", 5, 2, 1, true, 0.4, 0.2, 0},
+      {"stake range start not a number", 5, 2, 1, true, 0.2, 0.4, kNan},
+  };
+  const std::map<double, int> stakes{{100.0, 1}, {120.0, 2}, {140.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quillet::test::RoadScene scene;
+    scene.setTerrain([](double, double offset) { return 95.0 + 0.25 * offset; });
+    pavix::SCutStepInfo info;
+    info.enabled = true;
+    info.minSlope = c.minSlope;
+    info.maxSlope = c.maxSlope;
+    info.byWidth = c.byWidth;
+    info.stepWidth = c.stepWidth;
+    info.stepHeight = c.stepHeight;
+    info.startStake = c.startStake;
+    info.endStake = 500.0;
+    pavix::CRBSectionArr sections;
+    EXPECT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, stakes, c.extension, info,
+                                                       sections),
+              3);
+    EXPECT_EQ(sections.size(), 3u);
+  }
 }
 
 // A NaN coordinate in the ground line or the outline cannot be measured, but the areas come out
