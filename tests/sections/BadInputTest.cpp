@@ -347,6 +347,22 @@ TEST(GetRoadSectionsBadInput, OddExtensionsAndCutStepSettingsStillCountTheNewSec
   }
 }
 
+// AddLine appends its two points to the point list one after the other; when they are references
+// into that same list (a host copying a line of the section), the first append may move the list
+// and leave the second a dangling reference (AddressSanitizer: heap-use-after-free). Sound: copy
+// both points before appending. Reported to the section model's owner.
+TEST(CRBSectionBadInput, DISABLED_AddLineWithPointsOfItsOwnList) {
+  pavix::CRBSection section;
+  section.GetPoints() = {{-4.0f, 1.0f}, {4.0f, 2.0f}};
+  section.GetPoints().shrink_to_fit();  // full: the next append moves the list
+  const auto& points = section.GetPoints();
+  section.AddLine(points[0], points[1], {ISectionLine::EarthworkOutline});
+  ASSERT_EQ(section.GetPoints().size(), 4u);
+  EXPECT_EQ(section.GetPoints()[2].x, -4.0f);
+  EXPECT_EQ(section.GetPoints()[3].x, 4.0f);
+  EXPECT_EQ(section.GetPoints()[3].y, 2.0f);
+}
+
 // A NaN coordinate in the ground line or the outline cannot be measured, but the areas come out
 // NaN (or 0) and the section counts as measured, overwriting what it held. Sound: false, nothing
 // stored, as for a section without ground line or outline. Reported to the section area code.
