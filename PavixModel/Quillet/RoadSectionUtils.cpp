@@ -24,7 +24,6 @@
 #include "Quillet/detail/DealSectionsCutStep.h"
 #include "Quillet/detail/GetTargetSurfaceLine.h"
 #include "Quillet/detail/HostLookup.h"
-#include "Quillet/detail/SectionLookup.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
@@ -59,7 +58,6 @@ bool isNullId(const GUID& id) {
 
 // A section to be cut: its stake and its extent.
 struct CutSection {
-  std::size_t index;  // in the array
   double stake;
   float left;
   float right;
@@ -67,12 +65,12 @@ struct CutSection {
 
 std::vector<CutSection> sectionsWithExtent(const CRBSectionArr& sections) {
   std::vector<CutSection> kept;
-  for (std::size_t i = 0; i < sections.size(); ++i) {
+  for (const CRBSection& section : sections) {
     float left = 0.0f;
     float right = 0.0f;
-    sections[i].CrossRange(left, right);
+    section.CrossRange(left, right);
     if (left == 0.0f && right == 0.0f) continue;
-    kept.push_back({i, sections[i].Stake(), left, right});
+    kept.push_back({section.Stake(), left, right});
   }
   return kept;
 }
@@ -109,8 +107,8 @@ SectionPoint toSectionPoint(const CRdVec3Base<double>& p, const CRdVec3Base<doub
 }
 
 // Cuts one section's ground line and adds it; false when the cut gives fewer than two points.
-bool addGroundLine(const CRBTin& tin, CRBSectionArr& sections, bool wellApart, const CutSection& cut,
-                   const OdGeVector3d& direction, const CRdVec3Base<double>& centre, float extension) {
+bool addGroundLine(const CRBTin& tin, CRBSectionArr& sections, const CutSection& cut, const OdGeVector3d& direction,
+                   const CRdVec3Base<double>& centre, float extension) {
   const CRdVec3Base<double> n = leftNormal(direction);
   const double fromOffset = static_cast<double>(cut.left) - extension;
   const double toOffset = static_cast<double>(cut.right) + extension;
@@ -118,7 +116,7 @@ bool addGroundLine(const CRBTin& tin, CRBSectionArr& sections, bool wellApart, c
                                       {centre.x - n.x * toOffset, centre.y - n.y * toOffset}};
   const std::vector<CRdVec3Base<double>> points = firstCutPolyline(tin, line);
   if (points.size() < 2) return false;
-  CRBSection& section = detail::sectionAtOwnStake(sections, cut.index, kStakeTolerance, wellApart);
+  CRBSection& section = sections.GetSection(cut.stake, kStakeTolerance);
   section.SetCenterElevation(static_cast<float>(centre.z));
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     section.AddLine(toSectionPoint(points[k], centre, direction), toSectionPoint(points[k + 1], centre, direction),
@@ -177,10 +175,8 @@ int GetTargetSurfaceLine(const CRBRoadObj* road, const GUID& terrainId, CRBSecti
     return -1;
   }
 
-  // Adding lines moves no stake, so the spacing holds for the whole walk.
-  const bool wellApart = stakesWellApart(sections, kStakeTolerance);
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    addGroundLine(*tin, sections, wellApart, kept[i], directions[static_cast<unsigned int>(i)], centres[i], extension);
+    addGroundLine(*tin, sections, kept[i], directions[static_cast<unsigned int>(i)], centres[i], extension);
   }
   return 0;
 }

@@ -322,7 +322,7 @@ void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec
   }
 }
 
-// CalcCutStepArea on a ground line already read from the section.
+// The cut-step area of the section's code-48 lines over `ground`, added to *total.
 bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground, double* total) {
   std::vector<const ISectionLine*> steps;
   for (const auto& line : section.GetLines()) {
@@ -419,8 +419,7 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
     }
   }
   double stepArea = 0.0;
-  // The ground line just read is the one CalcCutStepArea would read again.
-  const bool hasSteps = withCutSteps && cutStepArea(section, ground, &stepArea);
+  const bool hasSteps = withCutSteps && CalcCutStepArea(section, &stepArea);
   if (hasSteps) {
     fill += stepArea;
     cut += stepArea;
