@@ -80,9 +80,13 @@ void CRBSection::SetCrossRange(float left, float right) { fixedCrossRange_ = std
 
 ISectionLine* CRBSection::AddLine(const SectionPoint& start, const SectionPoint& end,
                                   const std::initializer_list<ISectionLine::ECode>& codes) {
+  // The two points may be references into points_ itself, which the first push_back can move:
+  // take them by value first.
+  const SectionPoint startPoint = start;
+  const SectionPoint endPoint = end;
   const int startIndex = static_cast<int>(points_.size());
-  points_.push_back(start);
-  points_.push_back(end);
+  points_.push_back(startPoint);
+  points_.push_back(endPoint);
   return AddLineByIndex(startIndex, startIndex + 1, codes);
 }
 
