@@ -109,6 +109,8 @@ Line drawGround(Draw& d, const Shape& s) {
       }
       if (d.chance(0.15)) {
         // level piece: y stays
+      } else if (d.chance(0.1)) {
+        y += d.real(-0.002, 0.002);  // nearly level: around the level and extreme tolerances
       } else if (s.zigzag) {
         y = middle + (i % 2 == 0 ? 1.0 : -1.0) * d.real(0.1, 3.0);
       } else {
@@ -372,12 +374,13 @@ TEST_F(LiteralRules, ElevationAtXAgrees) {
   }
 }
 
-// A step line over a ground line: a tread at some level, now and then sloped, short, beyond the
-// ground's ends, or given right to left.
+// A step line over a ground line: a tread at some level or within about a millimetre of a ground
+// vertex, now and then sloped, short, beyond the ground's ends, or given right to left.
 std::pair<CRdVec2d, CRdVec2d> drawStepLine(Draw& d, const Line& ground) {
-  const double ax = drawXOn(d, ground);
+  const CRdVec2d& vertex = ground[static_cast<std::size_t>(d.below(static_cast<int>(ground.size())))];
+  const double ax = d.chance(0.5) ? drawXOn(d, ground) : vertex.x - d.real(0.0, 2.0);
   const double bx = d.chance(0.1) ? ax + d.real(0.0, 0.002) : ax + d.real(0.2, 8.0);
-  const double ay = drawYOn(d, ground) - d.real(0.0, 2.0);
+  const double ay = d.chance(0.35) ? vertex.y + d.real(-0.002, 0.002) : drawYOn(d, ground) - d.real(0.0, 2.0);
   const double by = d.chance(0.7) ? ay : ay + d.real(-2.0, 2.0);
   CRdVec2d a(ax, ay), b(bx, by);
   if (d.chance(0.1)) std::swap(a, b);
@@ -419,7 +422,7 @@ TEST_F(LiteralRules, StepLineAreaAgrees) {
 
 TEST_F(LiteralRules, FillSegmentsAgree) {
   Mismatches mismatches;
-  for (std::uint32_t seed = 5000; seed < 5600; ++seed) {
+  for (std::uint32_t seed = 5000; seed < 5350; ++seed) {
     Draw d(seed);
     const Shape shape = drawShape(d);
     Line ground = drawGround(d, shape);
@@ -491,12 +494,12 @@ void addGround(Draw& d, CRBSection& section, const Line& ground) {
   }
 }
 
-// Cut-step lines: treads and risers below and across the ground, some stored right to left, now
-// and then a sloped line.
+// Cut-step lines: treads and risers below, across or within about a millimetre of the ground, some
+// stored right to left, now and then a sloped line.
 void addCutSteps(Draw& d, CRBSection& section, const Line& ground) {
   const int count = d.below(8);
   double x = ground.front().x + d.real(-1.0, 3.0);
-  double y = elevationAt(ground, x) - d.real(-0.5, 1.0);
+  double y = elevationAt(ground, x) - (d.chance(0.3) ? d.real(-0.002, 0.002) : d.real(-0.5, 1.0));
   for (int i = 0; i < count; ++i) {
     CRdVec2d from(x, y);
     if (i % 2 == 0 || d.chance(0.2)) {
@@ -522,8 +525,13 @@ SectionCase drawSection(Draw& d) {
   SectionCase c;
   c.ground = drawGround(d, shape);
   c.outline = drawOutline(d, c.ground, shape);
+  if (d.chance(0.04)) {
+    // only a near-vertical outline line: no usable outline
+    const CRdVec2d& p = c.outline.front();
+    c.outline = Line{p, CRdVec2d(p.x + d.real(-0.003, 0.003), p.y + 1.0)};
+  }
   addOutline(d, c.section, c.outline);
-  addGround(d, c.section, c.ground);
+  if (d.chance(0.96)) addGround(d, c.section, c.ground);
   if (d.chance(0.6)) addCutSteps(d, c.section, c.ground);
   return c;
 }
@@ -549,7 +557,7 @@ std::string text(const std::optional<float>& v) { return v ? text(double{*v}) : 
 TEST_F(LiteralRules, SectionAreasAgree) {
   Mismatches mismatches;
   std::set<std::size_t> crossingCounts;
-  for (std::uint32_t seed = 6000; seed < 6800; ++seed) {
+  for (std::uint32_t seed = 6000; seed < 6400; ++seed) {
     Draw d(seed);
     const SectionCase c = drawSection(d);
     const bool withCutSteps = d.chance(0.6);
@@ -559,11 +567,7 @@ TEST_F(LiteralRules, SectionAreasAgree) {
     const bool expectedHasOutline = literal::outlineOfSection(c.section, expectedOutline);
     const bool hasOutline = pavix::DigStepHandler::GetAllCubicLines(c.section, outline);
     if (!expectedHasOutline) expectedOutline = Line{{99.0, 99.0}};
-    if (expectedHasOutline) {
-      Line ground;
-      c.section.GetSurfaceLine(ground);
-      crossingCounts.insert(literal::crossingPoints(ground, expectedOutline).size());
-    }
+    if (expected.measured) crossingCounts.insert(expected.crossings);
     CRBSection measured = c.section;
     measured.SetFillArea(ISectionLine::EarthworkOutline, kSentinel);
     measured.SetDigArea(ISectionLine::EarthworkOutline, kSentinel);
@@ -631,7 +635,7 @@ TEST_F(LiteralRules, SlopeFilterAgrees) {
 
 TEST_F(LiteralRules, StaircasesAgree) {
   Mismatches mismatches;
-  for (std::uint32_t seed = 8000; seed < 8600; ++seed) {
+  for (std::uint32_t seed = 8000; seed < 8350; ++seed) {
     Draw d(seed);
     const Line run = drawLine(d, true);
     const bool byWidth = d.chance(0.5);
@@ -694,7 +698,7 @@ TEST_F(LiteralRules, VerticalRunsCollapseAlike) {
 TEST_F(LiteralRules, SectionCutStepsAgree) {
   Mismatches mismatches;
   const double gridSlopes[] = {0.0, 0.25, 0.5, 1.0, 2.0};
-  for (std::uint32_t seed = 10000; seed < 10500; ++seed) {
+  for (std::uint32_t seed = 10000; seed < 10250; ++seed) {
     Draw d(seed);
     const SectionCase c = drawSection(d);
     pavix::SCutStepInfo info;

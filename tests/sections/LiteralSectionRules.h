@@ -402,7 +402,8 @@ struct StoredAreas {
   float cut = 0.0f;       // under code 19
   bool storesStepArea = false;
   float stepArea = 0.0f;  // under code 48, when storesStepArea
-  int crossingAreas = 0;  // areas under cut-step lines measured to a crossing point
+  int crossingAreas = 0;      // areas under cut-step lines measured to a crossing point
+  std::size_t crossings = 0;  // crossing points of the ground and the outline
 };
 
 inline StoredAreas calcSectionArea(const pavix::CRBSection& section, bool withCutSteps) {
@@ -414,6 +415,7 @@ inline StoredAreas calcSectionArea(const pavix::CRBSection& section, bool withCu
   double fill = 0.0;
   double cut = 0.0;
   const std::vector<FloatPoint> crossings = crossingPoints(ground, outline);
+  stored.crossings = crossings.size();
   if (crossings.empty()) {
     calcFillDigArea(groundBetween(ground, outline.front().x, outline.back().x), outline, &fill, &cut);
   } else {
