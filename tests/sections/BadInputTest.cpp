@@ -348,10 +348,9 @@ TEST(GetRoadSectionsBadInput, OddExtensionsAndCutStepSettingsStillCountTheNewSec
 }
 
 // AddLine appends its two points to the point list one after the other; when they are references
-// into that same list (a host copying a line of the section), the first append may move the list
-// and leave the second a dangling reference (AddressSanitizer: heap-use-after-free). Sound: copy
-// both points before appending. Reported to the section model's owner.
-TEST(CRBSectionBadInput, DISABLED_AddLineWithPointsOfItsOwnList) {
+// into that same list (a host copying a line of the section), the first append may move the list,
+// so both must be taken before it (else AddressSanitizer reports a heap-use-after-free).
+TEST(CRBSectionBadInput, AddLineWithPointsOfItsOwnList) {
   pavix::CRBSection section;
   section.GetPoints() = {{-4.0f, 1.0f}, {4.0f, 2.0f}};
   section.GetPoints().shrink_to_fit();  // full: the next append moves the list
