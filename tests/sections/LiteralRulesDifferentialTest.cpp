@@ -275,6 +275,14 @@ Line drawLine(Draw& d, bool mayShuffle) {
   return line;
 }
 
+// Now and then one point whose x is not a number: such x sort after every number. (An elevation
+// that is not a number leaves the staircase's corner open, so none is drawn.)
+Line withOddNaN(Draw& d, Line line) {
+  if (line.empty() || !d.chance(0.05)) return line;
+  line[static_cast<std::size_t>(d.below(static_cast<int>(line.size())))].x = std::numeric_limits<double>::quiet_NaN();
+  return line;
+}
+
 // An x where the interesting things happen on the line: a vertex, just beside one, between two,
 // an end, or outside.
 double drawXOn(Draw& d, const Line& line) {
@@ -618,7 +626,7 @@ TEST_F(LiteralRules, SlopeFilterAgrees) {
     Draw d(seed);
     Lines segments;
     const int count = 1 + d.below(3);
-    for (int i = 0; i < count; ++i) segments.push_back(d.chance(0.1) ? Line{} : drawLine(d, true));
+    for (int i = 0; i < count; ++i) segments.push_back(d.chance(0.1) ? Line{} : withOddNaN(d, drawLine(d, true)));
     double minSlope = d.chance(0.4) ? gridSlopes[d.below(6)] : d.real(0.0, 1.0);
     double maxSlope = d.chance(0.4) ? gridSlopes[d.below(6)] : minSlope + d.real(0.0, 3.0);
     if (d.chance(0.1)) std::swap(minSlope, maxSlope);
@@ -637,7 +645,7 @@ TEST_F(LiteralRules, StaircasesAgree) {
   Mismatches mismatches;
   for (std::uint32_t seed = 8000; seed < 8350; ++seed) {
     Draw d(seed);
-    const Line run = drawLine(d, true);
+    const Line run = withOddNaN(d, drawLine(d, true));
     const bool byWidth = d.chance(0.5);
     const double width = drawStepSize(d);
     const double height = drawStepSize(d);
