@@ -56,8 +56,8 @@ int checkedInteger(const QJsonValue& value, int min, int max, const std::functio
 
 std::string numberText(double value) { return QString::number(value, 'g', 15).toStdString(); }
 
-JsonSource::JsonSource(std::string file, const std::string& text, QJsonObject root)
-    : file_(std::move(file)), root_(std::move(root)), locator_(text) {}
+JsonSource::JsonSource(std::string file, JsonLocator locator, QJsonObject root)
+    : file_(std::move(file)), root_(std::move(root)), locator_(std::move(locator)) {}
 
 std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
   QFile in(QString::fromStdString(file));
@@ -67,18 +67,19 @@ std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
 }
 
 std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, const std::string& text) {
+  // Repeated keys are refused before Qt parses the text: its parser loses memory on them.
+  JsonLocator locator(text);
+  if (!locator.duplicates().empty()) {
+    const JsonLocator::Duplicate& d = locator.duplicates().front();
+    throw InputError(file, d.line, d.path + ": given twice");
+  }
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
   if (error.error != QJsonParseError::NoError)
     throw InputError(file, JsonLocator::lineAtOffset(text, error.offset),
                      "not valid JSON: " + error.errorString().toStdString());
   if (!doc.isObject()) throw InputError(file, 1, "the file must hold one JSON object");
-  std::shared_ptr<const JsonSource> source(new JsonSource(file, text, doc.object()));
-  if (!source->locator_.duplicates().empty()) {
-    const JsonLocator::Duplicate& d = source->locator_.duplicates().front();
-    throw InputError(file, d.line, d.path + ": given twice");
-  }
-  return source;
+  return std::shared_ptr<const JsonSource>(new JsonSource(file, std::move(locator), doc.object()));
 }
 
 void JsonSource::fail(const std::string& path, const std::string& message) const {

@@ -28,7 +28,7 @@ class JsonSource {
   [[noreturn]] void fail(const std::string& path, const std::string& message) const;
 
  private:
-  JsonSource(std::string file, const std::string& text, QJsonObject root);
+  JsonSource(std::string file, JsonLocator locator, QJsonObject root);
   std::string file_;
   QJsonObject root_;
   JsonLocator locator_;

@@ -12,14 +12,17 @@ namespace {
 
 using pavix::ISectionLine;
 
+// Section points and the centre elevation are floats on the host: a value beyond float range
+// cannot be stored.
+NumberRange floatRange() {
+  return NumberRange::between(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
 pavix::SectionPoint sectionPoint(const JsonArrayReader& list, int index) {
   const JsonArrayReader pair = list.array(index);
   pair.requireSize(2, "coordinates [x, y]");
-  // Section points are floats on the host: a coordinate beyond float range cannot be stored.
-  const NumberRange floatRange = NumberRange::between(-std::numeric_limits<float>::max(),
-                                                      std::numeric_limits<float>::max());
-  const double x = pair.number(0, floatRange);
-  const double y = pair.number(1, floatRange);
+  const double x = pair.number(0, floatRange());
+  const double y = pair.number(1, floatRange());
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -50,7 +53,7 @@ void readLine(const JsonArrayReader& lines, int index, int pointCount, pavix::CR
 
 pavix::CRBSection readSection(JsonObjectReader& s) {
   pavix::CRBSection section(s.number("stake", 0.0));
-  section.SetCenterElevation(static_cast<float>(s.number("centerElevation", 0.0)));
+  section.SetCenterElevation(static_cast<float>(s.number("centerElevation", 0.0, floatRange())));
   if (!s.has("points") && !s.has("ground")) s.source().fail(s.path(), "a section needs \"points\" or \"ground\"");
   if (s.has("points")) {
     const JsonArrayReader points = s.array("points");

@@ -2,6 +2,7 @@
 #include "writers/TextFormat.h"
 
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -25,9 +26,11 @@ std::string shortestNumber(double value) { return shortest(value); }
 std::string shortestNumber(float value) { return shortest(value); }
 
 std::string fixedNumber(double value, int decimals) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text(buffer, result.ptr);
+  // The largest double has 309 digits before the point; room for those, the sign and the
+  // decimals means to_chars never runs out of space.
+  std::string text(std::size_t(320) + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }
