@@ -43,14 +43,16 @@ using pavix::SectionPoint;
 constexpr int kMaxReportedMismatches = 5;  // per test, so that one fault does not flood the log
 constexpr float kSentinel = -777.0f;       // a stored area that no case can produce
 
-// Draws from a fixed seed. The engine's 32-bit outputs are mapped by hand, so that one seed gives
-// the same case with every standard library.
+// Draws from a fixed seed. The engine's 32-bit outputs are mapped by hand, and no expression holds
+// two draws whose order the language leaves open, so that one seed gives the same case with every
+// compiler and standard library.
 class Draw {
  public:
   explicit Draw(std::uint32_t seed) : engine_(seed) {}
   double real(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(engine_()) / 4294967296.0); }
   int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
   bool chance(double p) { return real(0.0, 1.0) < p; }
+  double sign() { return chance(0.5) ? 1.0 : -1.0; }
   template <class T>
   void shuffle(std::vector<T>& items) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[below(i + 1)]);
@@ -145,7 +147,8 @@ double elevationAt(const Line& line, double x) {
 Line drawOutline(Draw& d, const Line& ground, const Shape& s) {
   const auto endX = [&](double groundX) {
     if (d.chance(0.15)) return groundX;
-    return groundX + (d.chance(0.5) ? -1.0 : 1.0) * (s.grid ? 0.5 * (1 + d.below(6)) : d.real(0.0, 4.0));
+    const double side = d.sign();
+    return groundX + side * (s.grid ? 0.5 * (1 + d.below(6)) : d.real(0.0, 4.0));
   };
   double left = endX(ground.front().x);
   double right = endX(ground.back().x);
@@ -289,7 +292,10 @@ double drawXOn(Draw& d, const Line& line) {
   const CRdVec2d& p = line[static_cast<std::size_t>(d.below(static_cast<int>(line.size())))];
   switch (d.below(6)) {
     case 0: return p.x;
-    case 1: return p.x + (d.chance(0.5) ? 1.0 : -1.0) * d.real(0.0, 0.0015);
+    case 1: {
+      const double side = d.sign();
+      return p.x + side * d.real(0.0, 0.0015);
+    }
     case 2: return floatStep(p.x, d.chance(0.5));
     case 3: return line.front().x;
     case 4: return line.back().x + d.real(-1.0, 1.0);
@@ -337,7 +343,8 @@ TEST_F(LiteralRules, ProjectionsAgree) {
   for (std::uint32_t seed = 2000; seed < 2400; ++seed) {
     Draw d(seed);
     const Line line = drawLine(d, true);
-    const CRdVec2d point(drawXOn(d, line), drawYOn(d, line));
+    const double x = drawXOn(d, line);
+    const CRdVec2d point(x, drawYOn(d, line));
     const Line before{{-99.0, -99.0}};  // earlier points stay and are counted
     Line verExpected = before, verActual = before, horExpected = before, horActual = before;
     const int verCountExpected = literal::getVerProjectivePointOnSurface(point, line, verExpected);
@@ -388,7 +395,11 @@ std::pair<CRdVec2d, CRdVec2d> drawStepLine(Draw& d, const Line& ground) {
   const CRdVec2d& vertex = ground[static_cast<std::size_t>(d.below(static_cast<int>(ground.size())))];
   const double ax = d.chance(0.5) ? drawXOn(d, ground) : vertex.x - d.real(0.0, 2.0);
   const double bx = d.chance(0.1) ? ax + d.real(0.0, 0.002) : ax + d.real(0.2, 8.0);
-  const double ay = d.chance(0.35) ? vertex.y + d.real(-0.002, 0.002) : drawYOn(d, ground) - d.real(0.0, 2.0);
+  double ay = vertex.y + d.real(-0.002, 0.002);
+  if (d.chance(0.65)) {
+    ay = drawYOn(d, ground);
+    ay -= d.real(0.0, 2.0);
+  }
   const double by = d.chance(0.7) ? ay : ay + d.real(-2.0, 2.0);
   CRdVec2d a(ax, ay), b(bx, by);
   if (d.chance(0.1)) std::swap(a, b);
@@ -687,7 +698,8 @@ TEST_F(LiteralRules, VerticalRunsCollapseAlike) {
     const int n = d.below(12);
     for (int i = 0; i < n; ++i) {
       // x on a coarse grid with offsets around the 0.001 bound, so that many neighbours share an x
-      const double x = 0.5 * d.below(4) + (d.chance(0.3) ? d.real(-0.0012, 0.0012) : 0.0);
+      double x = 0.5 * d.below(4);
+      if (d.chance(0.3)) x += d.real(-0.0012, 0.0012);
       line.push_back(CRdVec2d(x, snap(d.real(-2.0, 2.0), 0.5)));
     }
     Line expected = line;
