@@ -26,8 +26,9 @@ QUILLET_EXPORT int GetRoadSections(const CRBRoadObj* road, const GUID& terrainId
 // fill with SetFillArea(19) and the cut with SetDigArea(19), as positive areas. With
 // `withCutSteps` the area that the cut-step lines (48) cut below the ground is added to both and
 // stored with SetDigArea(48) when the section has cut steps. False, with nothing stored, when the
-// section has no ground line or no usable outline. A coordinate, or an area, beyond float range
-// throws boost::numeric::positive_overflow or negative_overflow, with nothing stored.
+// section has no ground line or no usable outline, or either holds a point that is not a number.
+// A coordinate, or an area, beyond float range throws boost::numeric::positive_overflow or
+// negative_overflow, with nothing stored.
 QUILLET_EXPORT bool CalcSectionArea(CRBSection& section, bool withCutSteps);
 
 // CalcSectionArea on every section in array order; the number that returned true.

@@ -344,6 +344,10 @@ bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground,
   return true;
 }
 
+bool holdsNaN(const std::vector<CRdVec2d>& line) {
+  return std::any_of(line.begin(), line.end(), [](const CRdVec2d& p) { return std::isnan(p.x) || std::isnan(p.y); });
+}
+
 }  // namespace
 
 namespace RoadSectionUtils {
@@ -398,6 +402,9 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
   if (!section.GetSurfaceLine(ground)) return false;
   std::vector<CRdVec2d> outline;
   if (!DigStepHandler::GetAllCubicLines(section, outline)) return false;
+  // A point that is not a number has no place on either line: the areas would come out as NaN or
+  // silently wrong, so the section is not measured and keeps what it held.
+  if (holdsNaN(ground) || holdsNaN(outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
   detail::PieceWork work;
