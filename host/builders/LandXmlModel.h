@@ -163,6 +163,8 @@ struct Units {
   QString elevationUnit = QStringLiteral("meter");
   QString angularUnit = QStringLiteral("radians");
   QString directionUnit = QStringLiteral("radians");
+  QString areaUnit;    // as written; empty when the file does not say
+  QString volumeUnit;  // as written; empty when the file does not say
   double metresPerLinearUnit = 1.0;
   double metresPerElevationUnit = 1.0;
   int line = 0;  // 0: the file has no Units element

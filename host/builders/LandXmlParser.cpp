@@ -346,6 +346,8 @@ class Parser {
       doc_.units.elevationUnit = elevation.isEmpty() ? doc_.units.linearUnit : elevation.toString();
       if (!attributes.value(QLatin1String("angularUnit")).isEmpty()) doc_.units.angularUnit = attributes.value(QLatin1String("angularUnit")).toString();
       if (!attributes.value(QLatin1String("directionUnit")).isEmpty()) doc_.units.directionUnit = attributes.value(QLatin1String("directionUnit")).toString();
+      doc_.units.areaUnit = attributes.value(QLatin1String("areaUnit")).toString();
+      doc_.units.volumeUnit = attributes.value(QLatin1String("volumeUnit")).toString();
       doc_.units.metresPerLinearUnit = units_.metresPerLinear;
       doc_.units.metresPerElevationUnit = units_.metresPerElevation;
       skip();

@@ -5,6 +5,7 @@
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/LandXmlInfo.h"
 #include "commands/ProjectLoader.h"
 #include "model/SectionRun.h"
 #include "writers/TextFormat.h"
@@ -28,17 +29,19 @@ std::string elementCounts(const CRDAxis& axis) {
 
 int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("info", args, {}, {}, 1);
+  if (isLandXmlFile(a.positional(0))) {
+    ctx.out << landXmlInfo(a.positional(0));
+    return kExitDone;
+  }
   const auto project = loadProject(a.positional(0));
   const ProjectFile& p = project->project();
   CRDAxis& axis = project->axis();
   const double length = axis.AxisLength();
   std::ostringstream out;
   out << "project: " << p.name << "\n";
-  const char* source = p.fromLandXml || p.alignmentLandXml.given() ? "from LandXML"
-                       : p.alignmentByElements                    ? "by elements"
-                                                                  : "by JDs";
+  const char* source = p.alignmentLandXml.given() ? "from LandXML" : p.alignmentByElements ? "by elements" : "by JDs";
   out << "alignment: " << utf8(axis.Name()) << " (" << source << ")\n";
-  out << "units: metres" << (p.fromLandXml ? " (converted from the file's units)" : ", angles in degrees") << "\n";
+  out << "units: metres, angles in degrees\n";
   out << "stake range: " << stakeText(axis, 0.0) << " to " << stakeText(axis, length) << " (own stakes 0 to "
       << fixedNumber(length, 3) << ")\n";
   out << "elements: " << elementCounts(axis) << "\n";

@@ -10,9 +10,12 @@
 
 namespace quillet::cli {
 
+bool isLandXmlFile(const std::string& file) {
+  return QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+}
+
 std::unique_ptr<HostProject> loadProject(const std::string& file) {
-  if (QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
-    return HostProject::fromLandXml(file);
+  if (isLandXmlFile(file)) return HostProject::fromLandXml(file);
   return std::make_unique<HostProject>(readProjectFile(file));
 }
 

@@ -9,6 +9,9 @@
 
 namespace quillet::cli {
 
+// True for a LandXML file (named with the .xml ending, in any case); else our JSON project file.
+bool isLandXmlFile(const std::string& file);
+
 // Throws InputError for a file that cannot be read or described objects the builders reject.
 std::unique_ptr<HostProject> loadProject(const std::string& file);
 

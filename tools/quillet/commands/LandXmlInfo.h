@@ -1,0 +1,12 @@
+// `quillet info` of a LandXML file: what the file holds, in the file's own units and kinds.
+#pragma once
+#include <string>
+
+namespace quillet::cli {
+
+// The description of LandXML file `file`: its version and declared units, every alignment (stake
+// range, elements by kind, profiles, cross sections) and every surface. A file that holds none of
+// these is still described ("alignments: none"). Throws InputError for a file that cannot be read.
+std::string landXmlInfo(const std::string& file);
+
+}  // namespace quillet::cli
