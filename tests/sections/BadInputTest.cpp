@@ -362,10 +362,10 @@ TEST(CRBSectionBadInput, AddLineWithPointsOfItsOwnList) {
   EXPECT_EQ(section.GetPoints()[3].y, 2.0f);
 }
 
-// A NaN coordinate in the ground line or the outline cannot be measured, but the areas come out
-// NaN (or 0) and the section counts as measured, overwriting what it held. Sound: false, nothing
-// stored, as for a section without ground line or outline. Reported to the section area code.
-TEST(CalcSectionAreaBadInput, DISABLED_NanCoordinateIsNotMeasured) {
+// A NaN coordinate in the ground line or the outline cannot be measured: false, and the section
+// keeps the areas it held, as for a section without ground line or outline (measuring it would give
+// NaN, or 0, as if it were a result).
+TEST(CalcSectionAreaBadInput, NanCoordinateIsNotMeasured) {
   struct Case {
     const char* name;
     Line ground;

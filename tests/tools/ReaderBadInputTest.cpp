@@ -60,10 +60,9 @@ TEST(ProjectReaderBadInput, TextsBeyondTheParserAreInputErrors) {
 }
 
 // Qt 5.15's JSON parser loses the first value of a member given twice when the values are objects
-// or arrays that hold something: the file is rejected, but LeakSanitizer reports the loss. Sound:
-// the reader finds the duplicate (JsonLocator) before the parser builds the document. Passes
-// except under the sanitizer build; reported to the reader's owner.
-TEST(ProjectReaderBadInput, DISABLED_MemberGivenTwiceIsRejectedWithoutLoss) {
+// or arrays that hold something, so the reader refuses the duplicate before the parser sees the
+// text; under LeakSanitizer this test shows whether it still does.
+TEST(ProjectReaderBadInput, MemberGivenTwiceIsRejectedWithoutLoss) {
   const std::string text = "{" + kAlignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 1}]},\n" +
                            " \"road\": {\"segments\": [{\"from\": 0, \"to\": 1}]}}";
   const std::string diagnostic = projectDiagnostic(text);
@@ -71,10 +70,9 @@ TEST(ProjectReaderBadInput, DISABLED_MemberGivenTwiceIsRejectedWithoutLoss) {
   EXPECT_NE(diagnostic.find("road: given twice"), std::string::npos) << diagnostic;
 }
 
-// A centre elevation beyond float range is read and becomes infinite on the section (the sections
-// written back show null), while points beyond float range are refused. Sound: refused alike.
-// Reported to the reader's owner.
-TEST(SectionsFileReaderBadInput, DISABLED_CentreElevationBeyondFloatRangeIsRefused) {
+// The centre elevation is a float on the host like the points: one beyond float range is refused
+// like them (stored, it would become infinite and be written back as null).
+TEST(SectionsFileReaderBadInput, CentreElevationBeyondFloatRangeIsRefused) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string file = quillet::test::writeFile(
@@ -90,11 +88,10 @@ TEST(SectionsFileReaderBadInput, DISABLED_CentreElevationBeyondFloatRangeIsRefus
   EXPECT_NE(diagnostic.find(":2: sections[0].centerElevation: must be at most"), std::string::npos) << diagnostic;
 }
 
-// Fixed-point text of numbers wider than a 64-character buffer: std::to_chars reports that it ran
-// out of room and the text is then the buffer's raw bytes (seen in `quillet info` of a LandXML
-// alignment 1e200 m long). Sound: the whole number, as the C library's "%.*f" writes it (an
-// independent formatter). Reported to the writers' owner.
-TEST(TextFormatBadInput, DISABLED_NumbersWiderThanTheBufferAreWrittenWhole) {
+// Fixed-point text of numbers wider than a small buffer (a LandXML alignment 1e200 m long once
+// showed raw buffer bytes in `quillet info`): the whole number, as the C library's "%.*f" writes it
+// in the "C" locale (an independent formatter).
+TEST(TextFormatBadInput, NumbersWiderThanTheBufferAreWrittenWhole) {
   for (const double value : {1e61, -2.5e100, 1.4142135623730951e200, 1.7976931348623157e308}) {
     SCOPED_TRACE(value);
     char expected[400];
