@@ -33,7 +33,9 @@ TEST(InfoCommand, DescribesEverySampleFile) {
         "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
         "alignments: 1", "alignment: \"Horizontal\"",
         "  stake range: K0+000.000 to K0+507.067 (own stakes 0 to 507.067)",
-        // 15 elements: 4 Line, 4 Curve, 7 Spiral. Profile: 2 PVI and 2 ParaCurve.
+        // 15 elements: 4 Line, 4 Curve, 7 Spiral. Profile: 2 PVI and 2 ParaCurve. Curve units by
+        // hand from the element order (host/src/Axis/README.md): straight | R25 + spiral out |
+        // spiral in + R22 + spiral out | straight | R50 curve | straight | R60 curve | straight.
         "  elements: 15 (4 lines, 4 curves, 7 spirals); 8 curve units",
         "  design profile: \"Vertical\", 4 grade points, 2 vertical curves", "  ground profiles: none",
         "  cross sections: none", "surfaces: none"}},
@@ -42,6 +44,7 @@ TEST(InfoCommand, DescribesEverySampleFile) {
        {"LandXML version: 1.0 (http://www.landxml.org/schema/LandXML-1.0)",
         "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
         "alignment: \"demo2\"", "  stake range: K0+000.000 to K0+110.818 (own stakes 0 to 110.818)",
+        // Line, Curve, Line: a straight, the curve, a straight.
         "  elements: 3 (2 lines, 1 curve, 0 spirals); 3 curve units",
         "  design profile: \"demo2\", 3 grade points, 1 vertical curve", "  ground profiles: 1",
         // Counted by hand in the file's PntList2D: 10 + 10 + 7 station/elevation pairs.

@@ -93,7 +93,6 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   builders::LandXmlAlignment& alignment = xml.alignments.front();
   ProjectFile description;
   description.file = file;
-  description.fromLandXml = true;
   description.name = alignment.name.toStdString();
   description.alignmentSpot = {"Alignment", alignment.line};
   description.profile = alignment.designProfile;

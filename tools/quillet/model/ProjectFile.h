@@ -100,7 +100,6 @@ struct SectionPlan {
 
 struct ProjectFile {
   std::string file;
-  bool fromLandXml = false;  // true: the file is LandXML, read through the LandXML import
   std::string name;
   HostSettings settings;
   LandXmlPart alignmentLandXml;  // given: the alignment is the file's (the designs below are unused)
