@@ -482,8 +482,10 @@ void addOutline(Draw& d, CRBSection& section, const Line& outline) {
   for (auto [from, to] : lines) {
     if (d.chance(reversed)) std::swap(from, to);
     if (ownPoints) {
-      section.AddLine(points[static_cast<std::size_t>(from)], points[static_cast<std::size_t>(to)],
-                      {ISectionLine::EarthworkOutline});
+      // copies: AddLine appends to the very list the points come from
+      const SectionPoint start = points[static_cast<std::size_t>(from)];
+      const SectionPoint end = points[static_cast<std::size_t>(to)];
+      section.AddLine(start, end, {ISectionLine::EarthworkOutline});
     } else {
       section.AddLineByIndex(from, to, {ISectionLine::EarthworkOutline});
     }
