@@ -515,8 +515,17 @@ void addGround(Draw& d, CRBSection& section, const Line& ground) {
   }
 }
 
+// The x of the ground's first vertex at or beyond x, or one float step beside it; x itself when
+// there is none.
+double vertexXFrom(Draw& d, const Line& ground, double x) {
+  for (const CRdVec2d& p : ground) {
+    if (p.x >= x) return d.chance(0.3) ? floatStep(p.x, d.chance(0.5)) : p.x;
+  }
+  return x;
+}
+
 // Cut-step lines: treads and risers below, across or within about a millimetre of the ground, some
-// stored right to left, now and then a sloped line.
+// ending at a ground vertex, some stored right to left, now and then a sloped line.
 void addCutSteps(Draw& d, CRBSection& section, const Line& ground) {
   const int count = d.below(8);
   double x = ground.front().x + d.real(-1.0, 3.0);
@@ -525,6 +534,7 @@ void addCutSteps(Draw& d, CRBSection& section, const Line& ground) {
     CRdVec2d from(x, y);
     if (i % 2 == 0 || d.chance(0.2)) {
       x += d.real(0.2, 3.0);
+      if (d.chance(0.3)) x = vertexXFrom(d, ground, x);
     } else {
       y += d.real(-1.5, 1.5);
     }
