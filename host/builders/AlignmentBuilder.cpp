@@ -183,39 +183,39 @@ void checkTangents(const std::vector<FittedJd>& fits, const std::vector<OdGePoin
   }
 }
 
-ElementSpec specOf(short kind, double length, double startRadius, double endRadius, int turn) {
-  ElementSpec spec;
-  spec.kind = kind;
-  spec.length = length;
-  spec.startRadius = startRadius;
-  spec.endRadius = endRadius;
-  spec.turn = turn;
-  return spec;
+AxisElement planElementOf(short kind, double length, double startRadius, double endRadius, int turn) {
+  AxisElement element;
+  element.kind = kind;
+  element.length = length;
+  element.startRadius = startRadius;
+  element.endRadius = endRadius;
+  element.turn = turn;
+  return element;
 }
 
-void checkElement(const ElementSpec& spec, std::size_t index) {
+void checkElement(const AxisElement& element, std::size_t index) {
   const std::string name = elementName(index);
-  if (!std::isfinite(spec.length)) fail(name, "length must be finite");
-  if (spec.length < 0.0) fail(name, "length must not be negative");
-  if (spec.kind == CElement::kLine) return;
-  if (spec.kind != CElement::kArc && spec.kind != CElement::kTransition) fail(name, "unknown element kind");
-  if (spec.turn != 1 && spec.turn != -1) fail(name, "turn must be 1 (clockwise) or -1 (counter-clockwise)");
-  if (!(spec.startRadius > 0.0) || !(spec.endRadius > 0.0)) fail(name, "radii must be positive");
-  if (spec.kind == CElement::kArc && !std::isfinite(spec.startRadius)) fail(name, "an arc needs a finite radius");
-  if (spec.kind == CElement::kTransition && spec.startRadius == spec.endRadius) {
+  if (!std::isfinite(element.length)) fail(name, "length must be finite");
+  if (element.length < 0.0) fail(name, "length must not be negative");
+  if (element.kind == CElement::kLine) return;
+  if (element.kind != CElement::kArc && element.kind != CElement::kTransition) fail(name, "unknown element kind");
+  if (element.turn != 1 && element.turn != -1) fail(name, "turn must be 1 (clockwise) or -1 (counter-clockwise)");
+  if (!(element.startRadius > 0.0) || !(element.endRadius > 0.0)) fail(name, "radii must be positive");
+  if (element.kind == CElement::kArc && !std::isfinite(element.startRadius)) fail(name, "an arc needs a finite radius");
+  if (element.kind == CElement::kTransition && element.startRadius == element.endRadius) {
     fail(name, "a clothoid needs two different end radii");
   }
 }
 
-CElement elementOf(const ElementSpec& spec) {
-  if (spec.kind == CElement::kArc) return arcOf(spec.startRadius, spec.length);
-  if (spec.kind == CElement::kTransition) return transitionOf(spec.startRadius, spec.endRadius, spec.length);
-  return lineOf(spec.length);
+CElement elementOf(const AxisElement& element) {
+  if (element.kind == CElement::kArc) return arcOf(element.startRadius, element.length);
+  if (element.kind == CElement::kTransition) return transitionOf(element.startRadius, element.endRadius, element.length);
+  return lineOf(element.length);
 }
 
 // Lines run together into one unit; so do curved elements of one turn, until a transition
 // reaches a straight end (zero curvature), where the curve of one JD ends and the next begins.
-bool joinsGroup(const ElementSpec& prev, const ElementSpec& next) {
+bool joinsGroup(const AxisElement& prev, const AxisElement& next) {
   const bool prevLine = prev.kind == CElement::kLine;
   const bool nextLine = next.kind == CElement::kLine;
   if (prevLine || nextLine) return prevLine && nextLine;
@@ -223,15 +223,15 @@ bool joinsGroup(const ElementSpec& prev, const ElementSpec& next) {
   return prev.turn == next.turn && !prevEndsStraight;
 }
 
-CCurveData unitOfGroup(const std::vector<ElementSpec>& specs, std::size_t from, std::size_t to,
+CCurveData unitOfGroup(const std::vector<AxisElement>& elements, std::size_t from, std::size_t to,
                        const OdGePoint3d& start, double dir) {
   CCurveData unit;
-  const bool curved = specs[from].kind != CElement::kLine;
+  const bool curved = elements[from].kind != CElement::kLine;
   unit.nKind = curved ? 1 : 0;
   unit.nCurveType = curved ? 1 : 0;
-  unit.nTurn = curved ? specs[from].turn : 1;
+  unit.nTurn = curved ? elements[from].turn : 1;
   unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir);
-  for (std::size_t i = from; i < to; ++i) unit.arrElements.append(elementOf(specs[i]));
+  for (std::size_t i = from; i < to; ++i) unit.arrElements.append(elementOf(elements[i]));
   placeElements(unit.arrElements, start, unit.dStartDir, unit.nTurn);
   unit.ptJD = start;
   if (curved) {
@@ -284,14 +284,14 @@ CCurveData curveUnitOf(const FittedJd& fit, const OdGePoint3d& jd, const OdGePoi
 
 }  // namespace
 
-ElementSpec lineElement(double length) { return specOf(CElement::kLine, length, kStraightEnd, kStraightEnd, 1); }
+AxisElement lineElement(double length) { return planElementOf(CElement::kLine, length, kStraightEnd, kStraightEnd, 1); }
 
-ElementSpec arcElement(double radius, double length, int turn) {
-  return specOf(CElement::kArc, length, radius, radius, turn);
+AxisElement arcElement(double radius, double length, int turn) {
+  return planElementOf(CElement::kArc, length, radius, radius, turn);
 }
 
-ElementSpec clothoidElement(double startRadius, double endRadius, double length, int turn) {
-  return specOf(CElement::kTransition, length, startRadius, endRadius, turn);
+AxisElement clothoidElement(double startRadius, double endRadius, double length, int turn) {
+  return planElementOf(CElement::kTransition, length, startRadius, endRadius, turn);
 }
 
 std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
@@ -350,16 +350,16 @@ std::unique_ptr<CRDAxis> buildAlignmentFromElements(const ElementDesign& design)
   if (!isFinitePoint(design.start) || !std::isfinite(design.startDirection) || !std::isfinite(design.startStake)) {
     throw BuildError("alignment: start point, start direction and start stake must be finite");
   }
-  const std::vector<ElementSpec>& specs = design.elements;
-  for (std::size_t i = 0; i < specs.size(); ++i) checkElement(specs[i], i);
+  const std::vector<AxisElement>& elements = design.elements;
+  for (std::size_t i = 0; i < elements.size(); ++i) checkElement(elements[i], i);
   auto axis = newAxis(design.name, design.startStake, design.startInterIndex, design.id);
   OdGePoint3d cursor = design.start;
   double dir = design.startDirection;
   std::size_t from = 0;
-  while (from < specs.size()) {
+  while (from < elements.size()) {
     std::size_t to = from + 1;
-    while (to < specs.size() && joinsGroup(specs[to - 1], specs[to])) ++to;
-    CCurveData unit = unitOfGroup(specs, from, to, cursor, dir);
+    while (to < elements.size() && joinsGroup(elements[to - 1], elements[to])) ++to;
+    CCurveData unit = unitOfGroup(elements, from, to, cursor, dir);
     cursor = unit.arrElements.last().ptEnd;
     OdGePoint3d ignored;
     dir = unit.CalcEndPt(unit.arrElements[0].ptStart, ignored);

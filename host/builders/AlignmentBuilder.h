@@ -48,16 +48,16 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design);
 
 // One element of a design by elements. Radii are positive metres, kStraightEnd for a straight
 // end; turn 1 bends clockwise (right), -1 counter-clockwise (left).
-struct ElementSpec {
+struct AxisElement {
   short kind = CElement::kLine;
   double length = 0.0;
   double startRadius = kStraightEnd;
   double endRadius = kStraightEnd;
   int turn = 1;
 };
-ElementSpec lineElement(double length);
-ElementSpec arcElement(double radius, double length, int turn);
-ElementSpec clothoidElement(double startRadius, double endRadius, double length, int turn);
+AxisElement lineElement(double length);
+AxisElement arcElement(double radius, double length, int turn);
+AxisElement clothoidElement(double startRadius, double endRadius, double length, int turn);
 
 // A design by elements: tangent-continuous from `start` heading `startDirection` (radians,
 // counter-clockwise from the x axis).
@@ -68,7 +68,7 @@ struct ElementDesign {
   _GUID id = kNullGuid;
   OdGePoint3d start;
   double startDirection = 0.0;
-  std::vector<ElementSpec> elements;
+  std::vector<AxisElement> elements;
 };
 
 // The alignment of `design`: consecutive lines make one plain unit; consecutive arcs and

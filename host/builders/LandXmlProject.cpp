@@ -41,7 +41,7 @@ int hostTurn(const PlanElement& e) {
   return curvature > 0.0 ? -1 : 1;
 }
 
-ElementSpec builderElementOf(const PlanElement& e) {
+AxisElement builderElementOf(const PlanElement& e) {
   switch (e.kind) {
     case PlanKind::Line: return lineElement(e.length);
     case PlanKind::Arc: return arcElement(radiusOfCurvature(e.startCurvature), e.length, hostTurn(e));

@@ -232,8 +232,8 @@ struct ChainEnd {
 
 double signedCurvature(double radius, int turn) { return std::isinf(radius) ? 0.0 : -turn / radius; }
 
-ChainEnd chainOf(const std::vector<ElementSpec>& specs, ChainEnd at) {
-  for (const ElementSpec& e : specs) {
+ChainEnd chainOf(const std::vector<AxisElement>& elements, ChainEnd at) {
+  for (const AxisElement& e : elements) {
     const double k0 = e.kind == CElement::kLine ? 0.0 : signedCurvature(e.startRadius, e.turn);
     const double k1 = e.kind == CElement::kLine ? 0.0 : signedCurvature(e.endRadius, e.turn);
     const quillet::test::PlanOffset d = quillet::test::curvatureLinearOffset(k0, (k1 - k0) / e.length, e.length);
@@ -290,8 +290,8 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
   EXPECT_NEAR(std::atan2(t.y, t.x), static_cast<double>(want.heading), 1e-12);
 
   // The left curve's JD is where its start tangent (from stake 100) meets its end tangent.
-  const std::vector<ElementSpec> first(design.elements.begin(), design.elements.begin() + 1);
-  const std::vector<ElementSpec> left(design.elements.begin() + 1, design.elements.begin() + 4);
+  const std::vector<AxisElement> first(design.elements.begin(), design.elements.begin() + 1);
+  const std::vector<AxisElement> left(design.elements.begin() + 1, design.elements.begin() + 4);
   const ChainEnd a = chainOf(first, start);
   const ChainEnd b = chainOf(left, a);
   const long double cross = std::sin(b.heading - a.heading);
@@ -304,7 +304,7 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
 TEST(AlignmentBuilderFromElements, RefusesElementsItCannotLayOut) {
   struct Case {
     const char* name;
-    std::vector<ElementSpec> elements;
+    std::vector<AxisElement> elements;
     const char* subject;
     const char* problem;
   };

@@ -49,7 +49,7 @@ struct StakeRangeCase {
 };
 
 // The alignment of `elements` from the origin heading `direction` (radians, counter-clockwise from +X).
-inline std::unique_ptr<CRDAxis> axisOfElements(double direction, std::vector<quillet::builders::ElementSpec> elements) {
+inline std::unique_ptr<CRDAxis> axisOfElements(double direction, std::vector<quillet::builders::AxisElement> elements) {
   quillet::builders::ElementDesign design;
   design.startDirection = direction;
   design.elements = std::move(elements);

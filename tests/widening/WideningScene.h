@@ -21,7 +21,7 @@ class WidenGeometry : public CDrawWidenTable {
 };
 
 // An alignment from the origin heading along +x through the given elements.
-inline std::unique_ptr<CRDAxis> axisOf(const std::vector<quillet::builders::ElementSpec>& elements) {
+inline std::unique_ptr<CRDAxis> axisOf(const std::vector<quillet::builders::AxisElement>& elements) {
   quillet::builders::ElementDesign design;
   design.elements = elements;
   return quillet::builders::buildAlignmentFromElements(design);
