@@ -25,6 +25,7 @@ namespace {
 using quillet::detail::equalWithin;
 using quillet::detail::kStakeTolerance;
 using quillet::detail::kTwoPi;
+using quillet::detail::sameDirection;
 using quillet::detail::numberText;
 constexpr double kPi = 0.5 * kTwoPi;
 
@@ -75,12 +76,6 @@ bool isTwoJdCurveType(int curveType) { return curveType == kCurveTypeReversedTwo
 
 bool isTangentPointCurveType(int curveType) {
   return curveType == 3 || curveType == 4 || curveType == 5 || curveType == kCurveTypeTwoTangents;
-}
-
-// Two directions (radians) that point the same way within 0.001 rad, 0 and 2*pi alike.
-bool sameDirection(double a, double b) {
-  constexpr double kDirectionTolerance = 0.001;
-  return std::fabs(std::remainder(a - b, kTwoPi)) <= kDirectionTolerance;
 }
 
 // Several values of one cell, one per line, first value first.

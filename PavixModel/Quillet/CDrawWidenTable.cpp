@@ -44,6 +44,7 @@ namespace {
 using CurveDatas = lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>;
 using Elements = lumo::Array<CElement, lumo::ObjectAllocator<CElement>>;
 using Vertices = std::vector<CRd3dVertexAndBulge>;
+using quillet::detail::sameDirection;
 
 // The host's name of the section where the full widening begins, "全加宽开始", in GBK (code page
 // 936), the module's 8-bit encoding; it becomes a host string before it is compared.
@@ -52,18 +53,10 @@ constexpr char kFullWidenStartName[] = "\xC8\xAB\xBC\xD3\xBF\xED\xBF\xAA\xCA\xBC
 // Curve types that carry no curve to look at.
 constexpr int kCurveTypeNone = 0;
 constexpr int kCurveTypeSkipped = 15;
-constexpr double kDirectionTolerance = 0.001;
-constexpr double kTwoPi = 6.283185307179586;
 // The half width taken when no band scheme is in force at the stake.
 constexpr double kDefaultHalfWidth = 8.25;
 constexpr double kNoDistance = 1e30;
 
-// Two directions (radians) are one when they differ by at most the tolerance around the circle:
-// 6.2831 and 0.0001 are the same heading.
-bool sameDirection(double a, double b) {
-  const double difference = std::fmod(std::fabs(a - b), kTwoPi);
-  return std::min(difference, kTwoPi - difference) <= kDirectionTolerance;
-}
 
 bool hasCurveToExamine(const CCurveData& unit) {
   return unit.nCurveType != kCurveTypeNone && unit.nCurveType != kCurveTypeSkipped && unit.nKind != 0;

@@ -67,6 +67,11 @@ CZelString startLabel() { return CZelString(currentStakeCharSet().first.c_str())
 
 CZelString endLabel() { return CZelString(currentStakeCharSet().second.c_str()); }
 
+bool sameDirection(double a, double b) {
+  constexpr double kDirectionTolerance = 0.001;
+  return std::fabs(std::remainder(a - b, kTwoPi)) <= kDirectionTolerance;
+}
+
 CZelString AngleToDmsString(double degrees) {
   // An angle that is not a number (a failed host direction) has no degrees to print, and one
   // beyond the int range would make the conversion below undefined: both leave the cell empty.

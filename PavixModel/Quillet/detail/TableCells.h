@@ -11,6 +11,10 @@ namespace quillet::detail {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
+// Two directions (radians) are one heading when they differ by at most 0.001 around the circle:
+// 6.2831 and 0.0001 are the same heading.
+bool sameDirection(double a, double b);
+
 // Stake and distance tolerance of the tables: a equals b when |a - b| <= kStakeTolerance.
 constexpr double kStakeTolerance = 0.001;
 bool equalWithin(double a, double b, double tolerance);
