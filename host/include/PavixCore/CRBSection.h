@@ -76,6 +76,23 @@ class CRBSection {
   std::optional<std::pair<float, float>> fixedCrossRange_;
   std::vector<SectionPoint> points_;
   std::vector<std::shared_ptr<ISectionLine>> lines_;
+  // The lines that AddLine and AddLineByIndex make are kept side by side in blocks, which keeps
+  // reading a section's lines one after another cheap. Copies share the lines already made but
+  // never the block being filled, so each section only ever fills a block of its own.
+  struct LineBlock;
+  class OwnLineBlock {
+   public:
+    OwnLineBlock() = default;
+    OwnLineBlock(const OwnLineBlock&) {}
+    OwnLineBlock(OwnLineBlock&&) = default;
+    OwnLineBlock& operator=(const OwnLineBlock&) {
+      block.reset();
+      return *this;
+    }
+    OwnLineBlock& operator=(OwnLineBlock&&) = default;
+    std::shared_ptr<LineBlock> block;
+  };
+  OwnLineBlock lineBlock_;
   std::map<ISectionLine::ECode, float> fillAreas_;
   std::map<ISectionLine::ECode, float> digAreas_;
 };

@@ -21,30 +21,41 @@ struct Piece {
   CRdVec2d b;
 };
 
-// Whether the left ends are numbers in ascending order.
-bool leftEndsInOrder(const std::vector<Piece>& pieces) {
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (std::isnan(pieces[i].a.x) || (i > 0 && pieces[i].a.x < pieces[i - 1].a.x)) return false;
+// Whether the left ends (the even entries) are numbers in ascending order.
+bool leftEndsInOrder(const std::vector<CRdVec2d>& ends) {
+  for (std::size_t i = 0; i < ends.size(); i += 2) {
+    if (std::isnan(ends[i].x) || (i > 0 && ends[i].x < ends[i - 2].x)) return false;
   }
   return true;
 }
 
-// The code-36 lines as pieces running left to right, ordered by their left end (lines of equal
-// left x keep the order in which they were added).
-std::vector<Piece> groundPieces(const std::vector<std::shared_ptr<ISectionLine>>& lines) {
+// Orders the pieces held as pairs of ends by their left end; pieces of equal left x keep their order.
+void sortByLeftEnd(std::vector<CRdVec2d>& ends) {
   std::vector<Piece> pieces;
-  pieces.reserve(lines.size());
+  pieces.reserve(ends.size() / 2);
+  for (std::size_t i = 0; i < ends.size(); i += 2) pieces.push_back({ends[i], ends[i + 1]});
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    ends[2 * i] = pieces[i].a;
+    ends[2 * i + 1] = pieces[i].b;
+  }
+}
+
+// The code-36 lines into `ends` (replaced) as pairs of points, each running left to right, ordered
+// by their left end (lines of equal left x keep the order in which they were added).
+void groundPieces(const std::vector<std::shared_ptr<ISectionLine>>& lines, std::vector<CRdVec2d>& ends) {
+  ends.clear();
+  ends.reserve(2 * lines.size());
   for (const auto& line : lines) {
     if (!line || !line->HasCode(ISectionLine::GroundLine)) continue;
-    Piece piece{toVec(line->StartPoint()), toVec(line->EndPoint())};
-    if (piece.a.x > piece.b.x) std::swap(piece.a, piece.b);
-    pieces.push_back(piece);
+    CRdVec2d a = toVec(line->StartPoint());
+    CRdVec2d b = toVec(line->EndPoint());
+    if (a.x > b.x) std::swap(a, b);
+    ends.push_back(a);
+    ends.push_back(b);
   }
   // Ground lines usually come in order already, and a stable sort leaves ordered numbers as they are.
-  if (!leftEndsInOrder(pieces)) {
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
-  }
-  return pieces;
+  if (!leftEndsInOrder(ends)) sortByLeftEnd(ends);
 }
 
 std::optional<float> storedArea(const std::map<ISectionLine::ECode, float>& areas, ISectionLine::ECode code) {
@@ -54,6 +65,14 @@ std::optional<float> storedArea(const std::map<ISectionLine::ECode, float>& area
 }
 
 }  // namespace
+
+// A block of lines that never grows beyond the capacity it was made with, so a line stays where
+// it was made.
+struct CRBSection::LineBlock {
+  explicit LineBlock(std::size_t capacity) { lines.reserve(capacity); }
+  bool full() const { return lines.size() == lines.capacity(); }
+  std::vector<standin::StandinSectionLine> lines;
+};
 
 void CRBSection::CrossRange(float& left, float& right) const {
   if (fixedCrossRange_) {
@@ -95,22 +114,33 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
   const auto pointAt = [this](int i) {
     return i >= 0 && i < static_cast<int>(points_.size()) ? points_[static_cast<std::size_t>(i)] : SectionPoint{};
   };
-  auto line = std::make_shared<standin::StandinSectionLine>(pointAt(startIndex), startIndex, pointAt(endIndex),
-                                                            endIndex, std::vector<ISectionLine::ECode>(codes));
-  lines_.push_back(line);
-  return line.get();
+  std::shared_ptr<LineBlock>& block = lineBlock_.block;
+  if (!block || block->full()) {
+    // Blocks grow with the section, from 8 lines to 256, so that small sections stay small.
+    const std::size_t capacity = block ? std::min<std::size_t>(2 * block->lines.capacity(), 256) : 8;
+    block = std::make_shared<LineBlock>(capacity);
+  }
+  standin::StandinSectionLine& line = block->lines.emplace_back(pointAt(startIndex), startIndex, pointAt(endIndex),
+                                                                endIndex, standin::LineCodes(codes));
+  // The section's entry shares ownership of the whole block.
+  lines_.push_back(std::shared_ptr<ISectionLine>(block, &line));
+  return &line;
 }
 
 bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
-  ground.clear();
-  const std::vector<Piece> pieces = groundPieces(lines_);
-  ground.reserve(pieces.size() + 1);
-  for (Piece piece : pieces) {
+  // The pieces are gathered in `ground` itself and chained in place: each piece gives at most its
+  // own two points, so the chain never overtakes the piece being read.
+  groundPieces(lines_, ground);
+  std::size_t chained = 0;
+  for (std::size_t i = 0; i < ground.size(); i += 2) {
+    Piece piece{ground[i], ground[i + 1]};
+    const bool started = chained > 0;
     // A vertical piece may be stored either way round; turn it to continue the chain.
-    if (!ground.empty() && piece.b == ground.back() && piece.a != ground.back()) std::swap(piece.a, piece.b);
-    if (ground.empty() || piece.a != ground.back()) ground.push_back(piece.a);
-    ground.push_back(piece.b);
+    if (started && piece.b == ground[chained - 1] && piece.a != ground[chained - 1]) std::swap(piece.a, piece.b);
+    if (!started || piece.a != ground[chained - 1]) ground[chained++] = piece.a;
+    ground[chained++] = piece.b;
   }
+  ground.resize(chained);
   return !ground.empty();
 }
 
