@@ -129,9 +129,9 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
 // The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
 // indices outside the point list dropped and consecutive repeats collapsed.
 std::vector<int> outlineIndices(const CRBSection& section) {
-  std::vector<std::shared_ptr<ISectionLine>> lines;
+  std::vector<const ISectionLine*> lines;
   for (const auto& line : section.GetLines()) {
-    if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line);
+    if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line.get());
   }
   std::sort(lines.begin(), lines.end(),
             [](const auto& a, const auto& b) { return detail::lessX(a->StartPoint().x, b->StartPoint().x); });
@@ -189,7 +189,8 @@ bool GetAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline)
 void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
                         std::vector<std::vector<CRdVec2d>>& segments) {
   segments.clear();
-  detail::PieceWork work;
+  // The pieces of one call are built in buffers that the next call reuses.
+  thread_local detail::PieceWork work;
   const bool inOrder = detail::ascendingX(ground);
   detail::crossingPoints(ground, outline, work.polygon);
   if (work.polygon.crossings.empty()) {
@@ -198,10 +199,8 @@ void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<C
     if (detail::closedRingArea(work.ground, outline, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
     return;
   }
-  std::vector<float> crossingXs;
-  crossingXs.reserve(work.polygon.crossings.size());
-  for (const detail::FloatPoint& p : work.polygon.crossings) crossingXs.push_back(p.x());
-  const std::vector<float> splits = detail::splitPositions(outline, crossingXs);
+  detail::splitPositions(outline, work.polygon.crossings, work.splits);
+  const std::vector<float>& splits = work.splits;
   for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
     detail::groundPiece(ground, splits[i], splits[i + 1], work, inOrder);
     detail::designPiece(outline, splits[i], splits[i + 1], work.design);

@@ -28,7 +28,6 @@
 namespace pavix {
 namespace {
 
-constexpr double kSplitMerge = 0.01;      // crossing points this close are one split
 constexpr double kRangeTolerance = 0.001;  // x range and distinct-elevation tolerance
 constexpr double kVertexTolerance = 1e-6;  // an x this close to a vertex takes the vertex's y
 constexpr double kLevelTolerance = 0.001;  // a step line this close to the ground lies on it
@@ -78,121 +77,6 @@ void storeFillDig(double area, double* fill, double* cut) {
 
 // Adds an area to the total above the ground or to the one below it.
 void addToSide(double area, bool aboveGround, double* above, double* below) { *(aboveGround ? above : below) += area; }
-
-// The crossing x of the ground and the outline, from the float polygon kernel.
-std::vector<float> crossingXs(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
-                              detail::PolygonWork& work) {
-  detail::crossingPoints(ground, outline, work);
-  std::vector<float> xs;
-  xs.reserve(work.crossings.size());
-  for (const detail::FloatPoint& p : work.crossings) xs.push_back(p.x());
-  return xs;
-}
-
-// The float linestring through the points of `line`, in order, into `result` (replaced). Every
-// point is converted, so a coordinate beyond float range throws wherever it lies.
-void assignLinestring(const std::vector<CRdVec2d>& line, detail::FloatLinestring& result) {
-  result.clear();
-  result.reserve(line.size());
-  for (const CRdVec2d& p : line) boost::geometry::append(result, detail::make(p));
-  boost::geometry::correct(result);
-}
-
-// A piece of a float linestring and its box.
-struct FloatPiece {
-  const detail::FloatPoint* from;
-  const detail::FloatPoint* to;
-  float lowX, highX, lowY, highY;
-};
-
-FloatPiece pieceOf(const detail::FloatPoint& p, const detail::FloatPoint& q) {
-  return {&p, &q, std::min(p.x(), q.x()), std::max(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.y(), q.y())};
-}
-
-// The kernel passes over a piece whose ends have the same x and nearly the same y (its own
-// tolerance): such a piece stands for a repeated point.
-bool isRepeatedPoint(const detail::FloatPoint& p, const detail::FloatPoint& q) {
-  return p.x() == q.x() && boost::geometry::math::equals(p.y(), q.y());
-}
-
-// Whether the pieces of a line can be taken one by one: every coordinate a number, and at least
-// one piece that is not a repeated point (a line of repeated points the kernel treats as a point).
-bool hasPlainPieces(const detail::FloatLinestring& line) {
-  for (const detail::FloatPoint& p : line) {
-    if (std::isnan(p.x()) || std::isnan(p.y())) return false;
-  }
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    if (!isRepeatedPoint(line[i], line[i + 1])) return true;
-  }
-  return false;
-}
-
-// A box widened by a margin on every side.
-struct Reach {
-  double lowX, highX, lowY, highY;
-};
-
-Reach reachOf(const FloatPiece& piece, double margin) {
-  return {piece.lowX - margin, piece.highX + margin, piece.lowY - margin, piece.highY + margin};
-}
-
-// The piece's box lies outside the reach.
-bool isOutside(const FloatPiece& piece, const Reach& reach) {
-  return piece.highX < reach.lowX || piece.lowX > reach.highX || piece.highY < reach.lowY || piece.lowY > reach.highY;
-}
-
-// Whether both ends of the ground piece p lie clearly on the same side of the line through the
-// outline piece q: their cross products with q, exact in double for float coordinates but for the
-// last subtraction, agree in sign and exceed 1e-5 of a scale made of the pieces' lengths and
-// coordinates. The kernel's own side tolerance, a few float epsilons of the coordinates, lies far
-// below that, so such a pair has no crossing point in the kernel either.
-bool liesClearlyOnOneSide(const FloatPiece& q, const FloatPiece& p) {
-  const double qx = double{q.to->x()} - q.from->x(), qy = double{q.to->y()} - q.from->y();
-  const double size = std::fabs(qx) + std::fabs(qy) + 1.0 +
-                      std::max({std::fabs(q.lowX), std::fabs(q.highX), std::fabs(q.lowY), std::fabs(q.highY),
-                                std::fabs(p.lowX), std::fabs(p.highX), std::fabs(p.lowY), std::fabs(p.highY)});
-  const auto side = [&](const detail::FloatPoint& v) {
-    const double vx = double{v.x()} - q.from->x(), vy = double{v.y()} - q.from->y();
-    const double cross = qx * vy - qy * vx;
-    const double tolerance = 1e-5 * size * (std::fabs(vx) + std::fabs(vy) + size);
-    return cross > tolerance ? 1 : (cross < -tolerance ? -1 : 0);
-  };
-  const int a = side(*p.from);
-  return a != 0 && a == side(*p.to);
-}
-
-// A piece as the kernel's segment strategy reads it: its two points, at(0) and at(1).
-struct TwoPoints {
-  using point_type = detail::FloatPoint;
-  const detail::FloatPoint& from;
-  const detail::FloatPoint& to;
-  const detail::FloatPoint& at(std::size_t i) const { return i == 0 ? from : to; }
-};
-
-// Appends the kernel's crossing points of the ground piece p and the outline piece q, as its
-// intersection of two linestrings computes them for that pair of pieces.
-void appendPieceCrossings(const FloatPiece& p, const FloatPiece& q, detail::FloatPoints& out) {
-  using Strategy = boost::geometry::strategy::intersection::cartesian_segments<>;
-  using Policy = boost::geometry::policies::relate::segments_intersection_points<
-      boost::geometry::segment_intersection_points<detail::FloatPoint>>;
-  const Policy::return_type result = Strategy::apply(TwoPoints{*p.from, *p.to}, TwoPoints{*q.from, *q.to}, Policy());
-  for (std::size_t i = 0; i < result.count; ++i) out.push_back(result.intersections[i]);
-}
-
-// The point at x on the piece k of a line.
-CRdVec2d pointOnPiece(const std::vector<CRdVec2d>& line, std::size_t k, double x) {
-  const CRdVec2d& p = line[k];
-  const CRdVec2d& q = line[k + 1];
-  return CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
-}
-
-// The first piece k of a line with x_k < x <= x_k+1; false when there is none.
-bool findPieceAt(const std::vector<CRdVec2d>& line, double x, std::size_t& k) {
-  for (k = 0; k + 1 < line.size(); ++k) {
-    if (line[k].x < x && x <= line[k + 1].x) return true;
-  }
-  return false;
-}
 
 // The pieces [first, last) of a line, by the index of their first point.
 struct PieceRange {
@@ -398,23 +282,27 @@ double InterpolateLineY(double x1, double y1, double x2, double y2, double x) {
 }
 
 bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
-  std::vector<CRdVec2d> ground;
+  // The lines and pieces of one section are built in buffers that the next section reuses.
+  thread_local std::vector<CRdVec2d> ground;
+  thread_local std::vector<CRdVec2d> outline;
+  thread_local detail::PieceWork work;
+  // Emptied first, so that a host that appends to the line it is given still gives this section's.
+  ground.clear();
   if (!section.GetSurfaceLine(ground)) return false;
-  std::vector<CRdVec2d> outline;
   if (!DigStepHandler::GetAllCubicLines(section, outline)) return false;
   // A point that is not a number has no place on either line: the areas would come out as NaN or
   // silently wrong, so the section is not measured and keeps what it held.
   if (holdsNaN(ground) || holdsNaN(outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
-  detail::PieceWork work;
   const bool inOrder = detail::ascendingX(ground);
-  const std::vector<float> crossings = crossingXs(ground, outline, work.polygon);
-  if (crossings.empty()) {
+  detail::crossingPoints(ground, outline, work.polygon);
+  if (work.polygon.crossings.empty()) {
     detail::groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
     storeFillDig(detail::closedRingArea(work.ground, outline, work.polygon.polygon), &fill, &cut);
   } else {
-    const std::vector<float> splits = detail::splitPositions(outline, crossings);
+    detail::splitPositions(outline, work.polygon.crossings, work.splits);
+    const std::vector<float>& splits = work.splits;
     for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
       double pieceFill = 0.0;
       double pieceCut = 0.0;
@@ -452,117 +340,4 @@ int CalcSectionsArea(CRBSectionArr& sections, bool withCutSteps) {
 
 }  // namespace RoadSectionUtils
 
-namespace detail {
-
-std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const std::vector<float>& crossingXs) {
-  std::vector<float> xs{boost::numeric_cast<float>(outline.front().x), boost::numeric_cast<float>(outline.back().x)};
-  xs.insert(xs.end(), crossingXs.begin(), crossingXs.end());
-  std::sort(xs.begin(), xs.end(), [](float a, float b) { return lessX(a, b); });
-  std::vector<float> kept;
-  for (float x : xs) {
-    if (kept.empty() || !equalWithin(x, kept.back(), kSplitMerge)) kept.push_back(x);
-  }
-  return kept;
-}
-
-void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PolygonWork& work) {
-  assignLinestring(outline, work.outline);
-  assignLinestring(ground, work.ground);
-  work.crossings.clear();
-  if (!hasPlainPieces(work.ground) || !hasPlainPieces(work.outline)) {
-    boost::geometry::intersection(work.ground, work.outline, work.crossings);
-    return;
-  }
-  // The kernel meets every ground piece with every outline piece, but for repeated points, and
-  // keeps the crossing points of each pair; it passes over pairs whose boxes are apart by more
-  // than its tolerance of a few float epsilons, which can have none. Pairs are met here the same
-  // way, passing over those apart by 0.001 and a thousandth of the outline's largest coordinate.
-  std::vector<FloatPiece> pieces;
-  pieces.reserve(work.outline.size());
-  double largest = 0.0;
-  for (std::size_t j = 0; j + 1 < work.outline.size(); ++j) {
-    const FloatPoint& p = work.outline[j];
-    const FloatPoint& q = work.outline[j + 1];
-    largest = std::max({largest, std::fabs(double{p.x()}), std::fabs(double{p.y()})});
-    if (!isRepeatedPoint(p, q)) pieces.push_back(pieceOf(p, q));
-  }
-  largest = std::max({largest, std::fabs(double{work.outline.back().x()}), std::fabs(double{work.outline.back().y()})});
-  const double margin = 0.001 * (1.0 + largest);
-  FloatPiece box = pieces.front();
-  std::vector<Reach> reaches;
-  reaches.reserve(pieces.size());
-  for (const FloatPiece& q : pieces) {
-    box.lowX = std::min(box.lowX, q.lowX);
-    box.highX = std::max(box.highX, q.highX);
-    box.lowY = std::min(box.lowY, q.lowY);
-    box.highY = std::max(box.highY, q.highY);
-    reaches.push_back(reachOf(q, margin));
-  }
-  const Reach outlineReach = reachOf(box, margin);
-  for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
-    const FloatPoint& a = work.ground[i];
-    const FloatPoint& b = work.ground[i + 1];
-    if (isRepeatedPoint(a, b)) continue;
-    const FloatPiece p = pieceOf(a, b);
-    if (isOutside(p, outlineReach)) continue;
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-      if (!isOutside(p, reaches[j]) && !liesClearlyOnOneSide(pieces[j], p)) {
-        appendPieceCrossings(p, pieces[j], work.crossings);
-      }
-    }
-  }
-}
-
-void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
-  if (line.empty()) return;
-  std::size_t k = 0;
-  // A line with x strictly between its ends always has such a piece; the search is bounded
-  // all the same, for lines whose x are not numbers.
-  const bool inside = line.front().x < x && x < line.back().x && findPieceAt(line, x, k);
-  if (!keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
-  for (const CRdVec2d& p : line) {
-    if (keepLeft ? p.x < x : p.x > x) out.push_back(p);
-  }
-  if (keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
-}
-
-void appendClippedInOrder(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
-  if (line.empty()) return;
-  // The points left of x are those before the first point at or beyond x, the points right of x
-  // those from the first point beyond x on; the first piece with x_k < x <= x_k+1 ends at the former.
-  const auto left = std::lower_bound(line.begin(), line.end(), x, [](const CRdVec2d& p, double v) { return p.x < v; });
-  const auto right = std::upper_bound(line.begin(), line.end(), x, [](double v, const CRdVec2d& p) { return v < p.x; });
-  const bool inside = line.front().x < x && x < line.back().x;
-  const std::size_t k = static_cast<std::size_t>(left - line.begin()) - 1;
-  if (!keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
-  if (keepLeft) {
-    out.insert(out.end(), line.begin(), left);
-  } else {
-    out.insert(out.end(), right, line.end());
-  }
-  if (keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
-}
-
-void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder) {
-  work.rightOfA.reserve(ground.size() + 1);
-  work.ground.reserve(ground.size() + 2);
-  work.rightOfA.clear();
-  work.ground.clear();
-  if (inOrder) {
-    // The ground right of xa starts with the point at xa, so it is in order as well.
-    appendClippedInOrder(ground, xa, false, work.rightOfA);
-    appendClippedInOrder(work.rightOfA, xb, true, work.ground);
-    return;
-  }
-  appendClipped(ground, xa, false, work.rightOfA);
-  appendClipped(work.rightOfA, xb, true, work.ground);
-}
-
-void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece) {
-  piece.clear();
-  std::copy_if(outline.begin(), outline.end(), std::back_inserter(piece),
-               [xa, xb](const CRdVec2d& p) { return xa - kSplitMerge < p.x && p.x < xb + kSplitMerge; });
-}
-
-}  // namespace detail
 }  // namespace pavix

@@ -32,12 +32,34 @@ inline FloatPoint make(const CRdVec2d& p) {
   return boost::geometry::make<FloatPoint>(boost::numeric_cast<float>(p.x), boost::numeric_cast<float>(p.y));
 }
 
+// A piece of a float linestring and its box.
+struct FloatPiece {
+  const FloatPoint* from;
+  const FloatPoint* to;
+  float lowX, highX, lowY, highY;
+};
+
+// A box widened by a margin on every side.
+struct Reach {
+  double lowX, highX, lowY, highY;
+};
+
+// An outline's pieces as the crossing search meets them: each piece with its reach, the pieces'
+// indices ordered by the low x of their reach, and along that order the highest high x so far.
+struct OutlinePieces {
+  std::vector<FloatPiece> pieces;
+  std::vector<Reach> reaches;
+  std::vector<std::size_t> byLowX;
+  std::vector<double> highestX;
+};
+
 // The buffers of the polygon kernel that a caller reuses from call to call.
 struct PolygonWork {
   FloatLinestring ground;
   FloatLinestring outline;
   FloatPoints crossings;
   FloatPolygon polygon;
+  OutlinePieces outlinePieces;
 };
 
 // The crossing points of a ground line and an outline into work.crossings (replaced), as the

@@ -45,25 +45,23 @@ double InterpolateLineY(double x1, double y1, double x2, double y2, double x);
 
 namespace detail {
 
-// Where the stretch between a ground line and an outline that cross is split: the outline's first
-// and last x and the x of every crossing point, as floats, ascending, each value more than 0.01
-// above the one kept before it.
-std::vector<float> splitPositions(const std::vector<CRdVec2d>& outline, const std::vector<float>& crossingXs);
+// Where the stretch between a ground line and an outline that cross is split, into `splits`
+// (replaced): the outline's first and last x and the x of every crossing point, as floats,
+// ascending, each value more than 0.01 above the one kept before it.
+void splitPositions(const std::vector<CRdVec2d>& outline, const FloatPoints& crossings, std::vector<float>& splits);
 
 // ClipPolylineAtX into a distinct output: appends the clipped points to `out`.
 void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
 
-// The buffers that measuring one section reuses from piece to piece, so that it allocates only
-// while they grow.
+// The buffers that measuring a section reuses from piece to piece and from section to section,
+// so that it allocates only while they grow.
 struct PieceWork {
+  std::vector<float> splits;       // the split positions
   std::vector<CRdVec2d> rightOfA;  // the ground clipped at a piece's left end
   std::vector<CRdVec2d> ground;    // the ground piece
   std::vector<CRdVec2d> design;    // the design piece
   PolygonWork polygon;
 };
-
-// appendClipped for a line whose x are numbers in ascending order (ascendingX), found by halving.
-void appendClippedInOrder(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
 
 // The ground between xa and xb into work.ground (replaced): clipped at xa keeping the right part,
 // then at xb keeping the left. `inOrder` says that ascendingX(ground) holds.

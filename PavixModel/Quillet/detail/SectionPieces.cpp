@@ -1,0 +1,135 @@
+// The stretches between the split positions of a section: where the ground line and the outline
+// are cut, and the pieces of each between two cuts.
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "Quillet/detail/PolylineHelpers.h"
+#include "Quillet/detail/SectionAreaFunctions.h"
+
+namespace pavix {
+namespace detail {
+namespace {
+
+constexpr double kSplitMerge = 0.01;  // crossing points this close are one split
+
+// The point at x on the piece k of a line.
+template <class Line>
+CRdVec2d pointOnPiece(const Line& line, std::size_t k, double x) {
+  const CRdVec2d& p = line[k];
+  const CRdVec2d& q = line[k + 1];
+  return CRdVec2d(x, p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y));
+}
+
+// The first piece k of a line with x_k < x <= x_k+1; false when there is none.
+bool findPieceAt(const std::vector<CRdVec2d>& line, double x, std::size_t& k) {
+  for (k = 0; k + 1 < line.size(); ++k) {
+    if (line[k].x < x && x <= line[k + 1].x) return true;
+  }
+  return false;
+}
+
+// The index of the first point of a line in ascending x at or beyond x (its size when none is).
+template <class Line>
+std::size_t firstAtOrBeyond(const Line& line, double x) {
+  std::size_t low = 0;
+  std::size_t high = line.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (line[middle].x < x) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+// A line in ascending x clipped at x keeping the right part, read in place instead of copied: the
+// point of the line at x when x lies strictly between its ends, then the points beyond x. It is in
+// ascending x as well.
+class RightOfInOrder {
+ public:
+  RightOfInOrder(const std::vector<CRdVec2d>& line, double x) {
+    if (line.empty()) return;
+    const auto beyond = std::upper_bound(line.begin(), line.end(), x, [](double v, const CRdVec2d& p) { return v < p.x; });
+    hasHead_ = line.front().x < x && x < line.back().x;
+    // The first piece with x_k < x <= x_k+1 ends at the first point at or beyond x.
+    if (hasHead_) head_ = pointOnPiece(line, firstAtOrBeyond(line, x) - 1, x);
+    tail_ = line.data() + (beyond - line.begin());
+    tailSize_ = static_cast<std::size_t>(line.end() - beyond);
+  }
+  std::size_t size() const { return (hasHead_ ? 1 : 0) + tailSize_; }
+  const CRdVec2d& operator[](std::size_t i) const {
+    if (!hasHead_) return tail_[i];
+    return i == 0 ? head_ : tail_[i - 1];
+  }
+
+ private:
+  bool hasHead_ = false;
+  CRdVec2d head_;
+  const CRdVec2d* tail_ = nullptr;
+  std::size_t tailSize_ = 0;
+};
+
+// A line in ascending x clipped at x keeping the left part, appended to `out`: the points before x,
+// then the point of the line at x when x lies strictly between its ends.
+template <class Line>
+void appendLeftOfInOrder(const Line& line, double x, std::vector<CRdVec2d>& out) {
+  if (line.size() == 0) return;
+  const std::size_t left = firstAtOrBeyond(line, x);
+  const bool inside = line[0].x < x && x < line[line.size() - 1].x;
+  for (std::size_t i = 0; i < left; ++i) out.push_back(line[i]);
+  if (inside) out.push_back(pointOnPiece(line, left - 1, x));
+}
+
+}  // namespace
+
+void splitPositions(const std::vector<CRdVec2d>& outline, const FloatPoints& crossings, std::vector<float>& splits) {
+  splits.clear();
+  splits.push_back(boost::numeric_cast<float>(outline.front().x));
+  splits.push_back(boost::numeric_cast<float>(outline.back().x));
+  for (const FloatPoint& p : crossings) splits.push_back(p.x());
+  std::sort(splits.begin(), splits.end(), [](float a, float b) { return lessX(a, b); });
+  // Kept in place: the kept values never overtake the one being read.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < splits.size(); ++i) {
+    if (kept == 0 || !equalWithin(splits[i], splits[kept - 1], kSplitMerge)) splits[kept++] = splits[i];
+  }
+  splits.resize(kept);
+}
+
+void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
+  if (line.empty()) return;
+  std::size_t k = 0;
+  // A line with x strictly between its ends always has such a piece; the search is bounded
+  // all the same, for lines whose x are not numbers.
+  const bool inside = line.front().x < x && x < line.back().x && findPieceAt(line, x, k);
+  if (!keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
+  for (const CRdVec2d& p : line) {
+    if (keepLeft ? p.x < x : p.x > x) out.push_back(p);
+  }
+  if (keepLeft && inside) out.push_back(pointOnPiece(line, k, x));
+}
+
+void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder) {
+  work.ground.clear();
+  if (inOrder) {
+    // In ascending x the first clip's result is read where it lies; its head point, the ground at
+    // xa, is the one point of its own.
+    appendLeftOfInOrder(RightOfInOrder(ground, xa), xb, work.ground);
+    return;
+  }
+  work.rightOfA.clear();
+  appendClipped(ground, xa, false, work.rightOfA);
+  appendClipped(work.rightOfA, xb, true, work.ground);
+}
+
+void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece) {
+  piece.clear();
+  std::copy_if(outline.begin(), outline.end(), std::back_inserter(piece),
+               [xa, xb](const CRdVec2d& p) { return xa - kSplitMerge < p.x && p.x < xb + kSplitMerge; });
+}
+
+}  // namespace detail
+}  // namespace pavix
