@@ -5,6 +5,7 @@
 // sections whose steps the cut-step driver has made.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -23,6 +24,7 @@ using quillet::bench::FillCut;
 using quillet::bench::SectionShape;
 constexpr auto kEarthwork = static_cast<pavix::ISectionLine::ECode>(19);
 constexpr auto kCutStep = static_cast<pavix::ISectionLine::ECode>(48);
+constexpr int kRatioPasses = 5;
 
 struct Workload {
   std::vector<SectionShape> shapes;
@@ -94,16 +96,21 @@ void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
   });
   for (auto _ : state) benchmark::DoNotOptimize(pavix::RoadSectionUtils::CalcSectionsArea(w.sections, false));
 
-  // One timed pass of each on the same sections for the ratios.
+  // The ratios come from the shortest of a few passes of each on the same sections, taken in
+  // turns, so that a pause of the machine during one pass does not show as a ratio.
   const quillet::bench::GeosPeer geos;
   std::vector<FillCut> peer(w.shapes.size());
   std::vector<FillCut> limit;
-  const double library = secondsFor([&] { pavix::RoadSectionUtils::CalcSectionsArea(w.sections, false); });
-  const double peerSeconds = secondsFor([&] {
-    for (std::size_t i = 0; i < w.shapes.size(); ++i) peer[i] = geos.fillCut(w.shapes[i].outline, w.shapes[i].ground);
-  });
-  const double limitSeconds = secondsFor([&] { limit = limitAreas(w); });
-  const double host = secondsFor([&] { hostReads(w.sections); });
+  double library = 0.0, peerSeconds = 0.0, limitSeconds = 0.0, host = 0.0;
+  for (int pass = 0; pass < kRatioPasses; ++pass) {
+    const auto keepShortest = [pass](double& best, double seconds) { best = pass == 0 ? seconds : std::min(best, seconds); };
+    keepShortest(library, secondsFor([&] { pavix::RoadSectionUtils::CalcSectionsArea(w.sections, false); }));
+    keepShortest(peerSeconds, secondsFor([&] {
+      for (std::size_t i = 0; i < w.shapes.size(); ++i) peer[i] = geos.fillCut(w.shapes[i].outline, w.shapes[i].ground);
+    }));
+    keepShortest(limitSeconds, secondsFor([&] { limit = limitAreas(w); }));
+    keepShortest(host, secondsFor([&] { hostReads(w.sections); }));
+  }
   const int bad = firstDisagreement(w, peer, limit);
   if (bad >= 0) state.SkipWithError(("results disagree on section " + std::to_string(bad)).c_str());
   state.counters["us_per_section"] = 1e6 * library / sectionCount;

@@ -11,13 +11,26 @@ namespace pavix {
 namespace detail {
 namespace {
 
+// What converting a line found: a coordinate that is not a number, and whether the x never fall.
+struct LineShape {
+  bool hasNaN = false;
+  bool ascending = true;
+};
+
 // The float linestring through the points of `line`, in order, into `result` (replaced). Every
 // point is converted, so a coordinate beyond float range throws wherever it lies.
-void assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
+LineShape assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
+  LineShape shape;
   result.clear();
   result.reserve(line.size());
-  for (const CRdVec2d& p : line) boost::geometry::append(result, make(p));
+  for (const CRdVec2d& p : line) {
+    const FloatPoint point = make(p);
+    if (std::isnan(point.x()) || std::isnan(point.y())) shape.hasNaN = true;
+    if (!result.empty() && !(result.back().x() <= point.x())) shape.ascending = false;
+    boost::geometry::append(result, point);
+  }
   boost::geometry::correct(result);
+  return shape;
 }
 
 FloatPiece pieceOf(const FloatPoint& p, const FloatPoint& q) {
@@ -32,10 +45,8 @@ bool isRepeatedPoint(const FloatPoint& p, const FloatPoint& q) {
 
 // Whether the pieces of a line can be taken one by one: every coordinate a number, and at least
 // one piece that is not a repeated point (a line of repeated points the kernel treats as a point).
-bool hasPlainPieces(const FloatLinestring& line) {
-  for (const FloatPoint& p : line) {
-    if (std::isnan(p.x()) || std::isnan(p.y())) return false;
-  }
+bool hasPlainPieces(const FloatLinestring& line, const LineShape& shape) {
+  if (shape.hasNaN) return false;
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     if (!isRepeatedPoint(line[i], line[i + 1])) return true;
   }
@@ -123,21 +134,21 @@ void gatherOutlinePieces(const FloatLinestring& outline, OutlinePieces& out, Rea
   }
 }
 
-// Whether the low x of the pieces never falls from one piece to the next.
-bool lowXAscending(const FloatLinestring& line) {
-  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-    if (std::min(line[i].x(), line[i + 1].x()) < std::min(line[i - 1].x(), line[i].x())) return false;
-  }
-  return true;
+// The first piece of a line in ascending x whose right end reaches x: every piece before it ends
+// left of x.
+std::size_t firstPieceReaching(const FloatLinestring& line, double x) {
+  if (line.size() < 2) return 0;
+  const auto end = std::lower_bound(line.begin() + 1, line.end(), x, [](const FloatPoint& p, double v) { return p.x() < v; });
+  return static_cast<std::size_t>(end - line.begin()) - 1;
 }
 
 }  // namespace
 
 void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PolygonWork& work) {
-  assignLinestring(outline, work.outline);
-  assignLinestring(ground, work.ground);
+  const LineShape outlineShape = assignLinestring(outline, work.outline);
+  const LineShape groundShape = assignLinestring(ground, work.ground);
   work.crossings.clear();
-  if (!hasPlainPieces(work.ground) || !hasPlainPieces(work.outline)) {
+  if (!hasPlainPieces(work.ground, groundShape) || !hasPlainPieces(work.outline, outlineShape)) {
     boost::geometry::intersection(work.ground, work.outline, work.crossings);
     return;
   }
@@ -149,12 +160,14 @@ void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVe
   Reach outlineReach{};
   gatherOutlinePieces(work.outline, outlinePieces, outlineReach);
   // The outline pieces are met in the order of their reach's low x, from the first that can still
-  // reach the ground piece to the last that starts before its end. While the ground's pieces come
-  // in ascending x, an outline piece left behind stays behind.
-  const bool groundAscending = lowXAscending(work.ground);
+  // reach the ground piece to the last that starts before its end. While the ground comes in
+  // ascending x, an outline piece left behind stays behind, and only the ground pieces from the
+  // first that reaches the outline to the last that starts before its end are met at all.
+  const bool groundAscending = groundShape.ascending;
   const std::vector<std::size_t>& byLowX = outlinePieces.byLowX;
   std::size_t first = 0;
-  for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
+  const std::size_t firstGroundPiece = groundAscending ? firstPieceReaching(work.ground, outlineReach.lowX) : 0;
+  for (std::size_t i = firstGroundPiece; i + 1 < work.ground.size(); ++i) {
     const FloatPoint& a = work.ground[i];
     const FloatPoint& b = work.ground[i + 1];
     if (isRepeatedPoint(a, b)) continue;

@@ -21,41 +21,36 @@ struct Piece {
   CRdVec2d b;
 };
 
-// Whether the left ends (the even entries) are numbers in ascending order.
-bool leftEndsInOrder(const std::vector<CRdVec2d>& ends) {
-  for (std::size_t i = 0; i < ends.size(); i += 2) {
-    if (std::isnan(ends[i].x) || (i > 0 && ends[i].x < ends[i - 2].x)) return false;
-  }
-  return true;
+// A ground line as a piece running left to right.
+Piece leftToRight(const ISectionLine& line) {
+  Piece piece{toVec(line.StartPoint()), toVec(line.EndPoint())};
+  if (piece.a.x > piece.b.x) std::swap(piece.a, piece.b);
+  return piece;
 }
 
-// Orders the pieces held as pairs of ends by their left end; pieces of equal left x keep their order.
-void sortByLeftEnd(std::vector<CRdVec2d>& ends) {
+bool isGroundLine(const std::shared_ptr<ISectionLine>& line) {
+  return line && line->HasCode(ISectionLine::GroundLine);
+}
+
+// Appends a piece to the chain: its left end unless the chain ends there already, then its right end.
+void chainPiece(Piece piece, std::vector<CRdVec2d>& chain) {
+  const bool started = !chain.empty();
+  // A vertical piece may be stored either way round; turn it to continue the chain.
+  if (started && piece.b == chain.back() && piece.a != chain.back()) std::swap(piece.a, piece.b);
+  if (!started || piece.a != chain.back()) chain.push_back(piece.a);
+  chain.push_back(piece.b);
+}
+
+// The chain of all ground lines ordered by their left end (lines of equal left x keep the order in
+// which they were added) into `chain` (replaced).
+void chainSorted(const std::vector<std::shared_ptr<ISectionLine>>& lines, std::vector<CRdVec2d>& chain) {
   std::vector<Piece> pieces;
-  pieces.reserve(ends.size() / 2);
-  for (std::size_t i = 0; i < ends.size(); i += 2) pieces.push_back({ends[i], ends[i + 1]});
-  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    ends[2 * i] = pieces[i].a;
-    ends[2 * i + 1] = pieces[i].b;
-  }
-}
-
-// The code-36 lines into `ends` (replaced) as pairs of points, each running left to right, ordered
-// by their left end (lines of equal left x keep the order in which they were added).
-void groundPieces(const std::vector<std::shared_ptr<ISectionLine>>& lines, std::vector<CRdVec2d>& ends) {
-  ends.clear();
-  ends.reserve(2 * lines.size());
   for (const auto& line : lines) {
-    if (!line || !line->HasCode(ISectionLine::GroundLine)) continue;
-    CRdVec2d a = toVec(line->StartPoint());
-    CRdVec2d b = toVec(line->EndPoint());
-    if (a.x > b.x) std::swap(a, b);
-    ends.push_back(a);
-    ends.push_back(b);
+    if (isGroundLine(line)) pieces.push_back(leftToRight(*line));
   }
-  // Ground lines usually come in order already, and a stable sort leaves ordered numbers as they are.
-  if (!leftEndsInOrder(ends)) sortByLeftEnd(ends);
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.a.x < r.a.x; });
+  chain.clear();
+  for (const Piece& piece : pieces) chainPiece(piece, chain);
 }
 
 std::optional<float> storedArea(const std::map<ISectionLine::ECode, float>& areas, ISectionLine::ECode code) {
@@ -128,19 +123,21 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
 }
 
 bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
-  // The pieces are gathered in `ground` itself and chained in place: each piece gives at most its
-  // own two points, so the chain never overtakes the piece being read.
-  groundPieces(lines_, ground);
-  std::size_t chained = 0;
-  for (std::size_t i = 0; i < ground.size(); i += 2) {
-    Piece piece{ground[i], ground[i + 1]};
-    const bool started = chained > 0;
-    // A vertical piece may be stored either way round; turn it to continue the chain.
-    if (started && piece.b == ground[chained - 1] && piece.a != ground[chained - 1]) std::swap(piece.a, piece.b);
-    if (!started || piece.a != ground[chained - 1]) ground[chained++] = piece.a;
-    ground[chained++] = piece.b;
+  ground.clear();
+  ground.reserve(lines_.size() + 1);
+  // Ground lines usually come in order of their left ends: they are chained as they are read, and
+  // only when one is out of order (or its left x is not a number) are they all sorted first.
+  double lastLeft = 0.0;
+  for (const auto& line : lines_) {
+    if (!isGroundLine(line)) continue;
+    const Piece piece = leftToRight(*line);
+    if (std::isnan(piece.a.x) || (!ground.empty() && piece.a.x < lastLeft)) {
+      chainSorted(lines_, ground);
+      break;
+    }
+    chainPiece(piece, ground);
+    lastLeft = piece.a.x;
   }
-  ground.resize(chained);
   return !ground.empty();
 }
 
