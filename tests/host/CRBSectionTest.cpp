@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "PavixCore/CRBSectionArr.h"
@@ -46,6 +47,9 @@ TEST(CRBSection, GroundLineIsChainedLeftToRight) {
       {"in order", {{{-2, 1}, {0, 0}}, {{0, 0}, {3, 2}}}, {{-2, 1}, {0, 0}, {3, 2}}},
       {"added right first", {{{0, 0}, {3, 2}}, {{-2, 1}, {0, 0}}}, {{-2, 1}, {0, 0}, {3, 2}}},
       {"one line right to left", {{{3, 2}, {0, 0}}, {{-2, 1}, {0, 0}}}, {{-2, 1}, {0, 0}, {3, 2}}},
+      {"order broken only by the last line",
+       {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{-1, 0}, {0, 0}}},
+       {{-1, 0}, {0, 0}, {1, 0}, {2, 0}}},
       {"vertical piece stored downwards",
        {{{-2, 1}, {0, 0}}, {{0, 5}, {0, 0}}, {{0, 5}, {2, 5}}},
        {{-2, 1}, {0, 0}, {0, 5}, {2, 5}}},
@@ -148,6 +152,35 @@ TEST(CRBSection, CopyKeepsItsOwnLineList) {
   copy.AddLine({0, 0}, {1, 1}, {ISectionLine::GroundLine});
   EXPECT_EQ(original.GetLines().size(), 2u);
   EXPECT_EQ(original.GetPoints().size(), 4u);
+}
+
+TEST(CRBSection, LinesOutliveTheSectionThatMadeThem) {
+  std::vector<std::shared_ptr<ISectionLine>> lines;
+  {
+    CRBSection section;
+    for (int i = 0; i < 40; ++i) section.AddLine({float(i), 0}, {float(i + 1), 1}, {ISectionLine::GroundLine});
+    CRBSection copy = section;
+    copy.AddLine({0, 5}, {1, 5}, {ISectionLine::EarthworkOutline});
+    lines = copy.GetLines();
+  }
+  ASSERT_EQ(lines.size(), 41u);
+  EXPECT_EQ(lines[39]->EndPoint().x, 40.0f);
+  EXPECT_TRUE(lines[40]->HasCode(ISectionLine::EarthworkOutline));
+}
+
+TEST(CRBSection, ALineCarriesAtMostSevenDifferentCodes) {
+  using Code = ISectionLine::ECode;
+  CRBSection section;
+  const ISectionLine* line = section.AddLine({0, 0}, {1, 0}, {Code(1), Code(2), Code(3), Code(4), Code(5), Code(6),
+                                                              Code(255), Code(1)});
+  for (int c : {1, 2, 3, 4, 5, 6, 255}) EXPECT_TRUE(line->HasCode(Code(c))) << c;
+  EXPECT_FALSE(line->HasCode(Code(0)));
+  EXPECT_THROW(section.AddLine({0, 0}, {1, 0}, {Code(1), Code(2), Code(3), Code(4), Code(5), Code(6), Code(7), Code(8)}),
+               std::length_error);
+  EXPECT_THROW(section.AddLineByIndex(0, 1, {Code(1), Code(2), Code(3), Code(4), Code(5), Code(6), Code(7), Code(8)}),
+               std::length_error);
+  EXPECT_EQ(section.GetLines().size(), 1u);
+  EXPECT_EQ(section.GetPoints().size(), 2u);
 }
 
 TEST(SectionBuilder, ConnectedLinesShareTheirJointPoint) {

@@ -37,7 +37,8 @@ class CRBSection {
   void SetCenterElevation(float elevation) { centerElevation_ = elevation; }
 
   // Appends the two points to the point list and a line between them (by their new indices)
-  // carrying the given codes. The returned line is owned by the section.
+  // carrying the given codes. The returned line is owned by the section. A line carries at most
+  // seven different codes: more throw std::length_error, and both calls then change nothing.
   ISectionLine* AddLine(const SectionPoint& start, const SectionPoint& end,
                         const std::initializer_list<ISectionLine::ECode>& codes);
   // Appends a line between two points already in the point list, so that connected lines share

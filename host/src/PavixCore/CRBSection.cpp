@@ -98,6 +98,8 @@ ISectionLine* CRBSection::AddLine(const SectionPoint& start, const SectionPoint&
   // take them by value first.
   const SectionPoint startPoint = start;
   const SectionPoint endPoint = end;
+  // Codes that a line cannot carry are refused before the points are added.
+  [[maybe_unused]] const standin::LineCodes checked(codes);
   const int startIndex = static_cast<int>(points_.size());
   points_.push_back(startPoint);
   points_.push_back(endPoint);
@@ -109,6 +111,7 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
   const auto pointAt = [this](int i) {
     return i >= 0 && i < static_cast<int>(points_.size()) ? points_[static_cast<std::size_t>(i)] : SectionPoint{};
   };
+  const standin::LineCodes lineCodes(codes);
   std::shared_ptr<LineBlock>& block = lineBlock_.block;
   if (!block || block->full()) {
     // Blocks grow with the section, from 8 lines to 256, so that small sections stay small.
@@ -116,7 +119,7 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
     block = std::make_shared<LineBlock>(capacity);
   }
   standin::StandinSectionLine& line = block->lines.emplace_back(pointAt(startIndex), startIndex, pointAt(endIndex),
-                                                                endIndex, standin::LineCodes(codes));
+                                                                endIndex, lineCodes);
   // The section's entry shares ownership of the whole block.
   lines_.push_back(std::shared_ptr<ISectionLine>(block, &line));
   return &line;

@@ -1,24 +1,40 @@
 // The stand-in's section line: plain values that a test can set to anything a host might answer.
 #pragma once
-#include <bitset>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "PavixCore/ISectionLine.h"
 
 namespace pavix::standin {
 
-// The codes a line carries, one bit per code value, kept inside the line: the section code asks
-// every line for its codes, and a separate list per line would cost a memory read more each time.
+// The codes a line carries, at most seven different ones, kept inside the line: the section code
+// asks every line for its codes, and a list elsewhere would cost a memory read more each time.
+// A code given twice is kept once; an eighth different code is refused with std::length_error.
 class LineCodes {
  public:
+  static constexpr std::size_t kCapacity = 7;
   LineCodes() = default;
   LineCodes(std::initializer_list<ISectionLine::ECode> codes) {
-    for (ISectionLine::ECode code : codes) bits_.set(code);
+    for (ISectionLine::ECode code : codes) add(code);
   }
-  bool contains(ISectionLine::ECode code) const { return bits_.test(code); }
+  bool contains(ISectionLine::ECode code) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (codes_[i] == code) return true;
+    }
+    return false;
+  }
 
  private:
-  std::bitset<256> bits_;
+  void add(ISectionLine::ECode code) {
+    if (contains(code)) return;
+    if (count_ == kCapacity) throw std::length_error("a section line carries at most 7 different codes");
+    codes_[count_++] = code;
+  }
+  std::array<ISectionLine::ECode, kCapacity> codes_{};
+  std::uint8_t count_ = 0;
 };
 
 // The line keeps its own copies of its end points beside their indices, so that a test can make
