@@ -127,15 +127,16 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
 
 
 // The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
-// indices outside the point list dropped and consecutive repeats collapsed.
-std::vector<int> outlineIndices(const CRBSection& section) {
-  std::vector<const ISectionLine*> lines;
+// indices outside the point list dropped and consecutive repeats collapsed, into `indices`
+// (replaced); `lines` is the buffer the code-19 lines are sorted in.
+void outlineIndices(const CRBSection& section, std::vector<const ISectionLine*>& lines, std::vector<int>& indices) {
+  lines.clear();
   for (const auto& line : section.GetLines()) {
     if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line.get());
   }
   std::sort(lines.begin(), lines.end(),
             [](const auto& a, const auto& b) { return detail::lessX(a->StartPoint().x, b->StartPoint().x); });
-  std::vector<int> indices;
+  indices.clear();
   for (const auto& line : lines) {
     if (detail::equalWithin(line->StartPoint().x, line->EndPoint().x, kVerticalLine)) continue;
     indices.push_back(line->StartIndex());
@@ -145,7 +146,6 @@ std::vector<int> outlineIndices(const CRBSection& section) {
   indices.erase(std::remove_if(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; }),
                 indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  return indices;
 }
 
 }  // namespace
@@ -176,7 +176,10 @@ bool DealStakeCutStep(const SCutStepInfo& info, CRBSection& section, std::vector
 }
 
 bool GetAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline) {
-  const std::vector<int> indices = outlineIndices(section);
+  // Buffers that the next call reuses.
+  thread_local std::vector<const ISectionLine*> lines;
+  thread_local std::vector<int> indices;
+  outlineIndices(section, lines, indices);
   if (indices.empty()) return false;
   outline.clear();
   for (int i : indices) {

@@ -125,8 +125,11 @@ void gatherOutlinePieces(const FloatLinestring& outline, OutlinePieces& out, Rea
   outlineReach = reachOf(box, margin);
   out.byLowX.resize(out.pieces.size());
   std::iota(out.byLowX.begin(), out.byLowX.end(), std::size_t{0});
-  std::stable_sort(out.byLowX.begin(), out.byLowX.end(),
-                   [&](std::size_t a, std::size_t b) { return out.reaches[a].lowX < out.reaches[b].lowX; });
+  // An outline usually runs left to right, so that its pieces are in this order already.
+  const auto byReachLowX = [&](std::size_t a, std::size_t b) { return out.reaches[a].lowX < out.reaches[b].lowX; };
+  if (!std::is_sorted(out.byLowX.begin(), out.byLowX.end(), byReachLowX)) {
+    std::stable_sort(out.byLowX.begin(), out.byLowX.end(), byReachLowX);
+  }
   out.highestX.clear();
   for (std::size_t j : out.byLowX) {
     out.highestX.push_back(out.highestX.empty() ? out.reaches[j].highX
