@@ -1,6 +1,7 @@
 // Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (GEOS
 // polygon differences) and the limit (a one-pass sweep), with the time ratios per size, the share
-// of the library's time that the stand-in host takes to answer it, and a check that all three
+// of the library's time that the stand-in host takes to answer it (and the ratios of the library's
+// own work, that time left out), and a check that all three
 // agree on every section; and CalcSectionsArea with the cut-step area on road
 // sections whose steps the cut-step driver has made.
 #include <benchmark/benchmark.h>
@@ -117,6 +118,9 @@ void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
   state.counters["library_over_peer"] = library / peerSeconds;
   state.counters["library_over_limit"] = library / limitSeconds;
   state.counters["host_share"] = host / library;
+  // The library's own work: its time less the time the stand-in host takes to answer it.
+  state.counters["own_over_peer"] = (library - host) / peerSeconds;
+  state.counters["own_over_limit"] = (library - host) / limitSeconds;
   state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
