@@ -208,12 +208,14 @@ void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec
 
 // The cut-step area of the section's code-48 lines over `ground`, added to *total.
 bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground, double* total) {
-  std::vector<const ISectionLine*> steps;
+  // Buffers that the next section reuses.
+  thread_local std::vector<const ISectionLine*> steps;
+  thread_local std::vector<CRdVec2d> profile;
+  steps.clear();
   for (const auto& line : section.GetLines()) {
     if (line && line->HasCode(ISectionLine::CutStepLine)) steps.push_back(line.get());
   }
   if (steps.empty() || ground.empty()) return false;
-  std::vector<CRdVec2d> profile;
   const bool inOrder = detail::ascendingX(ground);
   for (const ISectionLine* line : steps) {
     CRdVec2d a = toVec(line->StartPoint());
@@ -253,7 +255,9 @@ void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdV
 }
 
 bool CalcCutStepArea(const CRBSection& section, double* total) {
-  std::vector<CRdVec2d> ground;
+  // A buffer that the next section reuses, emptied first as the host is handed an empty line.
+  thread_local std::vector<CRdVec2d> ground;
+  ground.clear();
   section.GetSurfaceLine(ground);
   return cutStepArea(section, ground, total);
 }
