@@ -4,6 +4,8 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdint>
 #include <memory>
 
@@ -34,16 +36,20 @@ class TableWorld {
 template <class Row, class Call>
 void runTable(benchmark::State& state, Call call) {
   std::int64_t rows = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     lumo::Array<Row, lumo::ObjectAllocator<Row>> out;
     benchmark::DoNotOptimize(call(out));
     rows = out.size();
   }
-  if (rows == 0) state.SkipWithError("the table made no rows");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (rows == 0) {
+    state.SkipWithError("the table made no rows");
+    return;
+  }
   state.counters["rows"] = static_cast<double>(rows);
-  // Seconds per iteration over millionths of the rows: microseconds per row.
-  state.counters["us_per_row"] = benchmark::Counter(
-      1e-6 * static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // A plain number: a rate counter turned into a time would print with a unit of seconds.
+  state.counters["us_per_row"] = 1e6 * seconds / (static_cast<double>(state.iterations()) * static_cast<double>(rows));
   state.SetItemsProcessed(state.iterations() * rows);
 }
 
