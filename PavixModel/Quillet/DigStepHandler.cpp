@@ -194,21 +194,10 @@ void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<C
   segments.clear();
   // The pieces of one call are built in buffers that the next call reuses.
   thread_local detail::PieceWork work;
-  const bool inOrder = detail::ascendingX(ground);
-  detail::crossingPoints(ground, outline, work.polygon);
-  if (work.polygon.crossings.empty()) {
-    if (ground.empty() || outline.empty()) return;
-    detail::groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
-    if (detail::closedRingArea(work.ground, outline, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
-    return;
-  }
-  detail::splitPositions(outline, work.polygon.crossings, work.splits);
-  const std::vector<float>& splits = work.splits;
-  for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
-    detail::groundPiece(ground, splits[i], splits[i + 1], work, inOrder);
-    detail::designPiece(outline, splits[i], splits[i + 1], work.design);
-    if (detail::closedRingArea(work.ground, work.design, work.polygon.polygon) < 0.0) segments.push_back(work.ground);
-  }
+  // A ring of negative area has its ground below the outline: a fill segment.
+  detail::forEachStretch(ground, outline, work, [&](double area) {
+    if (area < 0.0) segments.push_back(work.ground);
+  });
 }
 
 bool AutoCaclStepArr(std::vector<CRdVec2d>& stairs, const std::vector<CRdVec2d>& run, bool byWidth,

@@ -299,24 +299,13 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
   if (holdsNaN(ground) || holdsNaN(outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
-  const bool inOrder = detail::ascendingX(ground);
-  detail::crossingPoints(ground, outline, work.polygon);
-  if (work.polygon.crossings.empty()) {
-    detail::groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
-    storeFillDig(detail::closedRingArea(work.ground, outline, work.polygon.polygon), &fill, &cut);
-  } else {
-    detail::splitPositions(outline, work.polygon.crossings, work.splits);
-    const std::vector<float>& splits = work.splits;
-    for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
-      double pieceFill = 0.0;
-      double pieceCut = 0.0;
-      detail::groundPiece(ground, splits[i], splits[i + 1], work, inOrder);
-      detail::designPiece(outline, splits[i], splits[i + 1], work.design);
-      storeFillDig(detail::closedRingArea(work.ground, work.design, work.polygon.polygon), &pieceFill, &pieceCut);
-      fill += pieceFill;
-      cut += pieceCut;
-    }
-  }
+  detail::forEachStretch(ground, outline, work, [&](double area) {
+    double pieceFill = 0.0;
+    double pieceCut = 0.0;
+    storeFillDig(area, &pieceFill, &pieceCut);
+    fill += pieceFill;
+    cut += pieceCut;
+  });
   double stepArea = 0.0;
   const bool hasSteps = withCutSteps && CalcCutStepArea(section, &stepArea);
   if (hasSteps) {

@@ -1,9 +1,11 @@
 // The polyline functions of the area code, shared with the cut-step code.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "PavixCore/CRBSection.h"
 #include "Quillet/detail/GeometryTypes.h"
+#include "Quillet/detail/PolylineHelpers.h"
 #include "Zorit/CRdVec2d.h"
 
 namespace pavix {
@@ -69,6 +71,30 @@ void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, Piec
 
 // The outline points with xa - 0.01 < x < xb + 0.01, in outline order, into `piece` (replaced).
 void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece);
+
+// The stretches between a ground line and an outline, left to right: where they do not cross, the
+// ground over the outline's range against the whole outline; otherwise the ground and the outline
+// between each two split positions. For each, `measure` is given the area of the ring of ground
+// piece and design piece (closedRingArea), with the ground piece in work.ground. Nothing is
+// measured when the lines do not cross and one of them is empty.
+template <class Measure>
+void forEachStretch(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PieceWork& work,
+                    Measure measure) {
+  const bool inOrder = ascendingX(ground);
+  crossingPoints(ground, outline, work.polygon);
+  if (work.polygon.crossings.empty()) {
+    if (ground.empty() || outline.empty()) return;
+    groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
+    measure(closedRingArea(work.ground, outline, work.polygon.polygon));
+    return;
+  }
+  splitPositions(outline, work.polygon.crossings, work.splits);
+  for (std::size_t i = 0; i + 1 < work.splits.size(); ++i) {
+    groundPiece(ground, work.splits[i], work.splits[i + 1], work, inOrder);
+    designPiece(outline, work.splits[i], work.splits[i + 1], work.design);
+    measure(closedRingArea(work.ground, work.design, work.polygon.polygon));
+  }
+}
 
 }  // namespace detail
 }  // namespace pavix
