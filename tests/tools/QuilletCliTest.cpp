@@ -125,6 +125,11 @@ TEST(QuilletCli, MainPointTableAsJson) {
   ASSERT_EQ(columns.size(), 6);
   EXPECT_EQ(columns[0].toString(), "strAxisName");
   EXPECT_EQ(columns[5].toString(), "strAzimuth");
+  // Labels and units beside the field names.
+  EXPECT_EQ(o.value("labels").toArray()[2].toString(), "Stake");
+  EXPECT_EQ(o.value("units").toArray()[2].toString(), "");
+  EXPECT_EQ(o.value("units").toArray()[3].toString(), "m");
+  EXPECT_EQ(o.value("units").toArray()[5].toString(), QString::fromUtf8("\u00b0"));
   const QJsonArray rows = o.value("rows").toArray();
   ASSERT_EQ(rows.size(), 2);  // start and end of a single straight
   // Hand values: the end lies at (200, 0); a direction along +X with north along +Y has azimuth 90.
@@ -143,7 +148,7 @@ TEST(QuilletCli, StakeCoordinatesEveryStepWithOffset) {
       runCli({"tables", project, "--table", "stakecoords", "--every", "75", "--offset", "5", "--decimals", "1"});
   ASSERT_EQ(r.code, 0) << r.err;
   // Stakes 0, 75, 150 and the end 200; 5 m to the right of a line along +X is y = -5.
-  EXPECT_EQ(r.out, "strStake,strX,strY,strAzimuth\n"
+  EXPECT_EQ(r.out, "Stake,X (m),Y (m),Azimuth (\u00b0)\n"
                    "K0+000.000,0.0,-5.0,90.000\u00b0\nK0+075.000,75.0,-5.0,90.000\u00b0\n"
                    "K0+150.000,150.0,-5.0,90.000\u00b0\nK0+200.000,200.0,-5.0,90.000\u00b0\n");
 }

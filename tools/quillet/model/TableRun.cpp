@@ -9,6 +9,7 @@
 #include "Quillet/CDrawVCurveTable.h"
 #include "Quillet/CDrawWidenTable.h"
 #include "Quillet/CPlanerLineTable.h"
+#include "model/TableColumns.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
@@ -26,7 +27,7 @@ struct Column {
 
 template <class Record>
 TableData tableOf(const TableRequest& request, const std::vector<Column<Record>>& columns, const Rows<Record>& rows) {
-  TableData t{request.kind, request.decimals, request.from, request.to, {}, {}};
+  TableData t{request.kind, request.decimals, request.from, request.to, {}, {}, {}, {}};
   for (const Column<Record>& c : columns) t.columns.push_back(c.name);
   for (const Record& r : rows) {
     std::vector<std::string> cells;
@@ -41,7 +42,7 @@ TableData tableOf(const TableRequest& request, const std::vector<Column<Record>>
 std::optional<TableData> curveTable(CRDAxis& axis, const TableRequest& q) {
   Rows<PQX_STRUCT> rows;
   if (!CDrawHCurveTable::GetData(axis, q.decimals, rows, q.from, q.to)) return std::nullopt;
-  TableData t{q.kind, q.decimals, q.from, q.to, {}, {}};
+  TableData t{q.kind, q.decimals, q.from, q.to, {}, {}, {}, {}};
   for (int n = 1; n <= PQX_STRUCT::kCellCount; ++n) t.columns.push_back("cell" + std::to_string(n));
   for (const PQX_STRUCT& r : rows) {
     std::vector<std::string> cells;
@@ -114,6 +115,8 @@ std::optional<TableData> wideningTable(CRDAxis& axis, const TableRequest& q) {
   TableData t{q.kind, q.decimals, q.from, q.to,
               {"strJDName", "strStake", "strRadius", "strFullWiden", "strArcLength", "strStartLength",
                "strEndLength", "strWidenLength", "dArea", "strArea", "strExtra"},
+              {},
+              {},
               {}};
   // dArea is the one number of the record; it is written in its shortest exact form.
   for (const ROADWIDEN_STRUCT& r : rows)
@@ -125,6 +128,25 @@ std::optional<TableData> wideningTable(CRDAxis& axis, const TableRequest& q) {
 
 #undef QUILLET_COLUMN
 
+std::optional<TableData> rowsOf(CRDAxis& axis, const TableRequest& q) {
+  if (q.kind == "hcurve") return curveTable(axis, q);
+  if (q.kind == "mainpoints") return mainPointTable(axis, q);
+  if (q.kind == "stakecoords") return stakeCoordTable(axis, q);
+  if (q.kind == "lines") return lineTable(axis, q);
+  if (q.kind == "vcurve") return verticalCurveTable(axis, q);
+  if (q.kind == "superelev") return superelevationTable(axis, q);
+  if (q.kind == "widen") return wideningTable(axis, q);
+  return std::nullopt;
+}
+
+void headColumns(TableData& t, UnitSystem units) {
+  for (const std::string& field : t.columns) {
+    const ColumnInfo* info = columnInfo(t.kind, field);
+    t.labels.push_back(info ? info->label : field);
+    t.units.push_back(info ? unitSymbol(units, info->quantity) : "");
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& tableKinds() {
@@ -134,14 +156,9 @@ const std::vector<std::string>& tableKinds() {
 }
 
 std::optional<TableData> runTable(CRDAxis& axis, const TableRequest& q) {
-  if (q.kind == "hcurve") return curveTable(axis, q);
-  if (q.kind == "mainpoints") return mainPointTable(axis, q);
-  if (q.kind == "stakecoords") return stakeCoordTable(axis, q);
-  if (q.kind == "lines") return lineTable(axis, q);
-  if (q.kind == "vcurve") return verticalCurveTable(axis, q);
-  if (q.kind == "superelev") return superelevationTable(axis, q);
-  if (q.kind == "widen") return wideningTable(axis, q);
-  return std::nullopt;
+  std::optional<TableData> table = rowsOf(axis, q);
+  if (table) headColumns(*table, q.units);
+  return table;
 }
 
 std::string missingSourceText(const std::string& kind) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectUnits.h"
 #include "model/TableData.h"
 
 class CRDAxis;
@@ -20,9 +21,10 @@ struct TableRequest {
   double to = 0.0;
   std::vector<double> stakes;  // stake coordinate table: the stakes to list
   double offset = 0.0;         // stake coordinate table: lateral offset, positive to the right
+  UnitSystem units = UnitSystem::Metric;  // the project's units, named in the columns' units
 };
 
-// Calls the kind's GetData; nothing when GetData returned false (its data source is missing: no
+// Calls the kind's GetData and heads its columns; nothing when GetData returned false (its data source is missing: no
 // curve units, no design profile, no road on the alignment).
 std::optional<TableData> runTable(CRDAxis& axis, const TableRequest& request);
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/TableColumns.h"
 #include "writers/HtmlPage.h"
 #include "writers/TableWriters.h"
 #include "writers/TextFormat.h"

@@ -1,8 +1,7 @@
 // Tables as CSV, JSON and XHTML. Cells are written exactly as the library produced them.
 #include "writers/TableWriters.h"
 
-#include <map>
-
+#include "model/TableColumns.h"
 #include "writers/HtmlPage.h"
 #include "writers/TextFormat.h"
 
@@ -29,52 +28,70 @@ std::string jsonTextArray(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-// Headings of the horizontal curve table's 28 positional cells.
-const char* const kCurveHeadings[28] = {
-    "JD",           "JD stake",       "X",           "Y",          "Deflection left", "Deflection right",
-    "R",            "A",              "Ls",          "T",          "Curve length",    "E",
-    "Tangent-curve difference", "Transition start", "Transition end / arc start", "Arc middle", "Arc end",
-    "Arc 2 start",  "Arc 2 middle",   "Arc 2 end / transition start", "Transition end", "Straight before",
-    "Distance from previous JD", "Azimuth", "cell25", "cell26", "cell27", "cell28"};
+constexpr std::size_t kWideTableColumns = 12;
 
-const std::map<std::string, std::map<std::string, std::string>>& headings() {
-  static const std::map<std::string, std::map<std::string, std::string>> table = {
-      {"mainpoints",
-       {{"strAxisName", "Alignment"}, {"strPointName", "Point"}, {"strStake", "Stake"}, {"strX", "X"},
-        {"strY", "Y"}, {"strAzimuth", "Azimuth"}}},
-      {"stakecoords", {{"strStake", "Stake"}, {"strX", "X"}, {"strY", "Y"}, {"strAzimuth", "Azimuth"}}},
-      {"lines",
-       {{"strStartStake", "Start stake"}, {"strEndStake", "End stake"}, {"strX", "Start X"}, {"strY", "Start Y"},
-        {"strAzimuth", "Azimuth"}, {"strRadius", "R"}, {"strSpiralParam", "A"}, {"strLength", "Length"},
-        {"strTurn", "Turn"}, {"strType", "Element"}}},
-      // The host gives E >= 0 on a crest and E < 0 on a sag, so the two radius columns are crest and sag.
-      {"vcurve",
-       {{"strNo", "No."}, {"strStake", "PVI stake"}, {"strElevation", "PVI elevation"},
-        {"strRadiusEPos", "R crest"}, {"strRadiusENeg", "R sag"}, {"strTangentLen", "T"},
-        {"strExternal", "E"}, {"strCurveStartStake", "Curve start"}, {"strCurveEndStake", "Curve end"},
-        {"strGradeUp", "Grade up %"}, {"strGradeDown", "Grade down %"}, {"strPviDistance", "PVI distance"},
-        {"strGradeLength", "Grade length"}, {"strSpare", "-"}, {"strRadius", "R"}, {"strGrade", "Grade %"},
-        {"strGradeChange", "Grade change %"}}},
-      // Band kinds 0, 2, 4 and 5 are the carriageway, the hard and the soft shoulder and the median;
-      // the values are cross slopes in percent, outwards from the axis.
-      {"superelev",
-       {{"strStake", "Stake"}, {"strLeftKind0", "Left carriageway %"}, {"strLeftKind5", "Left median %"},
-        {"strRightKind0", "Right carriageway %"}, {"strRightKind5", "Right median %"}, {"strLabel", "Section"},
-        {"strLeftKind4", "Left soft shoulder %"}, {"strLeftKind2", "Left hard shoulder %"},
-        {"strRightKind4", "Right soft shoulder %"}, {"strRightKind2", "Right hard shoulder %"}}},
-      {"widen",
-       {{"strJDName", "JD"}, {"strStake", "JD stake"}, {"strRadius", "R"}, {"strFullWiden", "Full widening"},
-        {"strArcLength", "Arc length"}, {"strStartLength", "Transition in"}, {"strEndLength", "Transition out"},
-        {"strWidenLength", "Widening length"}, {"dArea", "Area (rounded)"}, {"strArea", "Area"},
-        {"strExtra", "-"}}},
-  };
-  return table;
+// A heading with its unit in brackets, as a person reads it: "X (m)"; the bare label without one.
+std::string headingWithUnit(const std::string& label, const std::string& unit) {
+  return unit.empty() ? label : label + " (" + unit + ")";
+}
+
+std::string unitAt(const TableData& t, std::size_t i) { return i < t.units.size() ? t.units[i] : ""; }
+
+std::string labelAt(const TableData& t, std::size_t i, Language language) {
+  const ColumnInfo* info = columnInfo(t.kind, t.columns[i]);
+  if (language == Language::Chinese && info) return info->zhLabel;
+  return i < t.labels.size() ? t.labels[i] : t.columns[i];
+}
+
+std::string groupAt(const TableData& t, std::size_t i, Language language) {
+  const ColumnInfo* info = columnInfo(t.kind, t.columns[i]);
+  return language == Language::Chinese && info ? info->zhGroup : "";
+}
+
+// The columns a page shows: all but the record's spare cells, which no table fills.
+std::vector<std::size_t> shownColumns(const TableData& t) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < t.columns.size(); ++i) {
+    const ColumnInfo* info = columnInfo(t.kind, t.columns[i]);
+    if (!info || info->filled) shown.push_back(i);
+  }
+  return shown;
+}
+
+std::string headingCell(const TableData& t, std::size_t i, Language language, const std::string& span) {
+  return "<th" + span + " title=\"" + xmlEscape(t.columns[i]) + "\">" +
+         xmlEscape(headingWithUnit(labelAt(t, i, language), unitAt(t, i))) + "</th>";
+}
+
+// One header row, or two where runs of columns share a group heading (Chinese drawings group
+// the JD's coordinates, the curve elements, the main point stakes).
+std::string headerRows(const TableData& t, const std::vector<std::size_t>& shown, Language language) {
+  bool grouped = false;
+  for (const std::size_t i : shown) grouped = grouped || !groupAt(t, i, language).empty();
+  std::string top = "<tr>", below = "<tr>";
+  for (std::size_t k = 0; k < shown.size();) {
+    const std::string group = groupAt(t, shown[k], language);
+    if (group.empty()) {
+      top += headingCell(t, shown[k], language, grouped ? " rowspan=\"2\"" : "");
+      ++k;
+      continue;
+    }
+    std::size_t n = 0;
+    for (; k + n < shown.size() && groupAt(t, shown[k + n], language) == group; ++n)
+      below += headingCell(t, shown[k + n], language, "");
+    top += "<th colspan=\"" + std::to_string(n) + "\">" + xmlEscape(group) + "</th>";
+    k += n;
+  }
+  return top + "</tr>" + (grouped ? "\n" + below + "</tr>" : "");
 }
 
 }  // namespace
 
 std::string tableCsv(const TableData& table) {
-  std::string out = csvRow(table.columns);
+  std::vector<std::string> header;
+  for (std::size_t i = 0; i < table.columns.size(); ++i)
+    header.push_back(headingWithUnit(labelAt(table, i, Language::English), unitAt(table, i)));
+  std::string out = csvRow(header);
   for (const auto& row : table.rows) out += csvRow(row);
   return out;
 }
@@ -88,7 +105,8 @@ std::string tablesCsv(const std::vector<TableData>& tables) {
 std::string tableJson(const TableData& table) {
   std::string out = "{\"table\": " + jsonString(table.kind) + ", \"decimals\": " + std::to_string(table.decimals) +
                     ", \"from\": " + shortestNumber(table.from) + ", \"to\": " + shortestNumber(table.to) +
-                    ",\n \"columns\": " + jsonTextArray(table.columns) + ",\n \"rows\": [";
+                    ",\n \"columns\": " + jsonTextArray(table.columns) + ",\n \"labels\": " + jsonTextArray(table.labels) +
+                    ",\n \"units\": " + jsonTextArray(table.units) + ",\n \"rows\": [";
   for (std::size_t i = 0; i < table.rows.size(); ++i) out += (i ? ",\n  " : "\n  ") + jsonTextArray(table.rows[i]);
   return out + (table.rows.empty() ? "]}\n" : "\n ]}\n");
 }
@@ -99,48 +117,27 @@ std::string tablesJson(const std::vector<TableData>& tables) {
   return out + "]}\n";
 }
 
-std::string tableTitle(const std::string& kind) {
-  static const std::map<std::string, std::string> titles = {
-      {"hcurve", "Horizontal curve table"},         {"mainpoints", "Main point table"},
-      {"stakecoords", "Stake coordinate table"},     {"lines", "Line, curve and turning-angle table"},
-      {"vcurve", "Vertical curve table"},            {"superelev", "Superelevation table"},
-      {"widen", "Widening table"}};
-  const auto it = titles.find(kind);
-  return it == titles.end() ? kind : it->second;
-}
-
-std::string columnHeading(const std::string& kind, const std::string& column) {
-  if (kind == "hcurve" && column.rfind("cell", 0) == 0) {
-    const int n = std::stoi(column.substr(4));
-    if (n >= 1 && n <= 28) return kCurveHeadings[n - 1];
-  }
-  const auto k = headings().find(kind);
-  if (k == headings().end()) return column;
-  const auto c = k->second.find(column);
-  return c == k->second.end() ? column : c->second;
-}
-
-std::string tableHtmlFragment(const TableData& table) {
-  std::string out = "<table class=\"cells\">\n<thead><tr>";
-  for (const std::string& c : table.columns)
-    out += "<th title=\"" + xmlEscape(c) + "\">" + xmlEscape(columnHeading(table.kind, c)) + "</th>";
-  out += "</tr></thead>\n<tbody>\n";
+std::string tableHtmlFragment(const TableData& table, Language language) {
+  const std::vector<std::size_t> shown = shownColumns(table);
+  // Tables of many columns are set smaller so that they fit the page's width.
+  const char* cls = shown.size() > kWideTableColumns ? "cells wide" : "cells";
+  std::string out = "<table class=\"" + std::string(cls) + "\">\n<thead>" + headerRows(table, shown, language) + "</thead>\n<tbody>\n";
   for (const auto& row : table.rows) {
     out += "<tr>";
-    for (const std::string& cell : row) out += "<td>" + htmlCellText(cell) + "</td>";
+    for (const std::size_t i : shown) out += "<td>" + htmlCellText(row[i]) + "</td>";
     out += "</tr>\n";
   }
   if (table.rows.empty())
-    out += "<tr><td colspan=\"" + std::to_string(table.columns.size()) + "\">(no rows)</td></tr>\n";
+    out += "<tr><td colspan=\"" + std::to_string(shown.size()) + "\">" +
+           (language == Language::Chinese ? "（无）" : "(no rows)") + "</td></tr>\n";
   return out + "</tbody>\n</table>\n";
 }
 
-std::string tablesHtmlPage(const std::string& title, const std::vector<TableData>& tables) {
+std::string tablesHtmlPage(const std::string& title, const std::vector<TableData>& tables, Language language) {
   std::string body;
   for (const TableData& t : tables)
-    body += "<h2>" + xmlEscape(tableTitle(t.kind)) + "</h2>\n<div class=\"scroll\">\n" + tableHtmlFragment(t) +
-            "</div>\n";
-  return htmlPage(title, body);
+    body += "<h2>" + xmlEscape(tableTitle(t.kind, language)) + "</h2>\n" + tableHtmlFragment(t, language);
+  return htmlPage(title, body, language);
 }
 
 }  // namespace quillet::cli
