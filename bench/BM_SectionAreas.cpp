@@ -1,5 +1,5 @@
-// Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (GEOS
-// polygon differences) and the limit (a one-pass sweep), with the time ratios per size, the share
+// Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (one GEOS
+// polygon intersection) and the limit (a one-pass sweep), with the time ratios per size, the share
 // of the library's time that the stand-in host takes to answer it (and the ratios of the library's
 // own work, that time left out), and a check that all three
 // agree on every section; and CalcSectionsArea with the cut-step area on road
@@ -26,6 +26,9 @@ using quillet::bench::SectionShape;
 constexpr auto kEarthwork = static_cast<pavix::ISectionLine::ECode>(19);
 constexpr auto kCutStep = static_cast<pavix::ISectionLine::ECode>(48);
 constexpr int kRatioPasses = 5;
+// The largest time ratios that the library is to keep, its host's answers included.
+constexpr double kGoalOverPeer = 0.1;
+constexpr double kGoalOverLimit = 4.0;
 
 struct Workload {
   std::vector<SectionShape> shapes;
@@ -117,6 +120,8 @@ void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
   state.counters["us_per_section"] = 1e6 * library / sectionCount;
   state.counters["library_over_peer"] = library / peerSeconds;
   state.counters["library_over_limit"] = library / limitSeconds;
+  state.counters["library_over_peer_goal"] = kGoalOverPeer;
+  state.counters["library_over_limit_goal"] = kGoalOverLimit;
   state.counters["host_share"] = host / library;
   // The library's own work: its time less the time the stand-in host takes to answer it.
   state.counters["own_over_peer"] = (library - host) / peerSeconds;

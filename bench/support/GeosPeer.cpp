@@ -33,17 +33,12 @@ GEOSGeometry* regionBelow(Handle h, const std::vector<CRdVec2d>& line, double x0
   GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(pts.size()), 2);
   for (unsigned k = 0; k < pts.size(); ++k) GEOSCoordSeq_setXY_r(h, seq, k, pts[k].x, pts[k].y);
   GEOSGeometry* ring = GEOSGeom_createLinearRing_r(h, seq);
-  GEOSGeometry* polygon = GEOSGeom_createPolygon_r(h, ring, nullptr, 0);
-  GEOSGeometry* valid = GEOSMakeValid_r(h, polygon);
-  GEOSGeom_destroy_r(h, polygon);
-  return valid;
+  return GEOSGeom_createPolygon_r(h, ring, nullptr, 0);
 }
 
-double differenceArea(Handle h, const GEOSGeometry* a, const GEOSGeometry* b) {
-  GEOSGeometry* diff = GEOSDifference_r(h, a, b);
+double areaOf(Handle h, const GEOSGeometry* g) {
   double area = 0.0;
-  if (diff) GEOSArea_r(h, diff, &area);
-  GEOSGeom_destroy_r(h, diff);
+  if (g) GEOSArea_r(h, g, &area);
   return area;
 }
 
@@ -65,8 +60,13 @@ FillCut GeosPeer::fillCut(const std::vector<CRdVec2d>& outline, const std::vecto
   base -= 1.0;
   GEOSGeometry* design = regionBelow(h, outline, x0, x1, base);
   GEOSGeometry* terrain = regionBelow(h, ground, x0, x1, base);
-  out.fill = differenceArea(h, design, terrain);
-  out.cut = differenceArea(h, terrain, design);
+  // Both regions are simple polygons (the lines are x-monotone and the base lies below both), so
+  // they need no repair, and one intersection gives both differences by their areas.
+  GEOSGeometry* common = GEOSIntersection_r(h, design, terrain);
+  const double shared = areaOf(h, common);
+  out.fill = areaOf(h, design) - shared;
+  out.cut = areaOf(h, terrain) - shared;
+  GEOSGeom_destroy_r(h, common);
   GEOSGeom_destroy_r(h, design);
   GEOSGeom_destroy_r(h, terrain);
   return out;

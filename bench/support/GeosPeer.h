@@ -1,6 +1,6 @@
-// The peer: fill and cut as a GIS user would compute them with GEOS, closing the region below
-// each line by a common baseline and taking the areas of the two polygon differences, over the
-// outline's x range.
+// The peer: fill and cut as a GIS user would compute them with GEOS at its fastest, closing the
+// region below each line by a common baseline over the outline's x range and intersecting the two
+// regions once: fill is the design region's area less the common area, cut the terrain's less it.
 #pragma once
 #include <vector>
 
