@@ -4,6 +4,7 @@
 // same lines), so that the library's own share shows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -184,6 +185,37 @@ void BM_RoadSectionUtils_GetRoadSections(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
+// How the time per section grows with the number of sections on the same road and terrain: the
+// shortest of a few passes at 1,000 and at 10,000 sections, and their ratio per section beside the
+// largest that is to be kept.
+void BM_RoadSectionUtils_GetRoadSectionsGrowth(benchmark::State& state) {
+  constexpr int kFew = 1000, kMany = 10000, kPasses = 3;
+  constexpr double kGoal = 1.2;
+  RoadWorld world(static_cast<int>(state.range(0)));
+  const pavix::SCutStepInfo cutSteps = quillet::bench::benchCutSteps(true);
+  const auto perSection = [&](int count) {
+    const std::map<double, int> stakes = world.stakes(count);
+    double best = 0.0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+      pavix::CRBSectionArr sections;
+      const double seconds = secondsFor([&] {
+        pavix::RoadSectionUtils::GetRoadSections(world.road.get(), kTerrainId, stakes, kExtension, cutSteps, sections);
+      });
+      best = pass == 0 ? seconds : std::min(best, seconds);
+    }
+    return best / count;
+  };
+  double few = 0.0, many = 0.0;
+  for (auto _ : state) {
+    few = perSection(kFew);
+    many = perSection(kMany);
+  }
+  state.counters["us_per_section_1000"] = 1e6 * few;
+  state.counters["us_per_section_10000"] = 1e6 * many;
+  state.counters["per_section_10000_over_1000"] = many / few;
+  state.counters["per_section_10000_over_1000_goal"] = kGoal;
+}
+
 // The terrain cut alone, on the cut lines of the sections of the same road.
 void BM_CRBTin_Section2(benchmark::State& state) {
   const int sectionCount = static_cast<int>(state.range(0));
@@ -206,6 +238,11 @@ void registerSizes() {
     bm->Args({100, 100000});
     if (full) bm->Args({10000, 100000});
   }
+  benchmark::RegisterBenchmark("BM_RoadSectionUtils_GetRoadSectionsGrowth", BM_RoadSectionUtils_GetRoadSectionsGrowth)
+      ->ArgNames({"triangles"})
+      ->Arg(100000)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -224,4 +224,14 @@ TEST(CRBSectionArr, GetSectionCreatesAMissingSectionInStakeOrder) {
   EXPECT_EQ(sections.size(), 5u);
 }
 
+// An array out of stake order where the stake is looked for: the whole array is searched, and a
+// missing section goes before the first one with a larger stake.
+TEST(CRBSectionArr, GetSectionSearchesAnArrayOutOfOrder) {
+  CRBSectionArr sections{CRBSection(140.0), CRBSection(100.0)};
+  sections.GetSection(100.0, 0.016).SetStakeType(3);
+  sections.GetSection(120.0, 0.016);
+  EXPECT_EQ(stakesOf(sections), (std::vector<double>{120.0, 140.0, 100.0}));
+  EXPECT_EQ(sections[2].StakeType(), 3);
+}
+
 }  // namespace

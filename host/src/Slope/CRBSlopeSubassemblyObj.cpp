@@ -7,6 +7,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/IqSys.h"
 #include "PavixCore/IqTerrainObjs.h"
+#include "PavixCore/SectionLookup.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/SlopePath.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
@@ -26,17 +27,6 @@ struct Edge {
   CRdVec2d point;
   int index = -1;  // in the section's point list
 };
-
-// The section nearest the stake within the tolerance, as CRBSectionArr::GetSection finds it, but
-// without creating one: a slope adds to the road's sections and makes none of its own.
-CRBSection* sectionAt(CRBSectionArr& sections, double stake) {
-  CRBSection* nearest = nullptr;
-  for (CRBSection& section : sections) {
-    const double distance = std::fabs(section.Stake() - stake);
-    if (distance <= kStakeTolerance && (!nearest || distance < std::fabs(nearest->Stake() - stake))) nearest = &section;
-  }
-  return nearest;
-}
 
 // The outermost point on the side among the ends of the section's code-19 lines.
 bool formationEdge(const CRBSection& section, bool right, Edge& edge) {
@@ -123,7 +113,8 @@ int CRBSlopeSubassemblyObj::Section(const std::vector<double>& stakes, CRBSectio
   const int outwards = side_ == kRight ? 1 : -1;
   int count = 0;
   for (double stake : stakes) {
-    CRBSection* section = sectionAt(sections, stake);
+    // A slope adds to the road's sections and makes none of its own.
+    CRBSection* section = standin::findSection(sections, stake, kStakeTolerance);
     Edge edge;
     if (!section || !formationEdge(*section, side_ == kRight, edge)) continue;
     const detail::GroundPieces ground = groundOutwards(road, tin, stake, edge.point.x, outwards, reach_);
