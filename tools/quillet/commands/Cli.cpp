@@ -2,6 +2,8 @@
 #include "commands/Cli.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "commands/CliErrors.h"
@@ -21,10 +23,21 @@ const std::map<std::string, Command>& commands() {
   return table;
 }
 
+// Flushes what the command wrote to `out`; false, with a message on `err`, when any of it could
+// not be written (a full disk, a closed or full device).
+bool outputWritten(std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  if (out) return true;
+  const int cause = errno;
+  err << "quillet: standard output: cannot write" << (cause != 0 ? std::string(": ") + std::strerror(cause) : "") << "\n";
+  return false;
+}
+
 }  // namespace
 
 void writeOutput(const CliContext& ctx, const std::string& outPath, const std::string& bytes) {
-  if (outPath.empty()) {
+  if (outPath.empty() || isStandardOutput(outPath)) {
     ctx.out << bytes;
     return;
   }
@@ -53,7 +66,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   const bool helpAsked = std::find(args.begin(), args.end(), "--help") != args.end();
   if (args[0] == "help" || args[0] == "-h" || helpAsked) {
     out << usageText();
-    return kExitDone;
+    return outputWritten(out, err) ? kExitDone : kExitInputError;
   }
   const auto command = commands().find(args[0]);
   if (command == commands().end()) {
@@ -77,7 +90,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     code = kExitInputError;
   }
   UnInitializeAddin();
-  return code;
+  return outputWritten(out, err) ? code : kExitInputError;
 }
 
 }  // namespace quillet::cli

@@ -17,7 +17,8 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
                     {"--cut-steps", "--no-cut-steps"}, 1);
   const std::string format = a.choice("--format", {"json", "csv", "svg"}).value_or("json");
   const auto out = a.value("--out");
-  if (format == "svg" && !out) throw UsageError("--format svg writes one file per section: give --out DIR");
+  if (format == "svg" && (!out || isStandardOutput(*out)))
+    throw UsageError("--format svg writes one file per section: give --out DIR");
   a.exclusive("--stakes", "--every");
   a.exclusive("--cut-steps", "--no-cut-steps");
   const auto project = loadProject(a.positional(0));
@@ -27,10 +28,7 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
 
   if (format != "svg") {
     const std::string text = format == "csv" ? sectionsCsv(run.sections) : sectionsJson(run.sections);
-    if (out)
-      writeFileAtomically(*out + "/sections." + format, text);
-    else
-      ctx.out << text;
+    writeOutput(ctx, out && !isStandardOutput(*out) ? *out + "/sections." + format : "", text);
     return kExitDone;
   }
   OutputFiles files;
