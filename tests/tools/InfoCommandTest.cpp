@@ -32,7 +32,8 @@ TEST(InfoCommand, DescribesEverySampleFile) {
        {"LandXML version: 1.2 (http://www.landxml.org/schema/LandXML-1.2)",
         "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
         "alignments: 1", "alignment: \"Horizontal\"",
-        "  stake range: K0+000.000 to K0+507.067 (own stakes 0 to 507.067)",
+        // Own stakes to a tenth of a millimetre: the element lengths of the file add up to 507.066812.
+        "  stake range: K0+000.000 to K0+507.067 (own stakes 0 to 507.0668)",
         // 15 elements: 4 Line, 4 Curve, 7 Spiral. Profile: 2 PVI and 2 ParaCurve. Curve units by
         // hand from the element order (host/src/Axis/README.md): straight | R25 + spiral out |
         // spiral in + R22 + spiral out | straight | R50 curve | straight | R60 curve | straight.
@@ -43,7 +44,9 @@ TEST(InfoCommand, DescribesEverySampleFile) {
        "bsi-ifc-infra-unit-test/SectionedSurface-Aplitop-1.XML",
        {"LandXML version: 1.0 (http://www.landxml.org/schema/LandXML-1.0)",
         "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
-        "alignment: \"demo2\"", "  stake range: K0+000.000 to K0+110.818 (own stakes 0 to 110.818)",
+        // 41.600 + 19.678 of straights around an arc of radius 90 turning 0.3322 rad (from the
+        // file's coordinates by hand): 110.8176.
+        "alignment: \"demo2\"", "  stake range: K0+000.000 to K0+110.818 (own stakes 0 to 110.8176)",
         // Line, Curve, Line: a straight, the curve, a straight.
         "  elements: 3 (2 lines, 1 curve, 0 spirals); 3 curve units",
         "  design profile: \"demo2\", 3 grade points, 1 vertical curve", "  ground profiles: 1",
@@ -58,18 +61,19 @@ TEST(InfoCommand, DescribesEverySampleFile) {
       {"B1 main road, circular vertical curves",
        "inframodel-m3-road/M3_RS-CL.tg.xml",
        {"units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
-        "alignment: \"M3_RS - CL\"", "  stake range: K0+000.000 to K1+266.246 (own stakes 0 to 1266.246)",
+        // The file gives length="1266.246238".
+        "alignment: \"M3_RS - CL\"", "  stake range: K0+000.000 to K1+266.246 (own stakes 0 to 1266.2462)",
         // 8 Line and 7 Curve, each its own curve unit; profile: 4 PVI and 9 CircCurve.
         "  elements: 15 (8 lines, 7 curves, 0 spirals); 15 curve units",
         "  design profile: \"M3_RS - CL\", 13 grade points, 9 vertical curves", "surfaces: none"}},
       {"B2 side road Y10",
        "inframodel-m3-road/Y10_RS-CL.tg.xml",
-       {"  stake range: K0+000.000 to K0+037.340 (own stakes 0 to 37.340)",
+       {"  stake range: K0+000.000 to K0+037.340 (own stakes 0 to 37.3399)",  // length="37.339894"
         "  elements: 3 (2 lines, 1 curve, 0 spirals); 3 curve units",
         "  design profile: \"Y10_RS - CL\", 4 grade points, 2 vertical curves"}},
       {"B2 side road Y11",
        "inframodel-m3-road/Y11_RS-CL.tg.xml",
-       {"  stake range: K0+000.000 to K0+048.602 (own stakes 0 to 48.602)",
+       {"  stake range: K0+000.000 to K0+048.602 (own stakes 0 to 48.6019)",  // length="48.601865"
         "  elements: 5 (3 lines, 2 curves, 0 spirals); 5 curve units",
         "  design profile: \"Y11_RS - CL\", 5 grade points, 2 vertical curves"}},
       {"B3 terrain only, ids not contiguous",
@@ -109,9 +113,9 @@ TEST(InfoCommand, HandWrittenFiles) {
   </Alignments>
 </LandXML>
 )",
-       // 100 US survey feet are 100 * 1200 / 3937 = 30.480 m; 10 are 3.048 m.
+       // 100 US survey feet are 100 * 1200 / 3937 = 30.48006 m; 10 are 3.048006 m.
        {"units: US survey foot, elevations in metre; angles in decimal degrees, directions in decimal degrees",
-        "alignments: 2", "alignment: \"A\"", "  stake range: K0+000.000 to K0+030.480 (own stakes 0 to 30.480)",
+        "alignments: 2", "alignment: \"A\"", "  stake range: K0+000.000 to K0+030.480 (own stakes 0 to 30.4801)",
         "  elements: 1 (1 line, 0 curves, 0 spirals); 1 curve unit", "  design profile: none", "alignment: \"B\"",
         "  stake range: K0+000.000 to K0+003.048 (own stakes 0 to 3.048)", "surfaces: none"}},
   };

@@ -67,6 +67,16 @@ TEST(ProjectReader, PartsFromLandXmlFiles) {
   EXPECT_EQ(p.terrain.landXml.spot.line, 4);
 }
 
+// The diagnostic line that reading `text` as p.json gives, or "<no error>".
+std::string diagnosticOf(const std::string& text) {
+  try {
+    readProjectText("p.json", text);
+  } catch (const InputError& e) {
+    return e.diagnostic();
+  }
+  return "<no error>";
+}
+
 TEST(ProjectReader, BrokenInputNamesLineAndField) {
   const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
   struct Case {
@@ -126,14 +136,36 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string diagnostic = "<no error>";
-    try {
-      readProjectText("p.json", c.text);
-    } catch (const InputError& e) {
-      diagnostic = e.diagnostic();
-    }
+    const std::string diagnostic = diagnosticOf(c.text);
     EXPECT_EQ(diagnostic.rfind("quillet: p.json:" + std::to_string(c.line) + ": ", 0), 0u) << diagnostic;
     EXPECT_NE(diagnostic.find(c.message), std::string::npos) << diagnostic;
+  }
+}
+
+TEST(ProjectReader, MisspeltFieldsAreNamedWithTheClosestKnownOne) {
+  const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;             // counted by hand in `text`
+    std::string message;  // the whole message after "p.json:LINE: "
+  } cases[] = {
+      {"required field with two letters swapped",
+       "{\n \"alignmnet\": {\"start\": [0, 0], \"jds\": [], \"end\": [100, 0]}}", 2,
+       "alignmnet: unknown field; did you mean \"alignment\"?"},
+      {"optional field", "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"x\": 1, \"y\": 1, \"raduis\": 5}]}}",
+       2, "alignment.jds[0].raduis: unknown field; did you mean \"radius\"?"},
+      {"wrong case", "{" + alignment + ",\n \"Profile\": {\"points\": []}}", 2,
+       "Profile: unknown field; did you mean \"profile\"?"},
+      {"nothing close", "{" + alignment + ",\n \"colour\": 1}", 2, "colour: unknown field"},
+      // One letter apart, but one-letter names are no slip of each other: "x" is simply missing.
+      {"short names", "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"z\": 1, \"y\": 1}]}}", 2,
+       "alignment.jds[0]: the field \"x\" is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string diagnostic = diagnosticOf(c.text);
+    EXPECT_EQ(diagnostic, "quillet: p.json:" + std::to_string(c.line) + ": " + c.message);
   }
 }
 

@@ -56,9 +56,11 @@ TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
       {"unknown command", {"frobnicate"}, "frobnicate"},
       {"unknown flag", {"info", "x.json", "--colour"}, "--colour"},
       {"missing value", {"tables", "x.json", "--table"}, "--table"},
-      {"no table kind", {"tables", "x.json"}, "--table is required"},
+      // Every kind in report order, the widening table included.
+      {"no table kind", {"tables", "x.json"},
+       "--table is required (hcurve | mainpoints | stakecoords | lines | vcurve | superelev | widen | all)"},
       {"bad number", {"tables", "x.json", "--table", "mainpoints", "--from", "abc"}, "--from"},
-      {"bad kind", {"tables", "x.json", "--table", "roads"}, "--table"},
+      {"bad kind", {"tables", "x.json", "--table", "roads"}, "'roads' is not one of hcurve | mainpoints | stakecoords"},
       {"bad format", {"sections", "x.json", "--format", "pdf"}, "--format"},
       {"svg without folder", {"sections", "x.json", "--format", "svg"}, "--out"},
       {"exclusive flags", {"sections", "x.json", "--cut-steps", "--no-cut-steps"}, "--cut-steps"},

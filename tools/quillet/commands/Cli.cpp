@@ -8,6 +8,7 @@
 
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "model/TableRun.h"
 #include "Quillet/Module.h"
 #include "writers/OutputFiles.h"
 
@@ -49,7 +50,7 @@ std::string usageText() {
          "  demo [--out DIR] [--project PROJECT]\n"
          "  tables PROJECT --table KIND [--from S] [--to E] [--decimals N]\n"
          "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--out FILE]\n"
-         "         KIND: hcurve | mainpoints | stakecoords | lines | vcurve | superelev | widen | all\n"
+         "         KIND: " + tableKindList() + "\n"
          "  sections PROJECT [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X]\n"
          "           [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
          "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"

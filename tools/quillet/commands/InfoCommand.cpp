@@ -43,7 +43,7 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   out << "alignment: " << utf8(axis.Name()) << " (" << source << ")\n";
   out << "units: metres, angles in degrees\n";
   out << "stake range: " << stakeText(axis, 0.0) << " to " << stakeText(axis, length) << " (own stakes 0 to "
-      << fixedNumber(length, 3) << ")\n";
+      << lengthNumber(length) << ")\n";
   out << "elements: " << elementCounts(axis) << "\n";
   out << "profile: " << (p.profile.empty() ? std::string("none") : std::to_string(p.profile.size()) + " grade points")
       << "\n";

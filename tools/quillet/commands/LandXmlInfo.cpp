@@ -82,7 +82,7 @@ void describeAlignment(std::ostringstream& out, LandXmlAlignment& a) {
   const double length = a.axis->AxisLength();
   out << "alignment: \"" << a.name.toStdString() << "\"\n";
   out << "  stake range: " << stakeText(*a.axis, 0.0) << " to " << stakeText(*a.axis, length) << " (own stakes 0 to "
-      << fixedNumber(length, 3) << ")\n";
+      << lengthNumber(length) << ")\n";
   out << "  elements: " << elementsText(a) << "\n";
   out << "  design profile: " << designProfileText(a) << "\n";
   out << "  ground profiles: " << (a.groundProfiles.empty() ? "none" : std::to_string(a.groundProfiles.size())) << "\n";

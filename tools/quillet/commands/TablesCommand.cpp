@@ -1,4 +1,6 @@
 // `quillet tables`: the rows of one or all seven tables, as the library produced them.
+#include <algorithm>
+
 #include "Axis/CRDAxis.h"
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
@@ -11,10 +13,14 @@ namespace quillet::cli {
 
 namespace {
 
-std::set<std::string> kindChoices() {
-  std::set<std::string> kinds(tableKinds().begin(), tableKinds().end());
-  kinds.insert("all");
-  return kinds;
+// The --table value: one kind or "all"; the messages list the kinds in report order.
+std::string tableKind(const Arguments& a) {
+  const auto kind = a.value("--table");
+  if (!kind) throw UsageError("--table is required (" + tableKindList() + ")");
+  const std::vector<std::string>& kinds = tableKinds();
+  if (*kind != "all" && std::find(kinds.begin(), kinds.end(), *kind) == kinds.end())
+    throw UsageError("--table: '" + *kind + "' is not one of " + tableKindList());
+  return *kind;
 }
 
 }  // namespace
@@ -23,8 +29,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("tables", args,
                     {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out"},
                     {}, 1);
-  const auto kind = a.choice("--table", kindChoices());
-  if (!kind) throw UsageError("--table is required (hcurve | mainpoints | stakecoords | lines | vcurve | superelev | all)");
+  const std::string kind = tableKind(a);
   const std::string format = a.choice("--format", {"csv", "json", "html"}).value_or("csv");
   a.exclusive("--stakes", "--every");
   const auto every = a.number("--every");
@@ -47,7 +52,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   request.offset = offset;
 
   std::vector<TableData> tables;
-  const std::vector<std::string> kinds = *kind == "all" ? tableKinds() : std::vector<std::string>{*kind};
+  const std::vector<std::string> kinds = kind == "all" ? tableKinds() : std::vector<std::string>{kind};
   for (const std::string& k : kinds) {
     request.kind = k;
     auto table = runTable(project->axis(), request);
@@ -55,16 +60,16 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
       tables.push_back(*table);
       continue;
     }
-    if (*kind != "all") throw InputError(file, 0, "no " + k + " table: " + missingSourceText(k));
+    if (kind != "all") throw InputError(file, 0, "no " + k + " table: " + missingSourceText(k));
     ctx.err << "quillet: " << file << ": " << k << " table left out: " << missingSourceText(k) << "\n";
   }
   std::string text;
   if (format == "html")
     text = tablesHtmlPage(project->project().name + " - tables", tables);
   else if (format == "json")
-    text = *kind == "all" ? tablesJson(tables) : tableJson(tables.front());
+    text = kind == "all" ? tablesJson(tables) : tableJson(tables.front());
   else
-    text = *kind == "all" ? tablesCsv(tables) : tableCsv(tables.front());
+    text = kind == "all" ? tablesCsv(tables) : tableCsv(tables.front());
   writeOutput(ctx, a.value("--out").value_or(""), text);
   return kExitDone;
 }

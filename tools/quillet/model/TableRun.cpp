@@ -155,6 +155,12 @@ const std::vector<std::string>& tableKinds() {
   return kinds;
 }
 
+std::string tableKindList() {
+  std::string list;
+  for (const std::string& kind : tableKinds()) list += kind + " | ";
+  return list + "all";
+}
+
 std::optional<TableData> runTable(CRDAxis& axis, const TableRequest& q) {
   std::optional<TableData> table = rowsOf(axis, q);
   if (table) headColumns(*table, q.units);

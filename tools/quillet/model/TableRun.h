@@ -13,6 +13,8 @@ namespace quillet::cli {
 
 // The table kinds in report order.
 const std::vector<std::string>& tableKinds();
+// The kinds that --table takes, for messages: "hcurve | mainpoints | ... | widen | all".
+std::string tableKindList();
 
 struct TableRequest {
   std::string kind;

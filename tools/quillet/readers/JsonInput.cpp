@@ -7,6 +7,8 @@
 #include <QString>
 #include <cmath>
 
+#include "readers/ClosestName.h"
+
 namespace quillet::cli {
 
 namespace {
@@ -89,17 +91,48 @@ void JsonSource::fail(const std::string& path, const std::string& message) const
 JsonObjectReader::JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path)
     : source_(std::move(source)), object_(std::move(object)), path_(std::move(path)) {}
 
-bool JsonObjectReader::has(const char* key) const { return object_.contains(QLatin1String(key)); }
+bool JsonObjectReader::has(const char* key) const {
+  asked_.insert(key);
+  return object_.contains(QLatin1String(key));
+}
 
-bool JsonObjectReader::isText(const char* key) const { return object_.value(QLatin1String(key)).isString(); }
+bool JsonObjectReader::isText(const char* key) const {
+  asked_.insert(key);
+  return object_.value(QLatin1String(key)).isString();
+}
 
 QJsonValue JsonObjectReader::member(const char* key) {
   known_.insert(key);
+  asked_.insert(key);
   return object_.value(QLatin1String(key));
 }
 
+std::string JsonObjectReader::misspeltMember(const std::string& key) const {
+  std::string found;
+  int foundLine = 0;
+  for (auto it = object_.begin(); it != object_.end(); ++it) {
+    const std::string name = it.key().toStdString();
+    if (asked_.count(name) || closestName(name, {key}).empty()) continue;
+    const int line = source_->lineOf(memberPath(path_, name));
+    if (found.empty() || line < foundLine) {
+      found = name;
+      foundLine = line;
+    }
+  }
+  return found;
+}
+
+void JsonObjectReader::failUnknown(const std::string& key, const std::string& meant) const {
+  source_->fail(memberPath(path_, key),
+                "unknown field" + (meant.empty() ? std::string() : "; did you mean \"" + meant + "\"?"));
+}
+
 QJsonValue JsonObjectReader::required(const char* key) {
-  if (!has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
+  if (!has(key)) {
+    const std::string misspelt = misspeltMember(key);
+    if (!misspelt.empty()) failUnknown(misspelt, key);
+    source_->fail(path_, std::string("the field \"") + key + "\" is missing");
+  }
   return member(key);
 }
 
@@ -186,7 +219,11 @@ void JsonObjectReader::finish() const {
       firstKey = key;
     }
   }
-  if (!firstKey.empty()) source_->fail(memberPath(path_, firstKey), "unknown field");
+  if (firstKey.empty()) return;
+  std::set<std::string> absent;
+  for (const std::string& name : asked_)
+    if (!object_.contains(QString::fromStdString(name))) absent.insert(name);
+  failUnknown(firstKey, closestName(firstKey, absent));
 }
 
 JsonArrayReader::JsonArrayReader(std::shared_ptr<const JsonSource> source, QJsonArray array, std::string path)

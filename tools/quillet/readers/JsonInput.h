@@ -49,6 +49,8 @@ class JsonArrayReader;
 
 // One JSON object of the input. Each getter marks its member as known; finish() rejects every
 // member that no getter asked for, so a misspelt field is an error rather than a silent default.
+// A misspelt field is named as unknown with the closest field the reader asks for ("alignmnet:
+// unknown field; did you mean \"alignment\"?"), also when it stands in for a required one.
 class JsonObjectReader {
  public:
   JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path);
@@ -79,11 +81,15 @@ class JsonObjectReader {
  private:
   QJsonValue member(const char* key);
   QJsonValue required(const char* key);
+  [[noreturn]] void failUnknown(const std::string& key, const std::string& meant) const;
+  // The member not asked for whose name is a slip for `key`, or empty.
+  std::string misspeltMember(const std::string& key) const;
 
   std::shared_ptr<const JsonSource> source_;
   QJsonObject object_;
   std::string path_;
   std::set<std::string> known_;
+  mutable std::set<std::string> asked_;  // every name looked for, present or not
 };
 
 // One JSON array of the input.

@@ -35,6 +35,12 @@ std::string fixedNumber(double value, int decimals) {
   return text;
 }
 
+std::string lengthNumber(double value) {
+  std::string text = fixedNumber(value, 4);
+  if (text.back() == '0') text.pop_back();
+  return text;
+}
+
 std::string utf8(const CZelString& text) { return QString::fromStdWString(text.str()).toUtf8().toStdString(); }
 
 std::string jsonString(const std::string& text) {

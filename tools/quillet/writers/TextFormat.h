@@ -11,6 +11,9 @@ std::string shortestNumber(double value);
 std::string shortestNumber(float value);
 // `value` with exactly `decimals` decimals, '.' separator; "-0.00" is written "0.00".
 std::string fixedNumber(double value, int decimals);
+// A length as a person types it back: to a tenth of a millimetre, a final zero dropped, so that a
+// length of 852.4295 reads "852.4295" and one of 200 reads "200.000".
+std::string lengthNumber(double value);
 // A host cell as UTF-8.
 std::string utf8(const CZelString& text);
 // A JSON string literal, quotes included.
