@@ -176,6 +176,34 @@ TEST(QuilletCli, SectionsOfAFlatFill) {
   EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n50,101,13.5,0,0,true\n120,101,13.5,0,0,true\n");
 }
 
+TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    const char* from;  // the segment's "from" and "to" as written in the file
+    const char* to;
+  } cases[] = {
+      // The straight is 200 m long; ends within 1 mm of its start or end cover them.
+      {"typed from a printout", "0", "199.9995"},
+      {"starting just after the start", "0.0008", "200"},
+      {"to the end by name", "0", "\"end\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kFlatFill;
+    const std::string segment = "\"from\": 0, \"to\": 200";
+    text.replace(text.find(segment), segment.size(), std::string("\"from\": ") + c.from + ", \"to\": " + c.to);
+    const std::string project = writeFile(dir, "p.json", text);
+    const CliRun r = runCli({"sections", project, "--stakes", "0,200", "--format", "csv"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // Both end sections are the full trapezoid of 13.5 m2.
+    EXPECT_NE(r.out.find("\n0,101,13.5,0,0,true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n200,101,13.5,0,0,true"), std::string::npos) << r.out;
+    const CliRun info = runCli({"info", project});
+    EXPECT_NE(info.out.find("  K0+000.000 to K0+200.000: 5 bands"), std::string::npos) << info.out;
+  }
+}
+
 TEST(QuilletCli, CutStepsOnlyInTheirRangeAndWhenWanted) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kSideLongFill);

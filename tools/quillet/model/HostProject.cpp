@@ -2,6 +2,8 @@
 #include "model/HostProject.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "builders/BuilderErrors.h"
 #include "builders/LandXmlProject.h"
@@ -54,6 +56,19 @@ Item& namedItem(std::vector<Item>& items, const LandXmlPart& part, const std::st
   }
   if (items.empty()) throw builders::BuildError(part.file + " holds no " + what);
   throw builders::BuildError(part.file + " has no " + what + " \"" + part.name + "\" (it has " + names + ")");
+}
+
+// How close to the alignment's start or end a segment end covers it: lengths are typed from a
+// printout to the millimetre, while the last stake of a run is the alignment's exact length.
+constexpr double kEndCover = 0.001;
+
+// Puts the alignment's end in for "to": "end", and stretches ends within kEndCover of the
+// alignment's ends onto them.
+void resolveSegmentEnds(std::vector<SegmentSpec>& segments, double length) {
+  for (SegmentSpec& s : segments) {
+    if (s.toEnd || std::fabs(s.to - length) <= kEndCover) s.to = s.toEnd ? length : std::max(s.to, length);
+    if (std::fabs(s.from) <= kEndCover) s.from = std::min(s.from, 0.0);
+  }
 }
 
 bool readable(const std::string& file) { return QFileInfo(QString::fromStdString(file)).isReadable(); }
@@ -193,8 +208,9 @@ void HostProject::buildTerrain() {
 }
 
 void HostProject::buildRoad() {
-  const RoadSpec& r = project_.road;
+  RoadSpec& r = project_.road;
   if (!r.present) return;
+  resolveSegmentEnds(r.segments, axis_->AxisLength());
   try {
     builders::RoadBuilder builder(*axis_);
     for (const SegmentSpec& s : r.segments) builder.segment(s.from, s.to, s.scheme);

@@ -67,9 +67,12 @@ struct TerrainSpec {
   SourceSpot spot;
 };
 
+// A segment's ends in own stakes. `to` is the alignment's end when `toEnd` ("to": "end"); ends
+// within a millimetre of the alignment's start or end cover it (both set when the road is built).
 struct SegmentSpec {
   double from = 0.0;
   double to = 0.0;
+  bool toEnd = false;
   std::shared_ptr<pavix::CRDBandScheme> scheme;
 };
 

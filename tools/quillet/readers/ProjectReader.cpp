@@ -308,8 +308,10 @@ std::shared_ptr<pavix::CRDBandScheme> readBands(JsonObjectReader& s) {
 SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int index) {
   SegmentSpec segment;
   segment.from = s.requiredNumber("from");
-  segment.to = s.requiredNumber("to");
-  if (!(segment.to > segment.from)) list.fail(index, "\"to\" must be greater than \"from\"");
+  segment.toEnd = s.isText("to");
+  if (segment.toEnd && s.text("to", "") != "end") s.fail("to", "expected a stake or \"end\"");
+  if (!segment.toEnd) segment.to = s.requiredNumber("to");
+  if (!segment.toEnd && !(segment.to > segment.from)) list.fail(index, "\"to\" must be greater than \"from\"");
   const std::string scheme = s.choice("scheme", "twoLane", {"twoLane", "fourLane", "bands"});
   if (scheme == "bands") {
     segment.scheme = readBands(s);
