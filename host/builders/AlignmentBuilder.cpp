@@ -197,7 +197,9 @@ void checkElement(const AxisElement& element, std::size_t index) {
   const std::string name = elementName(index);
   if (!std::isfinite(element.length)) fail(name, "length must be finite");
   if (element.length < 0.0) fail(name, "length must not be negative");
+  if (!(std::fabs(element.deflection) < kPi)) fail(name, "a deflection must be finite and less than half a turn");
   if (element.kind == CElement::kLine) return;
+  if (element.deflection != 0.0) fail(name, "only a line can start with a deflection");
   if (element.kind != CElement::kArc && element.kind != CElement::kTransition) fail(name, "unknown element kind");
   if (element.turn != 1 && element.turn != -1) fail(name, "turn must be 1 (clockwise) or -1 (counter-clockwise)");
   if (!(element.startRadius > 0.0) || !(element.endRadius > 0.0)) fail(name, "radii must be positive");
@@ -218,7 +220,7 @@ CElement elementOf(const AxisElement& element) {
 bool joinsGroup(const AxisElement& prev, const AxisElement& next) {
   const bool prevLine = prev.kind == CElement::kLine;
   const bool nextLine = next.kind == CElement::kLine;
-  if (prevLine || nextLine) return prevLine && nextLine;
+  if (prevLine || nextLine) return prevLine && nextLine && next.deflection == 0.0;
   const bool prevEndsStraight = prev.kind == CElement::kTransition && std::isinf(prev.endRadius);
   return prev.turn == next.turn && !prevEndsStraight;
 }
@@ -229,8 +231,10 @@ CCurveData unitOfGroup(const std::vector<AxisElement>& elements, std::size_t fro
   const bool curved = elements[from].kind != CElement::kLine;
   unit.nKind = curved ? 1 : 0;
   unit.nCurveType = curved ? 1 : 0;
-  unit.nTurn = curved ? elements[from].turn : 1;
-  unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir);
+  const double deflection = elements[from].deflection;
+  unit.nTurn = curved ? elements[from].turn : (deflection > 0.0 ? -1 : 1);
+  unit.dAlpha = std::fabs(deflection);
+  unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir + deflection);
   for (std::size_t i = from; i < to; ++i) unit.arrElements.append(elementOf(elements[i]));
   placeElements(unit.arrElements, start, unit.dStartDir, unit.nTurn);
   unit.ptJD = start;

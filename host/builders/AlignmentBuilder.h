@@ -54,13 +54,16 @@ struct AxisElement {
   double startRadius = kStraightEnd;
   double endRadius = kStraightEnd;
   int turn = 1;
+  // Lines only: the change of direction (radians, positive to the left) from the previous
+  // element's end to this line's start, a plain turning point without a curve; 0 for none.
+  double deflection = 0.0;
 };
 AxisElement lineElement(double length);
 AxisElement arcElement(double radius, double length, int turn);
 AxisElement clothoidElement(double startRadius, double endRadius, double length, int turn);
 
 // A design by elements: tangent-continuous from `start` heading `startDirection` (radians,
-// counter-clockwise from the x axis).
+// counter-clockwise from the x axis), except at the plain turning points of lines' deflections.
 struct ElementDesign {
   std::wstring name = L"Axis";
   double startStake = 0.0;
@@ -71,13 +74,15 @@ struct ElementDesign {
   std::vector<AxisElement> elements;
 };
 
-// The alignment of `design`: consecutive lines make one plain unit; consecutive arcs and
+// The alignment of `design`: consecutive lines make one plain unit (a line with a deflection
+// starts its own, as the plain turning point's unit of a design by JDs does); consecutive arcs and
 // clothoids of one turn make one unit of kind 1 and curve type 1, up to a clothoid that ends on a
 // straight end (the next curved element starts the next unit). A unit's JD is the intersection of
 // its start and end tangents (its start point when they are parallel). Throws BuildError, naming
 // the element (1-based), for no elements, a value that is not finite, a negative length, a
 // radius that is not positive, an arc without finite radius, a clothoid with two straight ends
-// or equal end radii, or a turn other than 1 or -1 on an arc or clothoid.
+// or equal end radii, a turn other than 1 or -1 on an arc or clothoid, or a deflection that is not
+// finite, not less than half a turn or on an element other than a line.
 std::unique_ptr<CRDAxis> buildAlignmentFromElements(const ElementDesign& design);
 
 }  // namespace quillet::builders

@@ -107,8 +107,10 @@ struct OffsetElevation {
   double elevation = 0.0;
 };
 
+// A CrossSectSurf (its PntList2D) or, with `design`, a DesignCrossSectSurf (its CrossSectPnt).
 struct CrossSectSurf {
   QString name;
+  bool design = false;
   std::vector<OffsetElevation> points;
   int line = 0;
 };

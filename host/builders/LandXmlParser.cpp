@@ -532,6 +532,16 @@ class Parser {
     }
   }
 
+  // The offset and elevation of every CrossSectPnt child of a DesignCrossSectSurf.
+  void readDesignPoints(std::vector<OffsetElevation>& points) {
+    while (nextChildNamed("CrossSectPnt")) {
+      const int first = line();
+      const std::vector<double> values = numbersOfText(QStringLiteral("CrossSectPnt"));
+      if (values.size() != 2) fail(first, QStringLiteral("CrossSectPnt"), QStringLiteral("expected offset and elevation, found %1 values").arg(values.size()));
+      points.push_back(OffsetElevation{values[0], values[1]});
+    }
+  }
+
   void readProfSurf(Alignment& alignment) {
     ProfSurf profile;
     profile.line = line();
@@ -545,11 +555,19 @@ class Parser {
     section.line = line();
     section.station = requiredNumberAttribute("sta");
     section.name = stringAttribute("name");
-    while (nextChildNamed("CrossSectSurf")) {
+    while (nextChild()) {
       CrossSectSurf surface;
       surface.line = line();
       surface.name = stringAttribute("name");
-      readPointLists(surface.points, QStringLiteral("CrossSectSurf/PntList2D"));
+      if (is("CrossSectSurf")) {
+        readPointLists(surface.points, QStringLiteral("CrossSectSurf/PntList2D"));
+      } else if (is("DesignCrossSectSurf")) {
+        surface.design = true;
+        readDesignPoints(surface.points);
+      } else {
+        skip();
+        continue;
+      }
       section.surfaces.push_back(std::move(surface));
     }
     alignment.crossSects.push_back(std::move(section));

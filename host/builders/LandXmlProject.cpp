@@ -70,13 +70,18 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
   design.startDirection = elements.front().start.direction;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const PlanElement& e = elements[i];
-    if (std::fabs(e.turnFromPrevious) > kLandXmlKinkTolerance) {
+    AxisElement element = builderElementOf(e);
+    const bool lineAfterLine = i > 0 && e.kind == PlanKind::Line && elements[i - 1].kind == PlanKind::Line;
+    if (lineAfterLine && std::fabs(e.turnFromPrevious) > kLandXmlKinkTolerance) {
+      // Two straights that meet at an angle: a plain turning point.
+      element.deflection = e.turnFromPrevious;
+    } else if (std::fabs(e.turnFromPrevious) > kLandXmlKinkTolerance) {
       fail(fileName, e.line, elementNameOf(alignment, e),
            QStringLiteral("turns %1 degrees from the previous element without a curve; an alignment with a kink is not supported")
                .arg(e.turnFromPrevious * 180.0 / 3.14159265358979323846, 0, 'f', 4));
     }
     if (i > 0 && needsSeparatingStraight(elements[i - 1], e)) design.elements.push_back(lineElement(0.0));
-    design.elements.push_back(builderElementOf(e));
+    design.elements.push_back(element);
   }
   return design;
 }
@@ -263,6 +268,7 @@ LandXmlSurface surfaceOf(const landxml::Surface& surface, const QString& fileNam
     result.maxElevation = high->z;
   }
   try {
+    result.mesh = TerrainMesh{points, faces};
     result.tin = makeTin(std::move(points), std::move(faces));
   } catch (const BuildError& error) {
     fail(fileName, surface.line, QStringLiteral("Surface"), QString::fromStdString(error.what()));
@@ -342,8 +348,16 @@ LandXmlProject readLandXml(const QStringList& paths) {
   return project;
 }
 
+QStringList crossSectionLineNames(const LandXmlAlignment& alignment, bool design) {
+  QStringList names;
+  for (const LandXmlCrossSection& section : alignment.crossSections)
+    for (const landxml::CrossSectSurf& surface : section.surfaces)
+      if (surface.design == design && !names.contains(surface.name)) names << surface.name;
+  return names;
+}
+
 pavix::CRBSectionArr landXmlCrossSections(const LandXmlAlignment& alignment, const QString& groundName,
-                                          const QString& designName) {
+                                          const QString& designName, const QString& stepsName) {
   requireSomeSurfaceNamed(alignment, groundName);
   requireSomeSurfaceNamed(alignment, designName);
   pavix::CRBSectionArr sections;
@@ -356,6 +370,8 @@ pavix::CRBSectionArr landXmlCrossSections(const LandXmlAlignment& alignment, con
     description.stake = section.stake;
     description.outline = relativeLine(design, centre);
     description.ground = relativeLine(ground, centre);
+    for (const landxml::CrossSectSurf& surface : section.surfaces)
+      if (!stepsName.isEmpty() && surface.name == stepsName) description.steps.push_back(relativeLine(&surface, centre));
     pavix::CRBSection built = buildSection(description);
     built.SetCenterElevation(toFloat(centre));
     sections.push_back(std::move(built));

@@ -6,7 +6,7 @@
 // A file that cannot be turned into host objects throws BuildError whose message reads
 // "FILE:LINE: Element: problem" (the file name as passed): besides what the parser
 // (LandXmlParser.h) and the plan geometry (LandXmlPlanGeometry.h) refuse, an alignment with a kink
-// (kLandXmlKinkTolerance), element staStart values that do not follow the element lengths (when
+// (kLandXmlKinkTolerance) anywhere but between two lines (a plain turning point), element staStart values that do not follow the element lengths (when
 // the file has no station equations), a design profile the profile builder refuses, and an
 // alignment that, laid out from its element dimensions, misses an element's Start by more than
 // landxml::kPositionTolerance. Nothing is registered with the
@@ -21,6 +21,7 @@
 #include "builders/LandXmlModel.h"
 #include "builders/LandXmlPlanGeometry.h"
 #include "builders/ProfileBuilder.h"
+#include "builders/TerrainBuilder.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,9 @@
 
 namespace quillet::builders {
 
-// Directions of consecutive elements that differ by more than this (radians) are a kink, which
-// the stand-in alignment (tangent-continuous by construction) cannot hold: an error.
+// Directions of consecutive elements that differ by more than this (radians) are a kink. Between
+// two lines it is a plain turning point; next to a curve the stand-in alignment cannot hold it: an
+// error.
 constexpr double kLandXmlKinkTolerance = 1e-3;
 
 // A profile line along an alignment: x the stake, y the elevation, metres.
@@ -86,6 +88,7 @@ struct LandXmlSurface {
   QString name;
   int line = 0;
   std::shared_ptr<pavix::CRBTin> tin;
+  TerrainMesh mesh;  // the points and faces of the TIN
   int pointCount = 0;
   int faceCount = 0;  // faces in the TIN
   int droppedFaces = 0;
@@ -115,6 +118,10 @@ LandXmlProject readLandXml(const QStringList& paths);
 // The host objects of an already parsed document (readLandXml parses, then calls this).
 LandXmlProject projectOf(const landxml::Document& document);
 
+// The distinct names of the alignment's cross-section lines, in the order they first appear: of
+// the DesignCrossSectSurf lines with `design`, else of the CrossSectSurf lines.
+QStringList crossSectionLineNames(const LandXmlAlignment& alignment, bool design);
+
 // The stand-in sections of `alignment`'s cross sections, for measuring areas: in each, the
 // CrossSectSurf named `groundName` becomes the ground line (code 36) and the one named
 // `designName` the earthwork outline (code 19), in section coordinates: offsets as given,
@@ -122,8 +129,9 @@ LandXmlProject projectOf(const landxml::Document& document);
 // when it does not span offset 0), which becomes the section's centre elevation. A section that
 // lacks one of the two lines gets none of it (and, without a design line, takes its reference
 // elevation from the ground line in the same way). Throws BuildError when no cross section of the
-// alignment has a line of that name, listing the names the file has.
+// alignment has a line of that name, listing the names the file has. Every line named
+// `stepsName` (when not empty) becomes one cut-step polyline (code 48) in the same coordinates.
 pavix::CRBSectionArr landXmlCrossSections(const LandXmlAlignment& alignment, const QString& groundName,
-                                          const QString& designName);
+                                          const QString& designName, const QString& stepsName = QString());
 
 }  // namespace quillet::builders

@@ -36,11 +36,12 @@ std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
   return std::make_shared<pavix::CRBTin>(std::move(points), std::move(faces));
 }
 
-std::shared_ptr<pavix::CRBTin> makeGridTin(const TerrainGrid& grid, const HeightFunction& height) {
+TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height) {
   if (!(grid.cellX > 0.0) || !(grid.cellY > 0.0)) throw BuildError("grid cell edges must be positive");
   if (grid.columns < 1 || grid.rows < 1) throw BuildError("grid needs at least one column and one row");
   const int nodesPerRow = grid.columns + 1;
-  std::vector<CRdVec3Base<double>> points;
+  TerrainMesh mesh;
+  std::vector<CRdVec3Base<double>>& points = mesh.points;
   points.reserve(static_cast<std::size_t>(nodesPerRow) * static_cast<std::size_t>(grid.rows + 1));
   for (int r = 0; r <= grid.rows; ++r) {
     for (int c = 0; c <= grid.columns; ++c) {
@@ -50,7 +51,7 @@ std::shared_ptr<pavix::CRBTin> makeGridTin(const TerrainGrid& grid, const Height
       points.emplace_back(x, y, height(x, y));
     }
   }
-  std::vector<pavix::CRBTin::Face> faces;
+  std::vector<pavix::CRBTin::Face>& faces = mesh.faces;
   faces.reserve(2 * static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows));
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
@@ -62,7 +63,12 @@ std::shared_ptr<pavix::CRBTin> makeGridTin(const TerrainGrid& grid, const Height
       faces.push_back({lowerLeft, upperRight, upperLeft});
     }
   }
-  return std::make_shared<pavix::CRBTin>(std::move(points), std::move(faces));
+  return mesh;
+}
+
+std::shared_ptr<pavix::CRBTin> makeGridTin(const TerrainGrid& grid, const HeightFunction& height) {
+  TerrainMesh mesh = gridMesh(grid, height);
+  return std::make_shared<pavix::CRBTin>(std::move(mesh.points), std::move(mesh.faces));
 }
 
 std::shared_ptr<pavix::CRBTerrainObj> registerTerrain(const GUID& id, std::shared_ptr<pavix::CRBTin> tin) {

@@ -21,6 +21,13 @@ struct TerrainGrid {
   int rows = 1;
 };
 
+// The points (absolute x, y in plan, z the elevation) and faces (index triples into points) that
+// a TIN is made of, kept where a caller needs the surface itself again (to write it out).
+struct TerrainMesh {
+  std::vector<CRdVec3Base<double>> points;
+  std::vector<pavix::CRBTin::Face> faces;
+};
+
 // Elevation at a plan point (absolute x, y).
 using HeightFunction = std::function<double(double x, double y)>;
 
@@ -29,9 +36,12 @@ using HeightFunction = std::function<double(double x, double y)>;
 std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
                                        std::vector<pavix::CRBTin::Face> faces);
 
-// A TIN over the grid with height(x, y) at its nodes: two triangles per cell, split along the
+// The mesh over the grid with height(x, y) at its nodes: two triangles per cell, split along the
 // diagonal from the cell's lower-left to its upper-right corner. Throws BuildError for a cell
 // edge that is not positive or a count below 1.
+TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height);
+
+// The TIN of gridMesh(grid, height).
 std::shared_ptr<pavix::CRBTin> makeGridTin(const TerrainGrid& grid, const HeightFunction& height);
 
 // A terrain with that surface (null: a terrain without one), registered under `id` in the

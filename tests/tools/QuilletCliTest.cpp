@@ -65,7 +65,6 @@ TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
       {"svg without folder", {"sections", "x.json", "--format", "svg"}, "--out"},
       {"exclusive flags", {"sections", "x.json", "--cut-steps", "--no-cut-steps"}, "--cut-steps"},
       {"stakes and every", {"sections", "x.json", "--stakes", "1", "--every", "5"}, "--stakes"},
-      {"LandXML without names", {"areas", "x.xml"}, "--ground"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,6 +307,14 @@ TEST(QuilletCli, AreasOfLandXmlCrossSections) {
   EXPECT_EQ(wrong.code, 1);
   EXPECT_EQ(wrong.err.rfind("quillet: " + file + ":", 0), 0u) << wrong.err;
   EXPECT_NE(wrong.err.find("XX"), std::string::npos) << wrong.err;
+  // Without names the ground would be one of two CrossSectSurf lines, and there is no
+  // DesignCrossSectSurf for the outline: each flag is asked for, with what the file has.
+  const CliRun unnamed = runCli({"areas", file});
+  EXPECT_EQ(unnamed.code, 2);
+  EXPECT_NE(unnamed.err.find("--ground NAME is needed: the file has several CrossSectSurf lines: EG, FG"), std::string::npos) << unnamed.err;
+  const CliRun noDesign = runCli({"areas", file, "--ground", "EG"});
+  EXPECT_EQ(noDesign.code, 2);
+  EXPECT_NE(noDesign.err.find("--design NAME is needed: the file has no DesignCrossSectSurf"), std::string::npos) << noDesign.err;
 }
 
 TEST(QuilletCli, AreasRejectsUnsafeSections) {

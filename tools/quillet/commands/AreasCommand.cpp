@@ -11,6 +11,7 @@
 #include "Quillet/RoadSectionUtils.h"
 #include "readers/JsonInput.h"
 #include "readers/SectionsFileReader.h"
+#include "writers/LandXmlExport.h"
 #include "writers/SectionWriters.h"
 
 namespace quillet::cli {
@@ -32,15 +33,39 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
   return records;
 }
 
-// The cross sections of the first alignment of the file that has any.
-pavix::CRBSectionArr landXmlSections(const std::string& file, const std::string& ground, const std::string& design) {
+// The line named by `flag`, or else the one line of its kind the file has: the ground is a
+// CrossSectSurf and the earthwork outline a DesignCrossSectSurf. UsageError when the file has
+// none or several and the flag names none.
+QString lineName(const Arguments& a, const std::string& flag, const builders::LandXmlAlignment& alignment, bool design) {
+  if (const auto named = a.value(flag)) return QString::fromStdString(*named);
+  QStringList names = builders::crossSectionLineNames(alignment, design);
+  // Cut-step staircases are design lines too, but never the outline.
+  names.removeAll(QLatin1String(kCutStepsSurfaceName));
+  if (names.size() == 1) return names.front();
+  const std::string kind = design ? "DesignCrossSectSurf" : "CrossSectSurf";
+  const std::string what = names.isEmpty() ? "the file has no " + kind
+                                           : "the file has several " + kind + " lines: " + names.join(", ").toStdString();
+  throw UsageError(flag + " NAME is needed: " + what);
+}
+
+// The cross sections of the first alignment of the file that has any, with the lines named
+// kCutStepsSurfaceName as their cut steps.
+pavix::CRBSectionArr landXmlSections(const std::string& file, const Arguments& a) {
+  builders::LandXmlProject project;
   try {
-    const builders::LandXmlProject project = builders::readLandXml(QString::fromStdString(file));
-    for (const builders::LandXmlAlignment& a : project.alignments)
-      if (!a.crossSections.empty())
-        return builders::landXmlCrossSections(a, QString::fromStdString(ground), QString::fromStdString(design));
+    project = builders::readLandXml(QString::fromStdString(file));
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
+  }
+  for (const builders::LandXmlAlignment& alignment : project.alignments) {
+    if (alignment.crossSections.empty()) continue;
+    const QString ground = lineName(a, "--ground", alignment, false);
+    const QString design = lineName(a, "--design", alignment, true);
+    try {
+      return builders::landXmlCrossSections(alignment, ground, design, QLatin1String(kCutStepsSurfaceName));
+    } catch (const builders::BuildError& e) {
+      throw readerError(file, e.what());
+    }
   }
   throw InputError(file, 0, "no alignment of the file has CrossSects");
 }
@@ -55,10 +80,7 @@ int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("areas", args, {"--ground", "--design", "--format", "--out"}, {"--cut-steps"}, 1);
   const std::string format = a.choice("--format", {"json", "csv"}).value_or("json");
   const std::string file = a.positional(0);
-  if (isLandXml(file) && (!a.has("--ground") || !a.has("--design")))
-    throw UsageError("a LandXML file needs --ground NAME and --design NAME (its CrossSectSurf names)");
-  pavix::CRBSectionArr sections = isLandXml(file) ? landXmlSections(file, *a.value("--ground"), *a.value("--design"))
-                                                  : readSectionsFile(file);
+  pavix::CRBSectionArr sections = isLandXml(file) ? landXmlSections(file, a) : readSectionsFile(file);
   const std::vector<SectionRecord> records = measure(sections, a.has("--cut-steps"), file);
   writeOutput(ctx, a.value("--out").value_or(""), format == "csv" ? sectionsCsv(records) : sectionsJson(records));
   return kExitDone;

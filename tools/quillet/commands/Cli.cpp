@@ -20,7 +20,8 @@ using Command = int (*)(const std::vector<std::string>&, const CliContext&);
 
 const std::map<std::string, Command>& commands() {
   static const std::map<std::string, Command> table = {
-      {"demo", runDemo}, {"tables", runTables}, {"sections", runSections}, {"areas", runAreas}, {"info", runInfo}};
+      {"demo", runDemo}, {"tables", runTables}, {"sections", runSections}, {"areas", runAreas}, {"info", runInfo},
+      {"export", runExport}};
   return table;
 }
 
@@ -55,6 +56,8 @@ std::string usageText() {
          "           [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
          "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"
          "  info PROJECT\n"
+         "  export PROJECT --format landxml --out FILE [--no-profile] [--no-terrain] [--no-sections]\n"
+         "         [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X] [--cut-steps | --no-cut-steps]\n"
          "Exit codes: 0 done, 1 input error, 2 usage error.\n";
 }
 

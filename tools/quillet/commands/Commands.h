@@ -13,5 +13,6 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx);
 int runSections(const std::vector<std::string>& args, const CliContext& ctx);
 int runAreas(const std::vector<std::string>& args, const CliContext& ctx);
 int runInfo(const std::vector<std::string>& args, const CliContext& ctx);
+int runExport(const std::vector<std::string>& args, const CliContext& ctx);
 
 }  // namespace quillet::cli

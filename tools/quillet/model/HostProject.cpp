@@ -118,6 +118,7 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   project->buildProfile();
   if (!xml.surfaces.empty()) {
     project->tin_ = xml.surfaces.front().tin;
+    project->terrainMesh_ = std::move(xml.surfaces.front().mesh);
     project->terrainTriangles_ = project->tin_->FaceCount();
     project->terrainId_ = kProjectTerrainId;
     builders::registerTerrain(project->terrainId_, project->tin_);
@@ -190,15 +191,16 @@ void HostProject::buildTerrain() {
       case TerrainSpec::Kind::None:
         return;
       case TerrainSpec::Kind::Grid:
-        tin_ = builders::makeGridTin(t.grid, [&t](double x, double y) { return terrainHeight(t, x, y); });
+        terrainMesh_ = builders::gridMesh(t.grid, [&t](double x, double y) { return terrainHeight(t, x, y); });
         break;
       case TerrainSpec::Kind::Mesh:
-        tin_ = builders::makeTin(t.points, t.faces);
+        terrainMesh_ = builders::TerrainMesh{t.points, t.faces};
         break;
       case TerrainSpec::Kind::LandXml:
-        tin_ = namedItem(landXmlFile(t.landXml).surfaces, t.landXml, "TIN surface").tin;
+        terrainMesh_ = std::move(namedItem(landXmlFile(t.landXml).surfaces, t.landXml, "TIN surface").mesh);
         break;
     }
+    tin_ = builders::makeTin(terrainMesh_.points, terrainMesh_.faces);
   } catch (const builders::BuildError& e) {
     fail(t.kind == TerrainSpec::Kind::LandXml ? t.landXml.spot : t.spot, e.what());
   }

@@ -37,6 +37,8 @@ class HostProject {
   // The terrain's identifier; the null GUID when the project has no terrain.
   const GUID& terrainId() const { return terrainId_; }
   int terrainTriangles() const { return terrainTriangles_; }
+  // The points and faces of the terrain's TIN (empty without terrain), in the host's plan coordinates.
+  const builders::TerrainMesh& terrainMesh() const { return terrainMesh_; }
   // Design elevation of the centre line at own stake `stake` (no profile: nothing).
   bool designElevation(double stake, double& elevation) const;
   // The terrain elevation at a plan point; false outside the surface or without terrain.
@@ -60,6 +62,7 @@ class HostProject {
   const pavix::CDesignProfile* design_ = nullptr;  // owned by the profile registry
   GUID terrainId_ = kNullGuid;
   int terrainTriangles_ = 0;
+  builders::TerrainMesh terrainMesh_;
   // The LandXML files named by the project, each read once while the host objects are made (an
   // alignment, its profile and the terrain may share a file); emptied when they are made.
   std::map<std::string, builders::LandXmlProject> landXmlFiles_;

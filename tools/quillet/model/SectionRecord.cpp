@@ -32,6 +32,15 @@ std::vector<std::pair<CRdVec2d, CRdVec2d>> SectionRecord::linesWithCode(int code
   return result;
 }
 
+std::vector<std::vector<CRdVec2d>> SectionRecord::polylinesWithCode(int code) const {
+  std::vector<std::vector<CRdVec2d>> polylines;
+  for (const auto& [a, b] : linesWithCode(code)) {
+    if (polylines.empty() || polylines.back().back() != a) polylines.push_back({a});
+    polylines.back().push_back(b);
+  }
+  return polylines;
+}
+
 SectionRecord recordOf(const pavix::CRBSection& section, bool measured) {
   SectionRecord record;
   record.stake = section.Stake();

@@ -32,6 +32,9 @@ struct SectionRecord {
 
   // The lines that carry `code`, as pairs of points.
   std::vector<std::pair<CRdVec2d, CRdVec2d>> linesWithCode(int code) const;
+  // The lines that carry `code` joined into polylines: a line that starts where the one before it
+  // (in the section's order) ended continues its polyline.
+  std::vector<std::vector<CRdVec2d>> polylinesWithCode(int code) const;
 };
 
 // The record of a host section after CalcSectionArea returned `measured`.

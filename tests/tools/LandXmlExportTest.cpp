@@ -1,0 +1,192 @@
+// `quillet export --format landxml`: the document reads back through the tool's own LandXML import
+// to the same tables and areas as the project, in the schema's element order, with the parts that
+// were asked for.
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/TestData.h"
+#include "ToolTestSupport.h"
+
+namespace {
+
+using quillet::test::CliRun;
+using quillet::test::examplesPath;
+using quillet::test::readFile;
+using quillet::test::runCli;
+using quillet::test::wellFormedXml;
+using quillet::test::writeFile;
+
+// The child elements that the LandXML 1.2 schema allows under the parents we write, in schema
+// order; a child may repeat, but never come before one listed ahead of it. Names joined by "|" are
+// a choice: they may come in any order among themselves.
+const QMap<QString, QStringList>& schemaOrder() {
+  static const QMap<QString, QStringList> order = {
+      {"LandXML", {"Units", "Project", "Application", "Alignments", "Surfaces"}},
+      {"Units", {"Metric"}},
+      {"Alignments", {"Alignment"}},
+      {"Alignment", {"CoordGeom", "Profile", "CrossSects"}},
+      {"CoordGeom", {"Line|Curve|Spiral"}},
+      {"Line", {"Start", "End"}},
+      {"Curve", {"Start", "Center", "End", "PI"}},
+      {"Spiral", {"Start", "PI", "End"}},
+      {"Profile", {"ProfAlign"}},
+      {"ProfAlign", {"PVI|ParaCurve|CircCurve"}},
+      {"CrossSects", {"CrossSect"}},
+      {"CrossSect", {"CrossSectSurf|DesignCrossSectSurf"}},
+      {"CrossSectSurf", {"PntList2D"}},
+      {"DesignCrossSectSurf", {"CrossSectPnt"}},
+      {"Surfaces", {"Surface"}},
+      {"Surface", {"Definition"}},
+      {"Definition", {"Pnts", "Faces"}},
+      {"Pnts", {"P"}},
+      {"Faces", {"F"}},
+  };
+  return order;
+}
+
+// The first element out of schema order ("Parent/Child"), or "" when all are in order; also
+// counts the elements by name.
+std::string firstOutOfOrder(const std::string& text, QMap<QString, int>& counts) {
+  QXmlStreamReader xml(QByteArray::fromStdString(text));
+  struct Open {
+    QString name;
+    int rank = 0;
+  };
+  std::vector<Open> open;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) open.pop_back();
+    if (!xml.isStartElement()) continue;
+    const QString name = xml.name().toString();
+    ++counts[name];
+    if (!open.empty()) {
+      const QStringList allowed = schemaOrder().value(open.back().name);
+      int rank = -1;
+      for (int i = 0; i < allowed.size(); ++i)
+        if (allowed[i].split('|').contains(name)) rank = i;
+      if (rank < open.back().rank) return (open.back().name + "/" + name).toStdString();
+      open.back().rank = rank;
+    } else if (xml.namespaceUri() != QLatin1String("http://www.landxml.org/schema/LandXML-1.2")) {
+      return "LandXML namespace";
+    }
+    open.push_back({name, 0});
+  }
+  return xml.hasError() ? "not well formed" : "";
+}
+
+std::string tableOf(const std::string& project, const std::string& kind) {
+  std::vector<std::string> args{"tables", project, "--table", kind, "--format", "csv"};
+  if (kind == "stakecoords") args.insert(args.end(), {"--every", "20"});
+  const CliRun r = runCli(args);
+  EXPECT_EQ(r.code, 0) << r.err;
+  return r.out;
+}
+
+// The line of `info` that starts with `label` (after indentation), without it.
+std::string infoLine(const std::string& info, const std::string& label) {
+  const std::size_t at = info.find(label);
+  if (at == std::string::npos) return "<no " + label + ">";
+  return info.substr(at, info.find('\n', at) - at);
+}
+
+// stake, fill, cut and cut-step area of each row of a sections CSV.
+std::vector<std::array<double, 4>> areaRows(const std::string& csv) {
+  std::vector<std::array<double, 4>> rows;
+  const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
+  for (int i = 1; i < lines.size(); ++i) {
+    const QStringList cells = lines[i].split(',');
+    rows.push_back({cells[0].toDouble(), cells[2].toDouble(), cells[3].toDouble(), cells[4].toDouble()});
+  }
+  return rows;
+}
+
+TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
+  QTemporaryDir dir;
+  for (const char* sample : {"hill-road.json", "m3-road.json"}) {
+    SCOPED_TRACE(sample);
+    const std::string project = examplesPath(sample);
+    const std::string file = dir.filePath(QString(sample) + ".xml").toStdString();
+    const CliRun exported = runCli({"export", project, "--format", "landxml", "--out", file});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    const std::string text = readFile(file);
+    QMap<QString, int> counts;
+    EXPECT_EQ(firstOutOfOrder(text, counts), "");
+    EXPECT_GT(counts["CrossSect"], 10);
+    EXPECT_GT(counts["F"], 1000);
+
+    for (const char* kind : {"hcurve", "mainpoints", "stakecoords", "lines", "vcurve"}) {
+      SCOPED_TRACE(kind);
+      EXPECT_EQ(tableOf(file, kind), tableOf(project, kind));
+    }
+    const std::string projectInfo = runCli({"info", project}).out;
+    const std::string fileInfo = runCli({"info", file}).out;
+    EXPECT_EQ(infoLine(fileInfo, "stake range:"), infoLine(projectInfo, "stake range:"));
+
+    // The sections' areas are floats; read back from absolute elevations written to micrometres
+    // they agree far inside the two decimals the drawings print.
+    const CliRun sections = runCli({"sections", project, "--format", "csv"});
+    const CliRun areas = runCli({"areas", file, "--cut-steps", "--format", "csv"});
+    ASSERT_EQ(areas.code, 0) << areas.err;
+    const auto expected = areaRows(sections.out);
+    const auto measured = areaRows(areas.out);
+    ASSERT_EQ(measured.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(measured[i][k], expected[i][k], 0.001) << "row " << i << " column " << k;
+  }
+}
+
+// A straight with a level grade line 1 m above flat ground: every section is 13.5 m2 of fill
+// (QuilletCliTest's flat fill), so each 20 m interval holds 13.5 * 20 = 270 m3. The drawing
+// settings move the plan by (1000, 2000), which survey coordinates carry, northing first.
+const char* const kShiftedFlatFill = R"({
+  "settings": {"coordinates": {"translateX": 1000, "translateY": 2000}},
+  "alignment": {"start": [0, 0], "jds": [], "end": [40, 0]},
+  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 40, "elevation": 101}]},
+  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {"segments": [{"from": 0, "to": 40, "scheme": "twoLane",
+             "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
+           "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}},
+  "sections": {"every": 20}
+})";
+
+TEST(LandXmlExport, AreasVolumesAndSurveyCoordinates) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "flat.json", kShiftedFlatFill);
+  const std::string file = dir.filePath("flat.xml").toStdString();
+  ASSERT_EQ(runCli({"export", project, "--format", "landxml", "--out", file}).code, 0);
+  const std::string text = readFile(file);
+  EXPECT_NE(text.find("<Start>2000.000000 1000.000000</Start>"), std::string::npos);
+  EXPECT_NE(text.find("<End>2000.000000 1040.000000</End>"), std::string::npos);
+  EXPECT_NE(text.find("<CrossSect sta=\"0.000000\" name=\"K0+000.000\" areaCut=\"0\" areaFill=\"13.5\">"), std::string::npos);
+  EXPECT_NE(text.find("areaCut=\"0\" areaFill=\"13.5\" volumeCut=\"0.000\" volumeFill=\"270.000\""), std::string::npos);
+  // The terrain's corner (-50, -50) moved by the settings.
+  EXPECT_NE(text.find("<P id=\"1\">1950.000000 950.000000 100.000000</P>"), std::string::npos);
+}
+
+TEST(LandXmlExport, PartsLeftOutAndUsage) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "flat.json", kShiftedFlatFill);
+  const std::string file = dir.filePath("out.xml").toStdString();
+  struct Case {
+    const char* flag;
+    const char* absent;
+  };
+  const Case cases[] = {{"--no-terrain", "Surfaces"}, {"--no-sections", "CrossSects"}, {"--no-profile", "ProfAlign"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    ASSERT_EQ(runCli({"export", project, "--format", "landxml", "--out", file, c.flag}).code, 0);
+    QMap<QString, int> counts;
+    EXPECT_EQ(firstOutOfOrder(readFile(file), counts), "");
+    EXPECT_EQ(counts.value(c.absent), 0);
+    EXPECT_EQ(counts.value("Alignment"), 1);
+  }
+  EXPECT_EQ(runCli({"export", project, "--out", file}).code, 2);
+  EXPECT_EQ(runCli({"export", project, "--format", "landxml"}).code, 2);
+  EXPECT_EQ(runCli({"export", project, "--format", "shp", "--out", file}).code, 2);
+  EXPECT_NE(runCli({"--help"}).out.find("export PROJECT --format landxml"), std::string::npos);
+}
+
+}  // namespace
