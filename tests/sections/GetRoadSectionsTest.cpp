@@ -203,20 +203,25 @@ TEST(GetRoadSections, NullTerrainGivesSectionsWithoutGroundAndNoReport) {
 TEST(GetRoadSections, GroundLineFollowsTheTerrainAcrossTheAlignment) {
   // Ground 3 m below the road at the axis, rising by `slope` per metre to the right: in section
   // coordinates y = -3 + slope * x, whatever the alignment's heading.
+  // The alignment's tangents are a direction only: ones of another length than 1 give the same cut.
   struct Case {
     std::string name;
     double heading;
     double slope;
+    double tangentLength;
   };
-  const std::vector<Case> cases = {{"heading east, rising right", 0.0, 0.1},
-                                   {"heading east, rising left", 0.0, -0.1},
-                                   {"heading north-west", 2.0, 0.1},
-                                   {"heading south", -1.5707963267948966, -0.05}};
+  const std::vector<Case> cases = {{"heading east, rising right", 0.0, 0.1, 1.0},
+                                   {"heading east, rising left", 0.0, -0.1, 1.0},
+                                   {"heading north-west", 2.0, 0.1, 1.0},
+                                   {"heading south", -1.5707963267948966, -0.05, 1.0},
+                                   {"heading north-west, tangents 40 long", 2.0, 0.1, 40.0},
+                                   {"heading south, tangents a quarter long", -1.5707963267948966, -0.05, 0.25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RoadScene::Options options;
     options.heading = c.heading;
     RoadScene scene(options);
+    scene.axis->m_tangentLength = c.tangentLength;
     scene.setTerrain([&](double, double offset) { return RoadScene::kRoadElevation - 3.0 + c.slope * offset; });
     CRBSectionArr sections;
     ASSERT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, kThreeStakes, 5.0f, kNoCutSteps, sections), 3);
@@ -266,6 +271,39 @@ TEST(GetRoadSections, CutsEverySectionWithAnExtentByItsExtension) {
     EXPECT_NEAR(ground.front().x, c.left - c.extension, 1e-4);
     EXPECT_NEAR(ground.back().x, c.right + c.extension, 1e-4);
     for (const CRdVec2d& p : ground) EXPECT_NEAR(p.y, -3.0, 1e-4);
+  }
+}
+
+TEST(GetRoadSections, GroundAndStepsLandOnTheSectionOfTheirStake) {
+  // A section of extent (0, 0) held on entry ahead of the generated ones is not cut, so the cut
+  // sections are not the first ones of the array. The ground falls by 1 m per 100 m of stake and
+  // rises 1 : 4 to the right, so each section's ground line and staircase show its own stake.
+  RoadScene scene;
+  const auto depthAt = [](double stake) { return -3.0 - stake / 100.0; };
+  scene.setTerrain([&](double stake, double x) { return RoadScene::kRoadElevation + depthAt(stake) + 0.25 * x; });
+  // Steps for slopes 0.2 to 0.5, 2 m wide, at every stake of the road.
+  const pavix::SCutStepInfo steps{true, 0.2, 0.5, true, 2.0, 0.0, 0.0, 500.0};
+  CRBSectionArr sections;
+  sections.push_back(CRBSection(50.0));
+  ASSERT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, kThreeStakes, 5.0f, steps, sections), 3);
+  ASSERT_EQ(sections.size(), 4u);
+  EXPECT_DOUBLE_EQ(sections[0].Stake(), 50.0);
+  EXPECT_EQ(linesWithCode(sections[0], ISectionLine::GroundLine), 0);
+  EXPECT_EQ(linesWithCode(sections[0], ISectionLine::CutStepLine), 0);
+  for (const double stake : {100.0, 120.0, 140.0}) {
+    SCOPED_TRACE(stake);
+    const CRBSection* s = sectionAt(sections, stake);
+    ASSERT_NE(s, nullptr);
+    const std::vector<CRdVec2d> ground = groundOf(*s);
+    ASSERT_GE(ground.size(), 2u);
+    for (const CRdVec2d& p : ground) EXPECT_NEAR(p.y, depthAt(stake) + 0.25 * p.x, 1e-4);
+    // The staircase starts on this section's ground, not on that of another stake.
+    std::vector<pavix::SectionPoint> ends;
+    for (const auto& line : s->GetLines()) {
+      if (line && line->HasCode(ISectionLine::CutStepLine)) ends.push_back(line->StartPoint());
+    }
+    ASSERT_FALSE(ends.empty());
+    EXPECT_NEAR(ends.front().y, depthAt(stake) + 0.25 * ends.front().x, 1e-4);
   }
 }
 

@@ -15,8 +15,9 @@
 // Stakes are the alignment's own measure: 0 at its start, AxisLength() at its end, the sum of
 // all element lengths of all units in order. The displayed stake (AdjustStake) adds the start
 // stake and the stake equations. Directions are radians in the XY plane, counter-clockwise
-// from the x axis; tangent vectors are unit vectors (x, y, 0). Points lie in the plane of the
-// elements' start points (z as stored there).
+// from the x axis; tangent vectors (x, y, 0) point along increasing stake, with the length
+// m_tangentLength (1 unless a test sets another: the host promises a direction, not a unit
+// vector). Points lie in the plane of the elements' start points (z as stored there).
 //
 // A stake within 0.001 outside [0, AxisLength()] counts as the nearer end; further out a lookup
 // fails unless `extend` is true, which continues the start or end tangent as a straight line.
@@ -53,7 +54,7 @@ class CRDAxis {
   // The number of the first intersection point (1 unless set).
   int GetStartInterIndex() const;
 
-  // The point and the unit tangent at `stake`. False (outputs untouched) when the stake lies
+  // The point and the tangent at `stake`. False (outputs untouched) when the stake lies
   // outside the alignment and `extend` is false, or the alignment has no element.
   bool GetPointAtStake(double stake, OdGePoint3d& point, OdGeVector3d& direction, bool extend) const;
   // The point at `stake` and, where the pointers are not null, the index of its curve unit and
@@ -64,7 +65,7 @@ class CRDAxis {
   bool GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<double>>& stakes,
                          OdArray<OdGePoint3d>& points, OdArray<OdGeVector3d>& directions, bool extend) const;
   // The stake of the alignment point nearest `point` in plan, that nearest point and, where the
-  // pointers are not null, its unit tangent, unit index and element index. With `extend` the
+  // pointers are not null, its tangent, unit index and element index. With `extend` the
   // start and end tangents count as continued. False (outputs untouched) without elements.
   bool GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
                        int* unitIndex, int* elementIndex, bool extend) const;
@@ -100,6 +101,8 @@ class CRDAxis {
   std::vector<StakeEquation> m_stakeEquations;
   CStyle m_stakeStyle;
   CZelString m_stakePrefix;
+  // Length of the tangent vectors that the lookups give.
+  double m_tangentLength = 1.0;
 
  private:
   CAxisCurve m_axisCurve;

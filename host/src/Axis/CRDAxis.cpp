@@ -158,6 +158,7 @@ CRDAxis::CRDAxis(const CRDAxis& other)
       m_stakeEquations(other.m_stakeEquations),
       m_stakeStyle(other.m_stakeStyle),
       m_stakePrefix(other.m_stakePrefix),
+      m_tangentLength(other.m_tangentLength),
       m_axisCurve(this) {}
 
 CRDAxis& CRDAxis::operator=(const CRDAxis& other) {
@@ -169,6 +170,7 @@ CRDAxis& CRDAxis::operator=(const CRDAxis& other) {
   m_stakeEquations = other.m_stakeEquations;
   m_stakeStyle = other.m_stakeStyle;
   m_stakePrefix = other.m_stakePrefix;
+  m_tangentLength = other.m_tangentLength;
   return *this;
 }
 
@@ -221,7 +223,7 @@ bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, OdGeVector3d& di
   Location at;
   if (!locate(spansOf(m_curveDatas), stake, extend, at)) return false;
   point = at.point;
-  direction = at.direction;
+  direction = at.direction * m_tangentLength;
   return true;
 }
 
@@ -245,7 +247,7 @@ bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<
     Location at;
     if (!locate(spans, stake, extend, at)) return false;
     foundPoints.append(at.point);
-    foundDirections.append(at.direction);
+    foundDirections.append(at.direction * m_tangentLength);
   }
   points = foundPoints;
   directions = foundDirections;
@@ -319,7 +321,7 @@ bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint
   }
   stake = bestStake;
   nearest = best.point;
-  if (direction != nullptr) *direction = best.direction;
+  if (direction != nullptr) *direction = best.direction * m_tangentLength;
   if (unitIndex != nullptr) *unitIndex = best.unit;
   if (elementIndex != nullptr) *elementIndex = best.element;
   return true;

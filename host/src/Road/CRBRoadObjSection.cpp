@@ -118,8 +118,11 @@ bool CRBRoadObj::GetAbsoluteCoordinate2(const std::vector<CRdVec3Base<double>>& 
     double elevation = 0.0;
     if (!axis_->GetPointAtStake(r.x, point, direction, false) || !profile->GetElevAtStake(r.x, elevation))
       return false;
-    // The right-hand normal of the unit tangent (dx, dy) is (dy, -dx).
-    result.emplace_back(point.x + r.y * direction.y, point.y - r.y * direction.x, elevation + r.z);
+    // The right-hand normal of the tangent (dx, dy) is (dy, -dx), taken at unit length: the
+    // alignment gives a direction, whatever its length.
+    const double length = std::hypot(direction.x, direction.y);
+    const double scale = length > 0.0 ? r.y / length : 0.0;
+    result.emplace_back(point.x + scale * direction.y, point.y - scale * direction.x, elevation + r.z);
   }
   absolute = std::move(result);
   return true;
