@@ -116,17 +116,21 @@ TEST_F(RoadOnProfile, SectionRegeneratesAndKeepsTheStakeType) {
   EXPECT_EQ(sections[0].StakeType(), 4);
 }
 
-TEST_F(RoadOnProfile, SectionFailsWritingNothing) {
+TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
+  using Gap = pavix::CRBRoadObj::SectionGap;
   struct Case {
     std::string name;
     std::function<void(pavix::CRBRoadObj&)> breakIt;
     std::vector<double> stakes;
+    Gap lastStakeGap;  // what SectionGapAt says of the last stake; the first (100) has none unless set to fail
   };
+  // The profile runs from 0 to 500, the one segment from 0 to 400.
   const std::vector<Case> cases = {
-      {"set to fail", [](pavix::CRBRoadObj& r) { r.SetSectionFails(true); }, {100.0}},
-      {"no design profile", [](pavix::CRBRoadObj&) { pavix::CProfiles::ResetRegistry(); }, {100.0}},
-      {"a stake beyond the profile", [](pavix::CRBRoadObj&) {}, {100.0, 600.0}},
-      {"a stake in no segment", [](pavix::CRBRoadObj&) {}, {100.0, 450.0}},
+      {"set to fail", [](pavix::CRBRoadObj& r) { r.SetSectionFails(true); }, {100.0}, Gap::kSetToFail},
+      {"no design profile", [](pavix::CRBRoadObj&) { pavix::CProfiles::ResetRegistry(); }, {100.0},
+       Gap::kNoDesignProfile},
+      {"a stake beyond the profile", [](pavix::CRBRoadObj&) {}, {100.0, 600.0}, Gap::kOutsideProfile},
+      {"a stake in no segment", [](pavix::CRBRoadObj&) {}, {100.0, 450.0}, Gap::kOutsideSegments},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,6 +139,10 @@ TEST_F(RoadOnProfile, SectionFailsWritingNothing) {
     CRBSectionArr sections;
     EXPECT_FALSE(road->Section(c.stakes, sections));
     EXPECT_TRUE(sections.empty());
+    EXPECT_EQ(road->SectionGapAt(c.stakes.back()), c.lastStakeGap);
+    if (c.stakes.size() > 1) {
+      EXPECT_EQ(road->SectionGapAt(c.stakes.front()), Gap::kNone);
+    }
     reset();
   }
 }

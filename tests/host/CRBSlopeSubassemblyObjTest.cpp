@@ -65,6 +65,11 @@ TEST(CRBSlopeSubassemblyObj, ReachesTheGroundOnBothSides) {
        {{6.0, 0.0}, {7.0, 1.0}, {8.0, 1.0}, {9.0, 2.0}, {10.0, 2.0}, {10.5, 2.5}}},
       {"edge on the ground", 0.0, plainCut, 100.0, {}},
       {"ground out of reach", -3.0, plainCut, 4.0, {}},
+      // The terrain ends 60 m out, 54 m beyond the edge; a 1 : 1.5 fill needs 75 m to fall 50 m.
+      // The slope runs on to 1 m below every ground point: 1.5 x 51 = 76.5 across.
+      {"terrain ends before the slope meets it", -50.0, plainCut, 100.0, {{6.0, 0.0}, {82.5, -51.0}}},
+      // The same slope cut at a reach of 60 beyond the edge: x = 66, y = -60 / 1.5 = -40.
+      {"terrain ends, slope cut at the reach", -50.0, plainCut, 60.0, {{6.0, 0.0}, {66.0, -40.0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

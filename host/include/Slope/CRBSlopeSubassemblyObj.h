@@ -37,8 +37,11 @@ class CRBSlopeSubassemblyObj : public RBDbObject {
   // section without code-19 lines, is passed over). The ground is the terrain cut along the
   // section's line outwards from the edge, up to Reach() beyond it. Without ground under the edge
   // (no terrain, no road to place the section, or the edge beyond the surface) the slope is a fill
-  // slope of FallbackHeight(). Where the slope does not meet the ground within reach, or the edge
-  // lies on the ground, nothing is added. Returns the number of sections that got lines.
+  // slope of FallbackHeight(). Where the terrain ends before the slope meets it, the slope runs on
+  // past the ground's end (to 1 m beyond the height of every ground point, at most to the reach),
+  // so the outline shows that the ground stops short of it. Where the ground reaches as far as the
+  // reach and the slope does not meet it, or the edge lies on the ground, nothing is added.
+  // Returns the number of sections that got lines.
   int Section(const std::vector<double>& stakes, CRBSectionArr& sections) const;
 
   // The road this slope belongs to: the nearest CRBRoadObj among its QObject ancestors, or null.

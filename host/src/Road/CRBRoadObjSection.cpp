@@ -83,19 +83,29 @@ void writeDesign(CRBSection& section, const Design& design) {
 
 }  // namespace
 
-// Fails, writing nothing, when the road is set to fail or, for some stake, has no design profile,
-// the stake lies outside the profile or in no segment with a band scheme (no stakes: nothing to
-// fail). Otherwise every stake's section (found
-// or created by CRBSectionArr::GetSection) holds the formation, connected lines sharing points.
+CRBRoadObj::SectionGap CRBRoadObj::SectionGapAt(double stake) const {
+  if (sectionFails_) return SectionGap::kSetToFail;
+  const CDesignProfile* profile = DesignProfile();
+  if (!profile) return SectionGap::kNoDesignProfile;
+  double elevation = 0.0;
+  if (!profile->GetElevAtStake(stake, elevation)) return SectionGap::kOutsideProfile;
+  if (!GetBandScheme(this, stake)) return SectionGap::kOutsideSegments;
+  return SectionGap::kNone;
+}
+
+// Fails, writing nothing, when some stake has a SectionGapAt (the road is set to fail; it has no
+// design profile; the stake lies outside the profile or in no segment with a band scheme); no
+// stakes: nothing to fail. Otherwise every stake's section (found or created by
+// CRBSectionArr::GetSection) holds the formation, connected lines sharing points.
 bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& sections) const {
   if (sectionFails_) return false;
   const CDesignProfile* profile = DesignProfile();
   std::vector<Design> designs;
   for (double stake : stakes) {
-    const CRDBandScheme* scheme = GetBandScheme(this, stake);
+    if (SectionGapAt(stake) != SectionGap::kNone) return false;
     double elevation = 0.0;
-    if (!profile || !scheme || !profile->GetElevAtStake(stake, elevation)) return false;
-    designs.push_back({stake, elevation, formationAt(*this, *scheme, stake)});
+    profile->GetElevAtStake(stake, elevation);
+    designs.push_back({stake, elevation, formationAt(*this, *GetBandScheme(this, stake), stake)});
   }
   for (const Design& design : designs) writeDesign(sections.GetSection(design.stake, kStakeTolerance), design);
   return true;

@@ -118,9 +118,10 @@ int CRBSlopeSubassemblyObj::Section(const std::vector<double>& stakes, CRBSectio
     Edge edge;
     if (!section || !formationEdge(*section, side_ == kRight, edge)) continue;
     const detail::GroundPieces ground = groundOutwards(road, tin, stake, edge.point.x, outwards, reach_);
-    const std::vector<CRdVec2d> path = ground.empty()
-                                           ? detail::slopeOfHeight(edge.point, outwards, fill_, fallbackHeight_)
-                                           : detail::slopeToGround(edge.point, outwards, fill_, cut_, ground);
+    std::vector<CRdVec2d> path = ground.empty()
+                                     ? detail::slopeOfHeight(edge.point, outwards, fill_, fallbackHeight_)
+                                     : detail::slopeToGround(edge.point, outwards, fill_, cut_, ground);
+    if (path.empty()) path = detail::slopePastGround(edge.point, outwards, fill_, cut_, ground, reach_);
     if (path.size() < 2) continue;
     addPath(*section, edge.index, path);
     ++count;

@@ -71,19 +71,53 @@ std::vector<CRdVec2d> walk(const CRdVec2d& edge, int outwards, int rise, const C
   return path;
 }
 
+// Whether the edge lies above the ground under it (a fill) and the height over which a slope from
+// it lies beyond every ground point; false when the edge lies on the ground.
+bool slopeHeight(const CRdVec2d& edge, const GroundPieces& ground, bool& isFill, double& height) {
+  if (ground.empty() || ground.front().empty()) return false;
+  const double aboveGround = edge.y - ground.front().front().y;
+  if (std::fabs(aboveGround) <= kOnGround) return false;
+  double span = 0.0;
+  for (const std::vector<CRdVec2d>& piece : ground)
+    for (const CRdVec2d& p : piece) span = std::max(span, std::fabs(p.y - edge.y));
+  isFill = aboveGround > 0.0;
+  height = span + 1.0;
+  return true;
+}
+
+// The path up to `reach` across from its first point.
+std::vector<CRdVec2d> cutAtReach(std::vector<CRdVec2d> path, double reach) {
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const double before = std::fabs(path[k - 1].x - path[0].x);
+    const double after = std::fabs(path[k].x - path[0].x);
+    if (after <= reach) continue;
+    const double t = (reach - before) / (after - before);
+    path[k] = {path[k - 1].x + t * (path[k].x - path[k - 1].x), path[k - 1].y + t * (path[k].y - path[k - 1].y)};
+    path.resize(k + 1);
+    break;
+  }
+  return path;
+}
+
 }  // namespace
 
 std::vector<CRdVec2d> slopeToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
                                     const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground) {
-  if (ground.empty() || ground.front().empty()) return {};
-  const double aboveGround = edge.y - ground.front().front().y;
-  if (std::fabs(aboveGround) <= kOnGround) return {};
+  bool isFill = false;
+  double height = 0.0;
   // Beyond this height the slope lies above (or below) every ground point and cannot meet it.
-  double span = 0.0;
-  for (const std::vector<CRdVec2d>& piece : ground)
-    for (const CRdVec2d& p : piece) span = std::max(span, std::fabs(p.y - edge.y));
-  const bool isFill = aboveGround > 0.0;
-  return walk(edge, outwards, isFill ? -1 : 1, isFill ? fill : cut, span + 1.0, &ground);
+  if (!slopeHeight(edge, ground, isFill, height)) return {};
+  return walk(edge, outwards, isFill ? -1 : 1, isFill ? fill : cut, height, &ground);
+}
+
+std::vector<CRdVec2d> slopePastGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
+                                      const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground,
+                                      double reach) {
+  bool isFill = false;
+  double height = 0.0;
+  if (!slopeHeight(edge, ground, isFill, height)) return {};
+  if (std::fabs(ground.back().back().x - edge.x) >= reach - kOnGround) return {};
+  return cutAtReach(walk(edge, outwards, isFill ? -1 : 1, isFill ? fill : cut, height, nullptr), reach);
 }
 
 std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,

@@ -18,6 +18,15 @@ using GroundPieces = std::vector<std::vector<CRdVec2d>>;
 std::vector<CRdVec2d> slopeToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
                                     const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground);
 
+// Where the terrain ends before the slope meets it (the ground reaches less than `reach` out from
+// the edge): the slope that slopeToGround looks for, run on past the ground until it lies 1 m
+// beyond the height of every ground point, cut at `reach`, so that the section shows the ground
+// stopping short of its outline. Empty when the ground reaches `reach` (the slope is then out of
+// reach) or the edge lies on the ground.
+std::vector<CRdVec2d> slopePastGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
+                                      const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground,
+                                      double reach);
+
 // A fill slope of `height` from `edge` outwards, berms as the form says (none after the last
 // slope part); just the edge when the height is not positive.
 std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
