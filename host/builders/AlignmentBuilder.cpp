@@ -7,6 +7,7 @@
 #include "Axis/RDAxisPub.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "builders/BuilderErrors.h"
+#include "builders/InputLimits.h"
 
 namespace quillet::builders {
 
@@ -206,6 +207,14 @@ void checkElement(const AxisElement& element, std::size_t index) {
   if (element.kind == CElement::kArc && !std::isfinite(element.startRadius)) fail(name, "an arc needs a finite radius");
   if (element.kind == CElement::kTransition && element.startRadius == element.endRadius) {
     fail(name, "a clothoid needs two different end radii");
+  }
+  if (element.kind == CElement::kTransition) {
+    const double curvatureLength = element.length / std::fmin(element.startRadius, element.endRadius);
+    if (!(curvatureLength <= kMaxClothoidCurvatureLength))
+      fail(name, "curvature times length is " + messageNumber(curvatureLength) + " (" + messageNumber(element.length) +
+                     " m to a radius of " + messageNumber(std::fmin(element.startRadius, element.endRadius)) +
+                     " m); a clothoid may have at most " + messageNumber(kMaxClothoidCurvatureLength) +
+                     ", a full turn from a straight");
   }
 }
 

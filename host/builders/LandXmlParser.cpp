@@ -5,6 +5,7 @@
 #include "builders/LandXmlParser.h"
 
 #include "builders/BuilderErrors.h"
+#include "builders/InputLimits.h"
 #include "builders/LandXmlProgress.h"
 
 #include <QBuffer>
@@ -197,6 +198,11 @@ class Parser {
  private:
   [[noreturn]] void fail(int line, const QString& element, const QString& problem) const {
     throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(doc_.fileName).arg(line).arg(element, problem).toStdString());
+  }
+
+  // One more element than `limit` allows has been met at the current line.
+  [[noreturn]] void failTooMany(std::size_t count, std::size_t limit, const char* what, const char* owner) const {
+    fail(line(), name(), QString::fromStdString(tooManyText(count + 1, limit, what, owner)));
   }
 
   int line() const { return static_cast<int>(xml_.lineNumber()); }
@@ -392,6 +398,7 @@ class Parser {
 
   void readCoordGeom(Alignment& alignment) {
     while (nextChild()) {
+      if (alignment.elements.size() >= kMaxAlignmentElements) failTooMany(alignment.elements.size(), kMaxAlignmentElements, "elements", "alignment");
       if (is("Line")) {
         alignment.elements.push_back(readGeomElement(GeomKind::Line));
       } else if (is("Curve")) {
@@ -551,6 +558,7 @@ class Parser {
   }
 
   void readCrossSect(Alignment& alignment) {
+    if (alignment.crossSects.size() >= kMaxStakes) failTooMany(alignment.crossSects.size(), kMaxStakes, "cross sections", "alignment");
     CrossSect section;
     section.line = line();
     section.station = requiredNumberAttribute("sta");
@@ -568,6 +576,7 @@ class Parser {
         skip();
         continue;
       }
+      if (surface.points.size() > kMaxSectionPoints) failTooMany(surface.points.size() - 1, kMaxSectionPoints, "points", "cross-section surface");
       section.surfaces.push_back(std::move(surface));
     }
     alignment.crossSects.push_back(std::move(section));
@@ -598,6 +607,7 @@ class Parser {
 
   void readPoints(Surface& surface) {
     while (nextChildNamed("P")) {
+      if (surface.points.size() >= kMaxTerrainPoints) failTooMany(surface.points.size(), kMaxTerrainPoints, "points", "surface");
       SurfacePoint p;
       p.line = line();
       const QStringRef id = xml_.attributes().value(QLatin1String("id"));
@@ -614,6 +624,7 @@ class Parser {
 
   void readFaces(Surface& surface) {
     while (nextChildNamed("F")) {
+      if (surface.faces.size() >= kMaxTerrainFaces) failTooMany(surface.faces.size(), kMaxTerrainFaces, "faces", "surface");
       Face face;
       face.line = line();
       face.invisible = xml_.attributes().value(QLatin1String("i")) == QLatin1String("1");
@@ -731,10 +742,9 @@ Document parseLandXml(QIODevice& device, const QString& fileName) {
 }
 
 Document parseLandXmlFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw BuildError(QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()).toStdString());
-  }
+  QByteArray data = readInputFile(path);
+  QBuffer file(&data);
+  file.open(QIODevice::ReadOnly);
   return parseLandXml(file, path);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kShortestLine = 1e-6;
+constexpr double kRelativeLengthTolerance = 1e-5;
 
 double distance(const PlanPoint& a, const PlanPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 double distance(const PlanPose& a, const PlanPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -56,6 +57,7 @@ class Deriver {
           break;
       }
       elements.back().source = i;
+      checkStatedLength(e, elements.back());
       joinToPrevious(e, elements);
     }
     return elements;
@@ -64,6 +66,16 @@ class Deriver {
  private:
   [[noreturn]] void fail(const GeomElement& e, const QString& problem) const {
     throw BuildError(QStringLiteral("%1:%2: %3: %4").arg(fileName_).arg(e.line).arg(elementName(e.kind), problem).toStdString());
+  }
+
+  // A stated length is rounded by the exporter like the coordinates are, so it may differ from the
+  // coordinates' length by the position tolerance and a relative part for long elements.
+  void checkStatedLength(const GeomElement& e, const PlanElement& p) const {
+    if (!e.length) return;
+    const double allowed = kPositionTolerance + kRelativeLengthTolerance * p.length;
+    if (!(std::fabs(*e.length - p.length) <= allowed))
+      fail(e, QStringLiteral("length %1 m disagrees with its coordinates, which give %2 m")
+                  .arg(*e.length, 0, 'g', 12).arg(p.length, 0, 'f', 4));
   }
 
   void requirePoint(const GeomElement& e, const std::optional<PlanPoint>& p, const char* name) const {

@@ -3,6 +3,7 @@
 
 #include "builders/AlignmentBuilder.h"
 #include "builders/BuilderErrors.h"
+#include "builders/InputLimits.h"
 #include "builders/LandXmlParser.h"
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
@@ -66,6 +67,9 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
   ElementDesign design;
   design.name = alignment.name.toStdWString();
   design.startStake = startStationOf(alignment);
+  if (!(std::fabs(design.startStake) <= kMaxStation))
+    fail(fileName, alignment.line, QStringLiteral("Alignment"),
+         QStringLiteral("start station %1 m lies beyond the largest station, %2 m").arg(design.startStake, 0, 'g', 6).arg(kMaxStation, 0, 'g', 6));
   design.start = OdGePoint3d(elements.front().start.x, elements.front().start.y, 0.0);
   design.startDirection = elements.front().start.direction;
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -88,9 +92,14 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
 
 // From own stake `atStake` on, the display reads staAhead. Equations that give only staBack are
 // placed where the display reached staBack.
-std::vector<CRDAxis::StakeEquation> stakeEquationsOf(const landxml::Alignment& alignment, double startStation) {
+std::vector<CRDAxis::StakeEquation> stakeEquationsOf(const landxml::Alignment& alignment, double startStation,
+                                                     const QString& fileName) {
   std::vector<CRDAxis::StakeEquation> equations;
   for (const landxml::StaEquation& q : alignment.staEquations) {
+    for (const std::optional<double>& station : {std::optional<double>(q.staAhead), q.staBack, q.staInternal})
+      if (station && !(std::fabs(*station) <= kMaxStation))
+        fail(fileName, q.line, QStringLiteral("StaEquation"),
+             QStringLiteral("station %1 m lies beyond the largest station, %2 m").arg(*station, 0, 'g', 6).arg(kMaxStation, 0, 'g', 6));
     CRDAxis::StakeEquation equation;
     equation.displayedStake = q.staAhead;
     if (q.staInternal) {
@@ -152,7 +161,7 @@ std::unique_ptr<CRDAxis> axisOf(const landxml::Alignment& alignment, const std::
   } catch (const BuildError& error) {
     fail(fileName, alignment.line, QStringLiteral("Alignment"), QString::fromStdString(error.what()));
   }
-  axis->m_stakeEquations = stakeEquationsOf(alignment, design.startStake);
+  axis->m_stakeEquations = stakeEquationsOf(alignment, design.startStake, fileName);
   checkAgainstFile(*axis, alignment, elements, fileName);
   return axis;
 }

@@ -1,11 +1,14 @@
 // Makes terrain surfaces from points and faces or from a height function, and registers terrains.
 #include "builders/TerrainBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "PavixCore/StandinTerrainObjs.h"
 #include "builders/BuilderErrors.h"
+#include "builders/InputLimits.h"
 
 namespace quillet::builders {
 
@@ -15,6 +18,25 @@ bool namesPoint(int index, std::size_t count) { return index >= 0 && static_cast
 
 double twicePlanArea(const CRdVec3Base<double>& a, const CRdVec3Base<double>& b, const CRdVec3Base<double>& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Every point finite, and the plan extent within kMaxTerrainExtent: the surface's index is a grid
+// over that extent.
+void checkPoints(const std::vector<CRdVec3Base<double>>& points) {
+  double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const CRdVec3Base<double>& p = points[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+      throw BuildError("point " + std::to_string(i) + " has a coordinate that is not finite");
+    minX = i == 0 ? p.x : std::min(minX, p.x);
+    maxX = i == 0 ? p.x : std::max(maxX, p.x);
+    minY = i == 0 ? p.y : std::min(minY, p.y);
+    maxY = i == 0 ? p.y : std::max(maxY, p.y);
+  }
+  const double extent = std::max(maxX - minX, maxY - minY);
+  if (!(extent <= kMaxTerrainExtent))
+    throw BuildError("the terrain spans " + messageNumber(extent) + " m; at most " + messageNumber(kMaxTerrainExtent) +
+                     " m (the terrain extent limit)");
 }
 
 void checkFace(const std::vector<CRdVec3Base<double>>& points, const pavix::CRBTin::Face& face, std::size_t i) {
@@ -32,6 +54,9 @@ void checkFace(const std::vector<CRdVec3Base<double>>& points, const pavix::CRBT
 
 std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
                                        std::vector<pavix::CRBTin::Face> faces) {
+  if (points.size() > kMaxTerrainPoints) throw BuildError(tooManyText(points.size(), kMaxTerrainPoints, "points", "terrain"));
+  if (faces.size() > kMaxTerrainFaces) throw BuildError(tooManyText(faces.size(), kMaxTerrainFaces, "faces", "terrain"));
+  checkPoints(points);
   for (std::size_t i = 0; i < faces.size(); ++i) checkFace(points, faces[i], i);
   return std::make_shared<pavix::CRBTin>(std::move(points), std::move(faces));
 }
@@ -39,6 +64,16 @@ std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
 TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height) {
   if (!(grid.cellX > 0.0) || !(grid.cellY > 0.0)) throw BuildError("grid cell edges must be positive");
   if (grid.columns < 1 || grid.rows < 1) throw BuildError("grid needs at least one column and one row");
+  const double nodes = (grid.columns + 1.0) * (grid.rows + 1.0);
+  if (nodes > static_cast<double>(kMaxTerrainPoints))
+    throw BuildError(tooManyText(static_cast<std::size_t>(nodes), kMaxTerrainPoints, "points", "terrain"));
+  const double spanX = grid.columns * grid.cellX;
+  const double spanY = grid.rows * grid.cellY;
+  if (!(std::max(spanX, spanY) <= kMaxTerrainExtent) || !std::isfinite(grid.originX + spanX) ||
+      !std::isfinite(grid.originY + spanY))
+    throw BuildError("the grid spans " + messageNumber(std::max(spanX, spanY)) + " m from (" + messageNumber(grid.originX) +
+                     ", " + messageNumber(grid.originY) + "); at most " + messageNumber(kMaxTerrainExtent) +
+                     " m (the terrain extent limit)");
   const int nodesPerRow = grid.columns + 1;
   TerrainMesh mesh;
   std::vector<CRdVec3Base<double>>& points = mesh.points;
@@ -63,6 +98,7 @@ TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height) {
       faces.push_back({lowerLeft, upperRight, upperLeft});
     }
   }
+  checkPoints(points);
   return mesh;
 }
 

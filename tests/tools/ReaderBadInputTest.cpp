@@ -1,11 +1,19 @@
 // Bad input to the tool's readers at the edges of what their parsers take: numbers beyond double,
-// float and int range, nesting deeper than the parser allows, empty texts, members given twice,
-// and numbers too wide for the fixed-point text of the reports.
+// float and int range, nesting beyond the depth limit, empty texts, members given twice (also
+// through escapes), counts beyond their limits, files that are not regular or too large, values
+// whose derived geometry lies beyond the domain, and numbers too wide for the fixed-point text of
+// the reports.
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "ToolTestSupport.h"
 #include "commands/CliErrors.h"
@@ -18,6 +26,12 @@ namespace {
 using quillet::cli::InputError;
 
 const std::string kAlignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+
+std::string repeated(const std::string& piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
 
 // The diagnostic of reading `text` as a project, or "<no error>".
 std::string projectDiagnostic(const std::string& text) {
@@ -41,10 +55,33 @@ TEST(ProjectReaderBadInput, TextsBeyondTheParserAreInputErrors) {
       {"root is an array", "[1, 2]", 1, "the file must hold one JSON object"},
       {"number beyond double range", "{" + kAlignment + ",\n \"settings\": {\"northDirection\": 1e400}}", 2,
        "not valid JSON"},
-      // 5000 levels: more than the parser nests, and far less than would exhaust a stack.
-      {"nesting deeper than the parser takes",
-       "{" + kAlignment + ",\n \"name\": " + std::string(5000, '[') + std::string(5000, ']') + "}", 2,
-       "not valid JSON"},
+      // The depth limit is 256 levels with the root object: 255 arrays inside it are within it (and
+      // then the wrong type), 256 are one too many, 5000 far too many.
+      {"nesting at the depth limit",
+       "{" + kAlignment + ",\n \"name\": " + std::string(255, '[') + std::string(255, ']') + "}", 2,
+       "name: expected a text, got an array"},
+      {"nesting one level beyond the depth limit",
+       "{" + kAlignment + ",\n \"name\": " + std::string(256, '[') + std::string(256, ']') + "}", 2,
+       "nested deeper than 256 levels (the JSON depth limit)"},
+      {"nesting far beyond the depth limit",
+       "{" + kAlignment + ",\n \"name\": " + std::string(40000, '[') + std::string(40000, ']') + "}", 2,
+       "nested deeper than 256 levels"},
+      // Names are compared as the parser decodes them: "decim\u0061ls" is "decimals".
+      {"member given twice, once with an escape",
+       "{" + kAlignment + ",\n \"settings\": {\"decimals\": 3,\n \"decim\\u0061ls\": 4}}", 3,
+       "settings.decimals: given twice"},
+      {"member given twice, once with an escaped first letter",
+       "{" + kAlignment + ",\n \"name\": \"a\", \"settings\": {},\n \"\\u0073ettings\": {}}", 3,
+       "settings: given twice"},
+      {"section range that runs backwards",
+       "{" + kAlignment + ",\n \"sections\": {\"from\": 80,\n \"to\": 20}}", 3,
+       "sections.to: must not be below \"from\""},
+      {"more listed stakes than one run makes",
+       "{" + kAlignment + ",\n \"sections\": {\"stakes\": [" + repeated("1, ", 20000) + "1]}}", 2,
+       "sections.stakes: 20001 stakes are more than the limit of 20000 stakes per run"},
+      {"extension beyond the terrain extent limit",
+       "{" + kAlignment + ",\n \"sections\": {\"extension\": 1e300}}", 2,
+       "sections.extension: must be at most 10000000"},
       // Checked against the range before it becomes an int: 1e300 does not fit one.
       {"whole number far beyond int", "{" + kAlignment + ",\n \"settings\": {\"decimals\": 1e300}}", 2,
        "settings.decimals: must be at most 12 (got 1e+300)"},
@@ -99,5 +136,120 @@ TEST(TextFormatBadInput, NumbersWiderThanTheBufferAreWrittenWhole) {
     EXPECT_EQ(quillet::cli::fixedNumber(value, 3), expected);
   }
 }
+
+}  // namespace
+
+namespace {
+
+const char* const kLandXmlHead =
+    "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\">\n<Alignments>\n";
+
+// A quarter circle of radius 38.197186342 m to the left, 60 m long (r pi / 2), as the file writes
+// it (northing first), with `attributes` on the Curve; after it, `more` inside the Alignment.
+std::string quarterCircle(const std::string& attributes, const std::string& more = "") {
+  return std::string(kLandXmlHead) + "<Alignment name=\"A\">\n<CoordGeom>\n<Curve rot=\"ccw\"" + attributes +
+         ">\n<Start>0 0</Start><Center>38.197186342 0</Center><End>38.197186342 38.197186342</End></Curve>\n"
+         "</CoordGeom>\n" + more + "</Alignment>\n</Alignments>\n</LandXML>\n";
+}
+
+// Values that pass every reader but lie beyond what the tool can build or compute: each is an
+// input error naming file, line and field, never an unexpected failure, a hang or a run that ends
+// well with nothing measured.
+TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string road = R"("profile": {"points": [{"stake": 0, "elevation": 1}, {"stake": 100, "elevation": 1}]},
+ "road": {"segments": [{"from": 0, "to": 100}]})";
+  struct Case {
+    const char* name;
+    std::string file;  // written to the folder as this name
+    std::string text;
+    std::vector<std::string> args;  // after the command and the file
+    const char* command;
+    int code;
+    std::string message;  // after "quillet: "
+  };
+  const Case cases[] = {
+      {"clothoid to a radius of 1e-7", "c.json",
+       R"({"alignment": {"start": [0, 0], "startDirection": 0,
+ "elements": [{"kind": "clothoid", "length": 100, "endRadius": 1e-7}]}})",
+       {}, "info", 1, "c.json:1: alignment: element 1: curvature times length is 1e+09"},
+      {"clothoid turning more than a full circle", "c2.json",
+       R"({"alignment": {"start": [0, 0], "startDirection": 0,
+ "elements": [{"kind": "clothoid", "length": 130, "endRadius": 10}]}})",
+       {}, "info", 1, "c2.json:1: alignment: element 1: curvature times length is 13"},
+      {"grid whose extent overflows", "g.json",
+       "{" + kAlignment + ",\n \"terrain\": {\"grid\": {\"originX\": 1e308, \"originY\": 0, \"cellX\": 1e305,"
+       " \"columns\": 4000, \"rows\": 1}, \"height\": {}}}",
+       {}, "info", 1, "g.json:2: terrain: the grid spans"},
+      {"mesh wider than the terrain extent limit", "m.json",
+       "{" + kAlignment + ",\n \"terrain\": {\"points\": [[0, 0, 0], [1e300, 0, 0], [0, 1, 0]], \"faces\": [[0, 1, 2]]}}",
+       {}, "info", 1, "m.json:2: terrain: the terrain spans 1e+300 m; at most 1e+07 m"},
+      {"stakes too large for the step to advance", "s.json", "{" + kAlignment + "}",
+       {"--table", "stakecoords", "--from", "1e17", "--to", "100000000000016000", "--every", "1"}, "tables", 2,
+       "tables: --every: a step of 1 is finer than numbers near stake 1.00000000000016e+17 can tell apart"},
+      {"backward range in a project that demo runs", "d.json",
+       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}", {}, "demo", 1,
+       "d.json:4: sections.to: must not be below \"from\""},
+      {"Curve whose length says 1e300 over 60 m", "l.xml", quarterCircle(" length=\"1e300\""), {}, "info", 1,
+       "l.xml:6: Curve: length 1e+300 m disagrees with its coordinates, which give 60.0000 m"},
+      {"station equation of 1e300", "e.xml", quarterCircle("", "<StaEquation staAhead=\"1e300\" staInternal=\"10\"/>\n"),
+       {}, "info", 1, "e.xml:9: StaEquation: station 1e+300 m lies beyond the largest station, 1e+09 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = quillet::test::writeFile(dir, c.file, c.text);
+    std::vector<std::string> args{c.command};
+    if (std::string(c.command) == "demo") args.insert(args.end(), {"--project", file, "--out", dir.filePath("out").toStdString()});
+    else args.push_back(file);
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const quillet::test::CliRun run = quillet::test::runCli(args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find("quillet: " + (c.code == 1 ? file.substr(0, file.size() - c.file.size()) : "") + c.message),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("unexpected failure"), std::string::npos) << run.err;
+  }
+}
+
+#ifndef _WIN32
+
+// Input files are read whole, so only regular files below the size limit are read: a device or a
+// FIFO would deliver without end, and a file over the limit would take its size in memory.
+TEST(ProjectBadInput, InputFilesMustBeRegularAndWithinTheSizeLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string project = quillet::test::writeFile(dir, "p.json", "{" + kAlignment + "}");
+  const std::string fifo = dir.filePath("fifo.json").toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string viaProject = quillet::test::writeFile(
+      dir, "q.json", "{" + kAlignment + ",\n \"terrain\": {\"landxml\": \"/dev/zero\"}}");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* limit;  // QUILLET_MAX_INPUT_SIZE, or null
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a FIFO as the project", {"info", fifo}, nullptr, fifo + ": cannot open: it is not a regular file"},
+      {"a device as a LandXML file", {"info", "/dev/zero.xml"}, nullptr, "/dev/zero.xml: cannot open: it does not exist"},
+      {"a device named by the project", {"info", viaProject}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
+      {"a device as a sections file", {"areas", "/dev/zero"}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
+      {"a project over a lowered limit", {"info", project}, "32",
+       project + ": the file is " + std::to_string(QFileInfo(QString::fromStdString(project)).size()) +
+           " bytes; input files must be smaller than 32 bytes (QUILLET_MAX_INPUT_SIZE)"},
+      {"a limit that is not a size", {"info", project}, "lots", "QUILLET_MAX_INPUT_SIZE: expected a size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.limit) setenv("QUILLET_MAX_INPUT_SIZE", c.limit, 1);
+    const quillet::test::CliRun run = quillet::test::runCli(c.args);
+    unsetenv("QUILLET_MAX_INPUT_SIZE");
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+#endif
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr std::array<double, 5> kWeights = {0.2955242247147529, 0.26926671930999
 // in length, so with at most half a radian per piece the ten-point rule's error term,
 // about 0.5^20 / 20!, lies far below rounding.
 constexpr double kMaxTurnPerPiece = 0.5;
+// Enough for 32,768 rad of turning; beyond that (no road curve turns so) a point only loses
+// accuracy, and the piece count stays a bounded whole number for any curvature.
+constexpr double kMaxPieces = 65536.0;
 
 struct Offset {
   double x;
@@ -39,7 +42,9 @@ Offset localOffset(double s, double k0, double c) {
     return {chord * std::cos(0.5 * turn), chord * std::sin(0.5 * turn)};
   }
   const double maxCurvature = std::max(std::fabs(k0), std::fabs(k0 + c * s));
-  const int pieces = std::max(1, static_cast<int>(std::ceil(maxCurvature * s / kMaxTurnPerPiece)));
+  double wanted = std::ceil(maxCurvature * s / kMaxTurnPerPiece);
+  if (!(wanted <= kMaxPieces)) wanted = kMaxPieces;  // also for a turning that is not finite
+  const int pieces = std::max(1, static_cast<int>(wanted));
   const double h = s / pieces;
   double x = 0.0;
   double y = 0.0;

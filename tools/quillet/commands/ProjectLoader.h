@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "builders/InputLimits.h"
 #include "model/HostProject.h"
 
 namespace quillet::cli {
@@ -20,7 +21,7 @@ std::unique_ptr<HostProject> loadProject(const std::string& file);
 std::vector<double> stakesEvery(double step, double from, double to);
 
 // The most stakes (sections or table rows) one run makes.
-constexpr std::size_t kMaxStakes = 20000;
+constexpr std::size_t kMaxStakes = builders::kMaxStakes;
 // UsageError naming `flag` when `count` exceeds kMaxStakes.
 void checkStakeCount(std::size_t count, const std::string& flag);
 

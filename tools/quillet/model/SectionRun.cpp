@@ -2,6 +2,7 @@
 #include "model/SectionRun.h"
 
 #include <boost/numeric/conversion/converter_policies.hpp>
+#include <cmath>
 #include <map>
 
 #include "commands/CliErrors.h"
@@ -16,6 +17,17 @@ std::string stakeText(const CRDAxis& axis, double stake) {
   return utf8(axis.GetStakeDimStr(axis.AdjustStake(stake, prefix), nullptr, nullptr, false, nullptr));
 }
 
+namespace {
+
+// Section points are floats on the host: a value that did not fit one is infinite or not a number.
+bool finitePoints(const pavix::CRBSection& section) {
+  for (const pavix::SectionPoint& p : section.GetPoints())
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return std::isfinite(section.CenterElevation());
+}
+
+}  // namespace
+
 SectionRun runSections(HostProject& project, const std::vector<double>& stakes, double extension,
                        const pavix::SCutStepInfo& cutSteps) {
   const std::string& file = project.project().file;
@@ -26,6 +38,11 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   const int made = pavix::RoadSectionUtils::GetRoadSections(project.road(), project.terrainId(), stakeTypes,
                                                             static_cast<float>(extension), cutSteps, array);
   if (made < 0) throw InputError(file, project.project().road.spot.line, "the road could not make its sections");
+  for (const pavix::CRBSection& s : array)
+    if (!finitePoints(s))
+      throw InputError(file, project.project().road.spot.line,
+                       "road: the section at stake " + stakeText(project.axis(), s.Stake()) +
+                           " has coordinates beyond float range (from the profile, the terrain or the extension)");
   SectionRun run;
   try {
     run.measured = pavix::RoadSectionUtils::CalcSectionsArea(array, cutSteps.enabled);

@@ -1,12 +1,13 @@
 // Checked reading of a JSON input file, every failure naming the file, the line and the field.
 #include "readers/JsonInput.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QString>
 #include <cmath>
 
+#include "builders/BuilderErrors.h"
+#include "builders/InputLimits.h"
 #include "readers/ClosestName.h"
 
 namespace quillet::cli {
@@ -61,16 +62,24 @@ std::string numberText(double value) { return QString::number(value, 'g', 15).to
 JsonSource::JsonSource(std::string file, JsonLocator locator, QJsonObject root)
     : file_(std::move(file)), root_(std::move(root)), locator_(std::move(locator)) {}
 
-std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
-  QFile in(QString::fromStdString(file));
-  if (!in.open(QIODevice::ReadOnly)) throw InputError(file, 0, "cannot read the file");
-  const QByteArray bytes = in.readAll();
-  return fromText(file, bytes.toStdString());
+std::string readInputText(const std::string& file) {
+  try {
+    return builders::readInputFile(QString::fromStdString(file)).toStdString();
+  } catch (const builders::BuildError& e) {
+    const std::string message = e.what();
+    const std::string prefix = file + ": ";
+    throw InputError(file, 0, message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message);
+  }
 }
+
+std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) { return fromText(file, readInputText(file)); }
 
 std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, const std::string& text) {
   // Repeated keys are refused before Qt parses the text: its parser loses memory on them.
   JsonLocator locator(text);
+  if (locator.tooDeepLine() > 0)
+    throw InputError(file, locator.tooDeepLine(),
+                     "nested deeper than " + std::to_string(builders::kMaxJsonDepth) + " levels (the JSON depth limit)");
   if (!locator.duplicates().empty()) {
     const JsonLocator::Duplicate& d = locator.duplicates().front();
     throw InputError(file, d.line, d.path + ": given twice");
@@ -256,6 +265,11 @@ int JsonArrayReader::integer(int index, int min, int max) const {
 void JsonArrayReader::requireAtLeast(int count, const std::string& what) const {
   if (size() < count) failWhole("needs at least " + std::to_string(count) + " " + what + " (got " +
                                 std::to_string(size()) + ")");
+}
+
+void JsonArrayReader::requireAtMost(std::size_t limit, const std::string& what, const std::string& owner) const {
+  const auto count = static_cast<std::size_t>(size());
+  if (count > limit) failWhole(builders::tooManyText(count, limit, what, owner));
 }
 
 void JsonArrayReader::requireSize(int count, const std::string& what) const {

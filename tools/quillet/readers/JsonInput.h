@@ -15,6 +15,10 @@
 
 namespace quillet::cli {
 
+// The whole input file `file`, within the input limits; InputError naming the file when it is not
+// a regular file, is too large or cannot be read.
+std::string readInputText(const std::string& file);
+
 // A parsed JSON file with its line index. Throws InputError for a file that cannot be read, is
 // not valid JSON, has a member twice in one object, or whose root is not an object.
 class JsonSource {
@@ -104,6 +108,8 @@ class JsonArrayReader {
   int integer(int index, int min, int max) const;
   // Requires at least `count` elements.
   void requireAtLeast(int count, const std::string& what) const;
+  // Allows at most `limit` elements: "N WHAT are more than the limit of LIMIT WHAT per OWNER".
+  void requireAtMost(std::size_t limit, const std::string& what, const std::string& owner) const;
   // Requires exactly `count` elements.
   void requireSize(int count, const std::string& what) const;
 

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "builders/InputLimits.h"
+
 namespace quillet::cli {
 
 std::string memberPath(const std::string& parent, const std::string& key) {
@@ -23,15 +25,71 @@ struct Container {
   std::set<std::string> keys;
 };
 
-// Reads a JSON string starting at text[i] == '"'; returns the decoded-enough text (escapes kept
-// as their second character, which is all a member name comparison needs) and moves i past it.
+void appendUtf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The four hex digits at text[i]; false when they are not four hex digits.
+bool hexQuad(const std::string& text, std::size_t i, unsigned& value) {
+  if (i + 4 > text.size()) return false;
+  value = 0;
+  for (std::size_t k = i; k < i + 4; ++k) {
+    const char c = text[k];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return false;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  return true;
+}
+
+// Decodes the escape at text[i] == '\\' into `out` and moves i past it, so that a member name
+// written with escapes ("radi\u0075s") is the name the parser makes of it ("radius").
+void decodeEscape(const std::string& text, std::size_t& i, std::string& out) {
+  const char kind = i + 1 < text.size() ? text[i + 1] : '\\';
+  i += 2;
+  switch (kind) {
+    case 'b': out += '\b'; return;
+    case 'f': out += '\f'; return;
+    case 'n': out += '\n'; return;
+    case 'r': out += '\r'; return;
+    case 't': out += '\t'; return;
+    case 'u': break;
+    default: out += kind; return;  // \" \\ \/
+  }
+  unsigned code = 0;
+  if (!hexQuad(text, i, code)) return;  // invalid; the parser reports it
+  i += 4;
+  unsigned low = 0;
+  if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u' &&
+      hexQuad(text, i + 2, low) && low >= 0xDC00 && low < 0xE000) {
+    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    i += 6;
+  }
+  appendUtf8(out, code);
+}
+
+// Reads a JSON string starting at text[i] == '"'; returns its decoded text and moves i past it.
 std::string scanString(const std::string& text, std::size_t& i, int& line) {
   std::string value;
   ++i;
   while (i < text.size() && text[i] != '"') {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      value += text[i];
-      ++i;
+    if (text[i] == '\\') {
+      decodeEscape(text, i, value);
+      continue;
     }
     if (text[i] == '\n') ++line;
     value += text[i];
@@ -89,6 +147,11 @@ JsonLocator::JsonLocator(const std::string& text) {
     const std::string path = valuePath();
     noteValue(path);
     if (c == '{' || c == '[') {
+      if (stack.size() >= static_cast<std::size_t>(builders::kMaxJsonDepth)) {
+        // Scanning stops here: the reader refuses the text, and deeper paths would only cost memory.
+        tooDeepLine_ = line;
+        return;
+      }
       Container next;
       next.isObject = c == '{';
       next.path = path;

@@ -17,12 +17,16 @@ class JsonLocator {
   // its nearest enclosing value (1 at the root).
   int lineOf(const std::string& path) const;
 
-  // A member name that occurs twice in one object (QJsonObject would keep only the last).
+  // A member name that occurs twice in one object, compared as decoded (QJsonObject would keep
+  // only the last).
   struct Duplicate {
     std::string path;
     int line;
   };
   const std::vector<Duplicate>& duplicates() const { return duplicates_; }
+
+  // The line where the text nests deeper than builders::kMaxJsonDepth, or 0; the scan stops there.
+  int tooDeepLine() const { return tooDeepLine_; }
 
   // 1-based line of a byte offset of the text (for QJsonParseError::offset).
   static int lineAtOffset(const std::string& text, int offset);
@@ -30,6 +34,7 @@ class JsonLocator {
  private:
   std::map<std::string, int> lines_;
   std::vector<Duplicate> duplicates_;
+  int tooDeepLine_ = 0;
 };
 
 // The path of member `key` of the object at `parent`, and of element `index` of the array there.

@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 
+#include "builders/InputLimits.h"
+#include "commands/ProjectLoader.h"
 #include "readers/JsonInput.h"
 
 namespace quillet::cli {
@@ -40,6 +42,7 @@ void readJds(JsonObjectReader& a, builders::AlignmentDesign& d) {
   d.start = planPoint(a.array("start"));
   d.end = planPoint(a.array("end"));
   const JsonArrayReader jds = a.array("jds");
+  jds.requireAtMost(builders::kMaxAlignmentElements, "intersection points", "alignment");
   for (int i = 0; i < jds.size(); ++i) {
     JsonObjectReader j = jds.object(i);
     builders::IntersectionPoint ip;
@@ -74,6 +77,7 @@ void readElements(JsonObjectReader& a, builders::ElementDesign& d) {
   d.startDirection = a.requiredNumber("startDirection", NumberRange::between(-360.0, 360.0)) * kDegree;
   const JsonArrayReader list = a.array("elements");
   list.requireAtLeast(1, "elements");
+  list.requireAtMost(builders::kMaxAlignmentElements, "elements", "alignment");
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader e = list.object(i);
     const std::string kind = e.choice("kind", "", {"line", "arc", "clothoid"});
@@ -149,6 +153,7 @@ void readProfile(ProjectFile& p, JsonObjectReader& pr) {
   }
   const JsonArrayReader points = pr.array("points");
   points.requireAtLeast(2, "grade points");
+  points.requireAtMost(builders::kMaxProfilePoints, "grade points", "profile");
   for (int i = 0; i < points.size(); ++i) {
     JsonObjectReader g = points.object(i);
     builders::GradePoint gp;
@@ -220,6 +225,7 @@ void readMeshTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
   terrain.kind = TerrainSpec::Kind::Mesh;
   const JsonArrayReader points = t.array("points");
   points.requireAtLeast(3, "points");
+  points.requireAtMost(builders::kMaxTerrainPoints, "points", "terrain");
   for (int i = 0; i < points.size(); ++i) {
     const JsonArrayReader xyz = points.array(i);
     xyz.requireSize(3, "coordinates [x, y, z]");
@@ -227,6 +233,7 @@ void readMeshTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
   }
   const JsonArrayReader faces = t.array("faces");
   faces.requireAtLeast(1, "faces");
+  faces.requireAtMost(builders::kMaxTerrainFaces, "faces", "terrain");
   const int last = points.size() - 1;
   for (int i = 0; i < faces.size(); ++i) {
     const JsonArrayReader f = faces.array(i);
@@ -429,11 +436,13 @@ void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
   plan.every = s.number("every", plan.every, NumberRange::positive());
   if (s.has("stakes")) {
     const JsonArrayReader stakes = s.array("stakes");
+    stakes.requireAtMost(kMaxStakes, "stakes", "run");
     for (int i = 0; i < stakes.size(); ++i) plan.stakes.push_back(stakes.number(i));
   }
   if (s.has("from")) plan.from = s.requiredNumber("from");
   if (s.has("to")) plan.to = s.requiredNumber("to");
-  plan.extension = s.number("extension", plan.extension, NumberRange::nonNegative());
+  if (plan.from && plan.to && *plan.to < *plan.from) s.fail("to", "must not be below \"from\"");
+  plan.extension = s.number("extension", plan.extension, NumberRange::between(0.0, builders::kMaxTerrainExtent));
 }
 
 }  // namespace
@@ -458,9 +467,7 @@ ProjectFile readProjectText(const std::string& file, const std::string& text) {
 }
 
 ProjectFile readProjectFile(const std::string& file) {
-  QFile in(QString::fromStdString(file));
-  if (!in.open(QIODevice::ReadOnly)) throw InputError(file, 0, "cannot read the file");
-  return readProjectText(file, in.readAll().toStdString());
+  return readProjectText(file, readInputText(file));
 }
 
 }  // namespace quillet::cli

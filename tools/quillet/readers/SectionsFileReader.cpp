@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "builders/InputLimits.h"
+#include "commands/ProjectLoader.h"
 #include "readers/JsonInput.h"
 
 namespace quillet::cli {
@@ -57,6 +59,7 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
   if (!s.has("points") && !s.has("ground")) s.source().fail(s.path(), "a section needs \"points\" or \"ground\"");
   if (s.has("points")) {
     const JsonArrayReader points = s.array("points");
+    points.requireAtMost(builders::kMaxSectionPoints, "points", "section");
     for (int i = 0; i < points.size(); ++i) section.GetPoints().push_back(sectionPoint(points, i));
     if (s.has("lines")) {
       const JsonArrayReader lines = s.array("lines");
@@ -65,6 +68,7 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
   }
   if (s.has("ground")) {
     const JsonArrayReader ground = s.array("ground");
+    ground.requireAtMost(builders::kMaxSectionPoints, "points", "ground line");
     for (int i = 1; i < ground.size(); ++i)
       section.AddLine(sectionPoint(ground, i - 1), sectionPoint(ground, i), {ISectionLine::GroundLine});
   }
@@ -77,6 +81,7 @@ pavix::CRBSectionArr readSectionsFile(const std::string& file) {
   const auto source = JsonSource::load(file);
   JsonObjectReader root(source, source->root(), "");
   const JsonArrayReader list = root.array("sections");
+  list.requireAtMost(kMaxStakes, "sections", "file");
   pavix::CRBSectionArr sections;
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader s = list.object(i);
