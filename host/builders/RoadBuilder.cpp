@@ -1,9 +1,11 @@
 // Roads from a short description: segments with band schemes and superelevation objects.
 #include "builders/RoadBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "PavixCore/StandinDatabase.h"
+#include "PavixCore/StandinSectionCodes.h"
 #include "Road/GetBandScheme.h"
 #include "builders/BuilderErrors.h"
 
@@ -63,6 +65,22 @@ RoadBuilder& RoadBuilder::superelevation(const std::vector<SuperelevationPoint>&
   return *this;
 }
 
+RoadBuilder& RoadBuilder::pavement(const pavix::CRBRoadObj::Pavement& pavement) {
+  pavement_ = pavement;
+  return *this;
+}
+
+void RoadBuilder::checkPavement() const {
+  if (pavement_.layers.size() > static_cast<std::size_t>(pavix::standin::kMaxPavementLayers))
+    throw BuildError("the pavement has " + std::to_string(pavement_.layers.size()) + " layers; at most " +
+                     std::to_string(pavix::standin::kMaxPavementLayers) + " are allowed");
+  for (std::size_t i = 0; i < pavement_.layers.size(); ++i)
+    if (!std::isfinite(pavement_.layers[i]) || !(pavement_.layers[i] > 0.0))
+      throw BuildError(ordinal("pavement layer", i) + ": its thickness must be positive");
+  if (!std::isfinite(pavement_.edgeRatio) || pavement_.edgeRatio < 0.0)
+    throw BuildError("the pavement's edge ratio must be a number not below 0");
+}
+
 void RoadBuilder::checkSegments() const {
   for (std::size_t i = 0; i < segments_.size(); ++i) {
     const Segment& s = segments_[i];
@@ -103,8 +121,10 @@ void RoadBuilder::checkSuperelevations() const {
 std::shared_ptr<pavix::CRBRoadObj> RoadBuilder::build() const {
   checkSegments();
   checkSuperelevations();
+  checkPavement();
   auto road = std::make_shared<pavix::CRBRoadObj>();
   road->SetAxis(axis_);
+  road->SetPavement(pavement_);
   for (const Segment& s : segments_) road->AddSegment(std::make_unique<pavix::CRBRoadSegmentObj>(s.start, s.stop, s.scheme));
   for (const std::vector<SuperelevationPoint>& points : superelevations_) {
     road->AddSuperelevation(std::make_unique<pavix::CRBSuperelevationObj>(regionOf(points)));

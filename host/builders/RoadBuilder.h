@@ -50,11 +50,14 @@ class RoadBuilder {
   RoadBuilder& segment(double start, double stop, std::shared_ptr<pavix::CRDBandScheme> scheme);
   // One superelevation object with these sections, in the order given.
   RoadBuilder& superelevation(const std::vector<SuperelevationPoint>& sections);
+  // The pavement structure of the whole road (CRBRoadObj::Pavement).
+  RoadBuilder& pavement(const pavix::CRBRoadObj::Pavement& pavement);
 
   // The road. Throws BuildError, naming the segment or section (1-based), for a segment whose
   // stop lies before its start, that starts before the previous one ends (touching is allowed),
   // or has no band scheme; a superelevation section out of stake order, in no segment, or with a
-  // band index that the band scheme in force there does not have.
+  // band index that the band scheme in force there does not have; a pavement with more than 16
+  // layers, a layer whose thickness is not positive, or a negative edge ratio.
   std::shared_ptr<pavix::CRBRoadObj> build() const;
   // build(), and the road listed in the stand-in database (pavix::standin::StandinDatabase).
   std::shared_ptr<pavix::CRBRoadObj> buildAndRegister() const;
@@ -68,10 +71,12 @@ class RoadBuilder {
 
   void checkSegments() const;
   void checkSuperelevations() const;
+  void checkPavement() const;
 
   CRDAxis* axis_;
   std::vector<Segment> segments_;
   std::vector<std::vector<SuperelevationPoint>> superelevations_;
+  pavix::CRBRoadObj::Pavement pavement_;
 };
 
 }  // namespace quillet::builders

@@ -19,16 +19,11 @@ using pavix::CRBSlopeSubassemblyObj;
 using pavix::ISectionLine;
 using quillet::test::RoadScene;
 
-std::vector<CRBSlopeSubassemblyObj*> slopesOf(const RoadScene& scene) {
-  const QList<CRBSlopeSubassemblyObj*> found = scene.road->findChildren<CRBSlopeSubassemblyObj*>();
-  return std::vector<CRBSlopeSubassemblyObj*>(found.begin(), found.end());
-}
-
 // The road's section at the stake with both slopes' lines.
 CRBSectionArr sectionWithSlopes(const RoadScene& scene, double stake) {
   CRBSectionArr sections;
   EXPECT_TRUE(scene.road->Section({stake}, sections));
-  for (const CRBSlopeSubassemblyObj* slope : slopesOf(scene)) slope->Section({stake}, sections);
+  for (const CRBSlopeSubassemblyObj* slope : scene.slopes()) slope->Section({stake}, sections);
   return sections;
 }
 
@@ -75,7 +70,7 @@ TEST(CRBSlopeSubassemblyObj, ReachesTheGroundOnBothSides) {
     SCOPED_TRACE(c.name);
     RoadScene scene;
     scene.setTerrain([&](double, double) { return RoadScene::kRoadElevation + c.depth; });
-    for (CRBSlopeSubassemblyObj* slope : slopesOf(scene)) {
+    for (CRBSlopeSubassemblyObj* slope : scene.slopes()) {
       slope->SetCut(c.cut);
       slope->SetReach(c.reach);
     }
@@ -134,7 +129,7 @@ TEST(CRBSlopeSubassemblyObj, FallsBackToAFixedHeightWithoutGround) {
     RoadScene scene;
     if (c.terrain == kWithSurface) scene.setTerrain([](double, double) { return RoadScene::kRoadElevation - 5.0; });
     if (c.terrain == kWithoutSurface) quillet::builders::registerTerrain(scene.terrainId, nullptr);
-    for (CRBSlopeSubassemblyObj* slope : slopesOf(scene)) {
+    for (CRBSlopeSubassemblyObj* slope : scene.slopes()) {
       if (!c.useTerrain) slope->SetTerrainId(kNullGuid);
       slope->SetFallbackHeight(c.fallback);
     }
@@ -152,7 +147,7 @@ TEST(CRBSlopeSubassemblyObj, FallsBackToAFixedHeightWithoutGround) {
 TEST(CRBSlopeSubassemblyObj, AddsOnlyToSectionsWithAFormation) {
   RoadScene scene;
   scene.setTerrain([](double, double) { return RoadScene::kRoadElevation - 3.0; });
-  CRBSlopeSubassemblyObj* slope = slopesOf(scene).front();
+  CRBSlopeSubassemblyObj* slope = scene.slopes().front();
   CRBSectionArr sections;
   EXPECT_EQ(slope->Section({100.0}, sections), 0);
   EXPECT_TRUE(sections.empty());  // makes no section of its own
@@ -171,7 +166,7 @@ TEST(CRBSlopeSubassemblyObj, BelongsToTheNearestRoadAmongItsAncestors) {
   CRBSlopeSubassemblyObj loose;
   EXPECT_EQ(loose.Road(), nullptr);
   // The road's recursive search finds it after its two direct children.
-  const auto slopes = slopesOf(scene);
+  const auto slopes = scene.slopes();
   ASSERT_EQ(slopes.size(), 3u);
   EXPECT_EQ(slopes[2], deep);
 }
@@ -199,7 +194,7 @@ TEST(SlopeBuilder, RejectsFormsThatAreNoSlope) {
     RoadScene scene;
     EXPECT_THROW(quillet::builders::addSlope(*scene.road, CRBSlopeSubassemblyObj::kLeft, c.description),
                  quillet::builders::BuildError);
-    EXPECT_EQ(slopesOf(scene).size(), 2u);  // nothing added
+    EXPECT_EQ(scene.slopes().size(), 2u);  // nothing added
   }
 }
 

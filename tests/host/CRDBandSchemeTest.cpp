@@ -62,4 +62,28 @@ TEST(CRDBandScheme, HalfWidthsAndEdgesFromTheAxis) {
   }
 }
 
+TEST(CRDBandScheme, AxisOnAnEdgeOfItsBand) {
+  // Two 3 m carriageways; the band edges by hand from where the axis lies in band 0.
+  struct Case {
+    const char* name;
+    RoadCenterPos::PosType pos;
+    double offset;
+    double leftEdges[2];
+  };
+  const Case cases[] = {
+      {"left edge", RoadCenterPos::kLeftEdge, 0.0, {0.0, 3.0}},
+      {"right edge", RoadCenterPos::kRightEdge, 0.0, {-3.0, 0.0}},
+      {"inside, 1 m in", RoadCenterPos::kInside, 1.0, {-1.0, 2.0}},
+      // An edge position places the axis on that edge whatever offset comes with it.
+      {"right edge with an offset", RoadCenterPos::kRightEdge, 1.0, {-3.0, 0.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRDBandScheme scheme({CRDBandDef(pavix::kCarriageway, 3, 0), CRDBandDef(pavix::kCarriageway, 3, 0)}, 0,
+                               c.pos, c.offset);
+    EXPECT_DOUBLE_EQ(scheme.BandLeftEdge(0), c.leftEdges[0]);
+    EXPECT_DOUBLE_EQ(scheme.BandLeftEdge(1), c.leftEdges[1]);
+  }
+}
+
 }  // namespace

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Axis/CRDAxis.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
 #include "Road/CRBRoadObj.h"
+#include "Slope/CRBSlopeSubassemblyObj.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "Zorit/DebugWarnLog.h"
 #include "builders/AlignmentBuilder.h"
@@ -78,6 +80,12 @@ class RoadScene {
   CRdVec2d planPoint(double stake, double offset) const {
     return {kStartX + stake * std::cos(heading_) + offset * std::sin(heading_),
             kStartY + stake * std::sin(heading_) - offset * std::cos(heading_)};
+  }
+
+  // The road's slope subassemblies in the road's child order (the left one first).
+  std::vector<pavix::CRBSlopeSubassemblyObj*> slopes() const {
+    const QList<pavix::CRBSlopeSubassemblyObj*> found = road->findChildren<pavix::CRBSlopeSubassemblyObj*>();
+    return std::vector<pavix::CRBSlopeSubassemblyObj*>(found.begin(), found.end());
   }
 
   // A TIN of 5 m cells over the corridor (stakes -20 to 520, offsets -60 to 60) with the ground's

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commands/CliErrors.h"
 
 namespace {
@@ -65,6 +68,78 @@ TEST(ProjectReader, PartsFromLandXmlFiles) {
   EXPECT_TRUE(p.profile.empty());  // grade points come when the host objects are made
   EXPECT_EQ(p.terrain.landXml.file, "/data/roads/../ground.xml");
   EXPECT_EQ(p.terrain.landXml.spot.line, 4);
+}
+
+TEST(ProjectReader, RoadsideByShorthandSideAndSegment) {
+  const auto p = readProjectText("p.json", R"({"alignment": {"start": [0, 0], "jds": [], "end": [900, 0]},
+    "road": {
+      "slopes": {"fill": {"ratio": 2}, "cut": {"ratio": 0.75}},
+      "sides": {"right": {"fill": {"slopes": [{"ratio": 1.5, "height": 8}, {"ratio": 1.75}], "bermWidth": 2},
+                          "ditch": {"bottom": [{"stake": 0, "elevation": 10}, {"stake": 100, "elevation": 9}]}}},
+      "segments": [{"from": 0, "to": 400},
+                   {"from": 400, "to": 900, "sides": {"left": {"limit": 12, "ditch": {"where": "always", "depth": 1}}}}],
+      "pavement": {"layers": [{"name": "surface", "thickness": 0.04}, {"name": "base", "thickness": 0.25}]},
+      "topsoil": {"depth": 0.15}}})");
+  const auto& road = p.road;
+  ASSERT_TRUE(road.hasRoadside());
+  // The shorthand holds for the left side; the right side's fill block replaces it.
+  EXPECT_EQ(road.sides.left.fill.ratio, 2.0);
+  EXPECT_EQ(road.sides.left.cut.ratio, 0.75);
+  EXPECT_FALSE(road.sides.left.hasDitch);
+  ASSERT_EQ(road.sides.right.fill.stages.size(), 2u);
+  EXPECT_EQ(road.sides.right.fill.stages[0].height, 8.0);
+  EXPECT_EQ(road.sides.right.fill.stages[1].ratio, 1.75);
+  EXPECT_EQ(road.sides.right.fill.bermWidth, 2.0);
+  EXPECT_EQ(road.sides.right.cut.ratio, 0.75);
+  // The ditch's defaults: in cut, 1 : 4 foreslope, 0.6 m bottom, 0.6 m deep, 1 : 1 backslope.
+  const auto& ditch = road.sides.right.ditch;
+  ASSERT_TRUE(road.sides.right.hasDitch);
+  EXPECT_EQ(ditch.where, pavix::CRBSlopeSubassemblyObj::Ditch::kInCut);
+  EXPECT_EQ(ditch.foreslope, 4.0);
+  EXPECT_EQ(ditch.bottomWidth, 0.6);
+  EXPECT_EQ(ditch.depth, 0.6);
+  EXPECT_EQ(ditch.backslope, 1.0);
+  ASSERT_EQ(ditch.bottom.size(), 2u);
+  EXPECT_EQ(ditch.bottom[1].elevation, 9.0);
+  // A segment's own side starts from the road's and keeps what it does not give.
+  EXPECT_FALSE(road.segments[0].sides.has_value());
+  ASSERT_TRUE(road.segments[1].sides.has_value());
+  const auto& own = *road.segments[1].sides;
+  EXPECT_TRUE(own.left.hasLimit);
+  EXPECT_EQ(own.left.limit, 12.0);
+  EXPECT_EQ(own.left.ditch.depth, 1.0);
+  EXPECT_EQ(own.left.fill.ratio, 2.0);
+  EXPECT_EQ(own.right.fill.stages.size(), 2u);
+  // Pavement over carriageway, marginal strips and hard shoulders with vertical edges.
+  EXPECT_EQ(road.pavement.layerNames, (std::vector<std::string>{"surface", "base"}));
+  EXPECT_EQ(road.pavement.pavement.layers, (std::vector<double>{0.04, 0.25}));
+  EXPECT_EQ(road.pavement.pavement.bandKinds,
+            (std::vector<int>{pavix::kCarriageway, pavix::kMarginalStrip, pavix::kHardShoulder}));
+  EXPECT_EQ(road.pavement.pavement.edgeRatio, 0.0);
+  EXPECT_EQ(road.topsoilDepth, 0.15);
+}
+
+TEST(ProjectReader, AxisPositionInItsBand) {
+  // Two 3 m carriageways with the axis in the first: the band edges from the axis, by hand.
+  struct Case {
+    const char* name;
+    const char* where;
+    double firstLeftEdge;
+  };
+  const Case cases[] = {
+      {"left edge", R"("axisPosition": "leftEdge")", 0.0},
+      {"right edge", R"("axisPosition": "rightEdge")", -3.0},
+      {"inside without an offset: the middle", R"("axisPosition": "inside")", -1.5},
+      {"inside 1 m in", R"("axisPosition": "inside", "axisOffset": 1)", -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto p = readProjectText("p.json", std::string(R"({"alignment": {"start": [0, 0], "jds": [], "end": [9, 0]},
+      "road": {"segments": [{"from": 0, "to": 9, "scheme": "bands", "axisBand": 0, )") + c.where + R"(,
+        "bands": [{"kind": "carriageway", "width": 3}, {"kind": "carriageway", "width": 3}]}]}})");
+    EXPECT_DOUBLE_EQ(p.road.segments[0].scheme->BandLeftEdge(0), c.firstLeftEdge);
+    EXPECT_DOUBLE_EQ(p.road.segments[0].scheme->BandLeftEdge(1), c.firstLeftEdge + 3.0);
+  }
 }
 
 // The diagnostic line that reading `text` as p.json gives, or "<no error>".
@@ -131,6 +206,45 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
       {"element without kind",
        "{\"alignment\": {\"start\": [0, 0], \"startDirection\": 0, \"elements\": [\n {\"length\": 5}]}}", 2,
        "alignment.elements[0]: the field \"kind\" is missing"},
+      {"slope part without height",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}],\n \"sides\": {\"left\": {\"fill\": "
+       "{\"slopes\": [\n {\"ratio\": 1.5}, {\"ratio\": 2}]}}}}}",
+       4, "road.sides.left.fill.slopes[0]: the field \"height\" is missing"},
+      {"last slope part with a height",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\"cut\": "
+       "{\"slopes\": [\n {\"ratio\": 1,\n \"height\": 2}]}}}}}",
+       4, "road.sides.right.cut.slopes[0].height: the last slope part runs on to the ground"},
+      {"slope parts beside a ratio",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"slopes\": {\"fill\": {\n"
+       "\"ratio\": 2, \"slopes\": [{\"ratio\": 1}]}}}}",
+       3, "road.slopes.fill.ratio: not with \"slopes\""},
+      {"ditch where nowhere",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9,\n \"sides\": {\"left\": {\"ditch\": "
+       "{\"where\": \"never\"}}}}]}}",
+       3, "road.segments[0].sides.left.ditch.where: \"never\" is not one of"},
+      {"ditch grade going back",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
+       "{\"bottom\": [{\"stake\": 5, \"elevation\": 1},\n {\"stake\": 5, \"elevation\": 0}]}}}}}",
+       3, "road.sides.left.ditch.bottom[1]: stake 5 must be greater"},
+      {"zero limit",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\n"
+       "\"limit\": 0}}}}",
+       3, "road.sides.right.limit: must be greater than 0"},
+      {"pavement layer of no thickness",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
+       "{\"name\": \"base\", \"thickness\": 0}]}}}",
+       3, "road.pavement.layers[0].thickness: must be greater than 0"},
+      {"pavement layers named alike",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
+       "{\"name\": \"base\", \"thickness\": 0.2},\n {\"name\": \"base\", \"thickness\": 0.3}]}}}",
+       4, "road.pavement.layers[1].name: \"base\" names an earlier layer too"},
+      {"pavement over an unknown band kind",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": "
+       "[{\"name\": \"base\", \"thickness\": 0.2}],\n \"bands\": [\"carriageway\", \"lane\"]}}}",
+       3, "road.pavement.bands[1]: \"lane\" is not one of"},
+      {"negative topsoil",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"topsoil\": {\n \"depth\": -0.1}}}",
+       3, "road.topsoil.depth: must be at least 0"},
       {"fractional integer", "{\"settings\": {\n \"decimals\": 2.5}, " + alignment + "}", 2,
        "settings.decimals: must be a whole number"},
   };

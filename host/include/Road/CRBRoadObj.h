@@ -25,6 +25,16 @@ class CRBRoadObj : public RBDbObject {
   Q_OBJECT
 
  public:
+  // The pavement structure: layers from the top down (thicknesses in metres, each positive) over
+  // the bands of the listed kinds (BandKind), the layers' outer edges sloping at `edgeRatio`
+  // (horizontal per vertical, 0 vertical) so that each layer is narrower than the one above it.
+  // Without layers the road has no pavement and its sections are the finished grade alone.
+  struct Pavement {
+    std::vector<double> layers;
+    std::vector<int> bandKinds;
+    double edgeRatio = 0.0;
+  };
+
   explicit CRBRoadObj(QObject* parent = nullptr);
   ~CRBRoadObj() override;
 
@@ -67,6 +77,9 @@ class CRBRoadObj : public RBDbObject {
   std::vector<CRBRoadSegmentObj*>& SegmentEntries() { return segments_; }
   std::vector<CRBSuperelevationObj*>& SuperelevationEntries() { return superelevations_; }
   std::vector<CRBWideningObj*>& WideningEntries() { return widenings_; }
+  // The pavement that Section draws; none by default.
+  const Pavement& GetPavement() const { return pavement_; }
+  void SetPavement(const Pavement& pavement) { pavement_ = pavement; }
   // Make Section, respectively GetAbsoluteCoordinate2, report failure.
   void SetSectionFails(bool fails) { sectionFails_ = fails; }
   bool SectionFails() const { return sectionFails_; }
@@ -82,6 +95,7 @@ class CRBRoadObj : public RBDbObject {
   std::vector<CRBRoadSegmentObj*> segments_;
   std::vector<CRBSuperelevationObj*> superelevations_;
   std::vector<CRBWideningObj*> widenings_;
+  Pavement pavement_;
   bool sectionFails_ = false;
   bool absoluteFails_ = false;
 };

@@ -2,15 +2,19 @@
 //
 // A section of the road's design is its surface across the road: from the axis outwards, band by
 // band, each band falling or rising by its cross slope (superelevation where the road has it).
-// These lines are the formation, the earthwork outline (code 19) against which fill and cut are
-// measured; the slope subassemblies continue it from its outer edges down or up to the ground.
+// These lines are the finished grade. Without a pavement they are also the earthwork outline (code
+// 19) against which fill and cut are measured; with one, the outline runs along the subgrade under
+// the paved bands and up the pavement's edges. The slope subassemblies continue the outline from
+// its outer edges down or up to the ground.
 #include <cmath>
 
 #include "Axis/CRDAxis.h"
 #include "PavixCore/CRBSectionArr.h"
+#include "PavixCore/StandinSectionCodes.h"
 #include "Profile/CDesignProfile.h"
 #include "Road/CRBRoadObj.h"
 #include "Road/GetBandScheme.h"
+#include "Road/PavementSection.h"
 #include "Subassembly/CRDBandScheme.h"
 
 namespace pavix {
@@ -24,13 +28,14 @@ constexpr double kStakeTolerance = 0.016;
 struct DesignPoint {
   double x;  // offset from the axis, negative to the left
   double y;  // height relative to the axis point
+  int kind;  // kind of the band whose outer edge the point is
 };
 
-// One section's design: the axis elevation and the formation points from left to right.
+// One section's design: the axis elevation and its lines.
 struct Design {
   double stake;
   double centreElevation;
-  std::vector<DesignPoint> formation;
+  detail::DesignSection lines;
 };
 
 // Band edges outwards from the axis on one side, each with its height: the axis band's part on
@@ -46,39 +51,79 @@ std::vector<DesignPoint> sideFromAxis(const CRBRoadObj& road, const CRDBandSchem
   double y = 0.0;
   const int step = right ? 1 : -1;
   for (int i = right ? std::max(axisBand, 0) : std::min(axisBand, count - 1); i >= 0 && i < count; i += step) {
+    const CRDBandDef* band = scheme.GetBandDef(i);
     const double leftEdge = scheme.BandLeftEdge(i);
-    const double rightEdge = leftEdge + scheme.GetBandDef(i)->GetWidth();
+    const double rightEdge = leftEdge + band->GetWidth();
     const double outer = right ? rightEdge : leftEdge;
     const double inner = i == axisBand ? 0.0 : (right ? leftEdge : rightEdge);
     const double width = std::fabs(outer - inner);
     if (!(width > 0.0) || (right ? outer < inner : outer > inner)) continue;
     // Cross slopes are percent outwards from the axis: negative falls away from it.
     y += road.BandCrossSlope(stake, i, right) / 100.0 * width;
-    points.push_back({outer, y});
+    points.push_back({outer, y, band->GetKind()});
   }
   return points;
 }
 
-std::vector<DesignPoint> formationAt(const CRBRoadObj& road, const CRDBandScheme& scheme, double stake) {
+// The finished grade from left to right with the kind of band of each stretch: a stretch left of
+// the axis belongs to the band of its left end, one right of it to the band of its right end.
+detail::Formation formationAt(const CRBRoadObj& road, const CRDBandScheme& scheme, double stake) {
   const std::vector<DesignPoint> left = sideFromAxis(road, scheme, stake, false);
   const std::vector<DesignPoint> right = sideFromAxis(road, scheme, stake, true);
-  std::vector<DesignPoint> all(left.rbegin(), left.rend());
-  all.push_back({0.0, 0.0});
-  all.insert(all.end(), right.begin(), right.end());
-  return all;
+  detail::Formation formation;
+  for (auto p = left.rbegin(); p != left.rend(); ++p) {
+    formation.points.emplace_back(p->x, p->y);
+    formation.kinds.push_back(p->kind);
+  }
+  formation.points.emplace_back(0.0, 0.0);
+  for (const DesignPoint& p : right) {
+    formation.points.emplace_back(p.x, p.y);
+    formation.kinds.push_back(p.kind);
+  }
+  return formation;
+}
+
+// The index of the point in the section's list, appended when it is not there yet, so that lines
+// meeting at a point share it.
+int pointIndex(CRBSection& section, const CRdVec2d& p) {
+  const SectionPoint point{static_cast<float>(p.x), static_cast<float>(p.y)};
+  std::vector<SectionPoint>& points = section.GetPoints();
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (points[i].x == point.x && points[i].y == point.y) return static_cast<int>(i);
+  points.push_back(point);
+  return static_cast<int>(points.size()) - 1;
+}
+
+void addLine(CRBSection& section, int from, int to, detail::DesignLineKind kind) {
+  switch (kind) {
+    case detail::DesignLineKind::Outline:
+      section.AddLineByIndex(from, to, {ISectionLine::EarthworkOutline});
+      break;
+    case detail::DesignLineKind::OutlineFinishedGrade:
+      section.AddLineByIndex(from, to, {ISectionLine::EarthworkOutline, standin::kFinishedGradeCode});
+      break;
+    case detail::DesignLineKind::FinishedGrade:
+      section.AddLineByIndex(from, to, {standin::kFinishedGradeCode});
+      break;
+    case detail::DesignLineKind::LayerBoundary:
+      section.AddLineByIndex(from, to, {standin::kLayerBoundaryCode});
+      break;
+  }
 }
 
 // Replaces what the section held by the design: the section is regenerated, not added to, so
-// that asking twice for the same stake does not double its outline. Its stake type stays.
+// that asking twice for the same stake does not double its outline. Its stake type stays. A
+// pavement's layer areas are stored as fill areas under their layer codes.
 void writeDesign(CRBSection& section, const Design& design) {
   section.GetLines().clear();
   section.GetPoints().clear();
   section.SetCenterElevation(static_cast<float>(design.centreElevation));
-  if (design.formation.size() < 2) return;
-  for (const DesignPoint& p : design.formation)
-    section.GetPoints().push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  for (int k = 0; k + 1 < static_cast<int>(design.formation.size()); ++k)
-    section.AddLineByIndex(k, k + 1, {ISectionLine::EarthworkOutline});
+  for (const detail::DesignPolyline& line : design.lines.lines) {
+    for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
+      addLine(section, pointIndex(section, line.points[k]), pointIndex(section, line.points[k + 1]), line.kind);
+  }
+  for (std::size_t i = 0; i < design.lines.layerAreas.size(); ++i)
+    section.SetFillArea(standin::layerAreaCode(static_cast<int>(i)), static_cast<float>(design.lines.layerAreas[i]));
 }
 
 }  // namespace
@@ -105,7 +150,7 @@ bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& secti
     if (SectionGapAt(stake) != SectionGap::kNone) return false;
     double elevation = 0.0;
     profile->GetElevAtStake(stake, elevation);
-    designs.push_back({stake, elevation, formationAt(*this, *GetBandScheme(this, stake), stake)});
+    designs.push_back({stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});
   }
   for (const Design& design : designs) writeDesign(sections.GetSection(design.stake, kStakeTolerance), design);
   return true;

@@ -1,13 +1,17 @@
-// The slope subassembly: continues each section's earthwork outline from the formation edge to the ground.
+// The slope subassembly: continues each section's earthwork outline from the formation edge through
+// ditch and slopes to the ground.
 #include "Slope/CRBSlopeSubassemblyObj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/IqSys.h"
 #include "PavixCore/IqTerrainObjs.h"
 #include "PavixCore/SectionLookup.h"
+#include "PavixCore/StandinSectionCodes.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/SlopePath.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
@@ -28,7 +32,8 @@ struct Edge {
   int index = -1;  // in the section's point list
 };
 
-// The outermost point on the side among the ends of the section's code-19 lines.
+// The outermost point on the side among the ends of the section's code-19 lines; of several
+// there, the highest (the top of a vertical pavement edge).
 bool formationEdge(const CRBSection& section, bool right, Edge& edge) {
   const std::vector<SectionPoint>& points = section.GetPoints();
   bool found = false;
@@ -37,12 +42,27 @@ bool formationEdge(const CRBSection& section, bool right, Edge& edge) {
     for (int index : {line->StartIndex(), line->EndIndex()}) {
       if (index < 0 || index >= static_cast<int>(points.size())) continue;
       const SectionPoint& p = points[static_cast<std::size_t>(index)];
-      if (found && (right ? p.x <= edge.point.x : p.x >= edge.point.x)) continue;
+      const bool outer = right ? p.x > edge.point.x : p.x < edge.point.x;
+      if (found && !outer && !(p.x == edge.point.x && p.y > edge.point.y)) continue;
       edge = {CRdVec2d(p.x, p.y), index};
       found = true;
     }
   }
   return found;
+}
+
+// The height (section coordinates) of the ditch's own bottom grade at the stake, where the grade
+// reaches it.
+std::optional<double> gradeBottomAt(const CRBSlopeSubassemblyObj::Ditch& ditch, double stake, double centreElevation) {
+  const auto& grade = ditch.bottom;
+  if (grade.empty() || stake < grade.front().stake - kStakeTolerance || stake > grade.back().stake + kStakeTolerance)
+    return std::nullopt;
+  std::size_t k = 0;
+  while (k + 2 < grade.size() && stake > grade[k + 1].stake) ++k;
+  const auto& a = grade[k];
+  const auto& b = grade[std::min(k + 1, grade.size() - 1)];
+  const double t = b.stake > a.stake ? std::clamp((stake - a.stake) / (b.stake - a.stake), 0.0, 1.0) : 0.0;
+  return a.elevation + t * (b.elevation - a.elevation) - centreElevation;
 }
 
 std::shared_ptr<CRBTerrainObj> terrainOf(const GUID& id) {
@@ -78,17 +98,26 @@ detail::GroundPieces groundOutwards(const CRBRoadObj* road, const CRBTin* tin, d
   return pieces;
 }
 
+void addLine(CRBSection& section, int from, int to, bool inDitch) {
+  if (inDitch)
+    section.AddLineByIndex(from, to, {ISectionLine::EarthworkOutline, standin::kDitchCode});
+  else
+    section.AddLineByIndex(from, to, {ISectionLine::EarthworkOutline});
+}
+
 // Adds the path (starting at the edge) as code-19 lines that share their joints, each line running
-// left to right as the outline's other lines do.
-void addPath(CRBSection& section, int edgeIndex, const std::vector<CRdVec2d>& path) {
+// left to right as the outline's other lines do; a ditch's lines carry the ditch code as well.
+void addPath(CRBSection& section, int edgeIndex, const detail::SidePath& path) {
   int previous = edgeIndex;
-  for (std::size_t k = 1; k < path.size(); ++k) {
+  for (std::size_t k = 1; k < path.points.size(); ++k) {
     const int index = static_cast<int>(section.GetPoints().size());
-    section.GetPoints().push_back({static_cast<float>(path[k].x), static_cast<float>(path[k].y)});
-    if (path[k].x >= path[k - 1].x)
-      section.AddLineByIndex(previous, index, {ISectionLine::EarthworkOutline});
+    const CRdVec2d& p = path.points[k];
+    section.GetPoints().push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    const bool inDitch = k - 1 < path.inDitch.size() && path.inDitch[k - 1];
+    if (p.x >= path.points[k - 1].x)
+      addLine(section, previous, index, inDitch);
     else
-      section.AddLineByIndex(index, previous, {ISectionLine::EarthworkOutline});
+      addLine(section, index, previous, inDitch);
     previous = index;
   }
 }
@@ -106,6 +135,12 @@ const CRBRoadObj* CRBSlopeSubassemblyObj::Road() const {
   return nullptr;
 }
 
+const CRBSlopeSubassemblyObj::Roadside& CRBSlopeSubassemblyObj::RoadsideAt(double stake) const {
+  for (const Stretch& stretch : stretches_)
+    if (stretch.from <= stake && stake <= stretch.to) return stretch.roadside;
+  return roadside_;
+}
+
 int CRBSlopeSubassemblyObj::Section(const std::vector<double>& stakes, CRBSectionArr& sections) const {
   const CRBRoadObj* road = Road();
   const std::shared_ptr<CRBTerrainObj> terrain = terrainOf(terrainId_);
@@ -117,12 +152,17 @@ int CRBSlopeSubassemblyObj::Section(const std::vector<double>& stakes, CRBSectio
     CRBSection* section = standin::findSection(sections, stake, kStakeTolerance);
     Edge edge;
     if (!section || !formationEdge(*section, side_ == kRight, edge)) continue;
+    const Roadside& side = RoadsideAt(stake);
     const detail::GroundPieces ground = groundOutwards(road, tin, stake, edge.point.x, outwards, reach_);
-    std::vector<CRdVec2d> path = ground.empty()
-                                     ? detail::slopeOfHeight(edge.point, outwards, fill_, fallbackHeight_)
-                                     : detail::slopeToGround(edge.point, outwards, fill_, cut_, ground);
-    if (path.empty()) path = detail::slopePastGround(edge.point, outwards, fill_, cut_, ground, reach_);
-    if (path.size() < 2) continue;
+    const std::optional<double> gradeBottom =
+        side.hasDitch ? gradeBottomAt(side.ditch, stake, section->CenterElevation()) : std::nullopt;
+    detail::SidePath path;
+    if (ground.empty())
+      path.points = detail::slopeOfHeight(edge.point, outwards, side, fallbackHeight_);
+    else
+      path = detail::sideToGround(edge.point, outwards, side, ground, gradeBottom);
+    if (path.points.empty()) path = detail::sidePastGround(edge.point, outwards, side, ground, gradeBottom, reach_);
+    if (path.points.size() < 2) continue;
     addPath(*section, edge.index, path);
     ++count;
   }

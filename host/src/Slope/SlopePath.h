@@ -1,5 +1,7 @@
-// The path of a fill or cut slope in section coordinates, from the formation edge to the ground.
+// The path of one side of a section in section coordinates, from the formation edge to the ground:
+// ditch, fill or cut slope by height with berms, and the limit.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "Slope/CRBSlopeSubassemblyObj.h"
@@ -11,25 +13,35 @@ namespace pavix::detail {
 // each running outwards from the formation edge; the first starts under the edge.
 using GroundPieces = std::vector<std::vector<CRdVec2d>>;
 
-// From `edge` outwards (`outwards` +1: to the right, -1: to the left) to the first point where it
-// meets the ground: a fill slope down when the edge lies above the ground under it, a cut slope up
-// when below. Slope parts and berms alternate as the form says. The path starts with the edge; it
-// is empty when the edge lies on the ground (within 1e-6) or the slope meets no ground piece.
-std::vector<CRdVec2d> slopeToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
-                                    const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground);
+// A side's path from the edge outwards; inDitch[k] tells whether the stretch from points[k] to
+// points[k + 1] is part of a ditch.
+struct SidePath {
+  std::vector<CRdVec2d> points;
+  std::vector<bool> inDitch;
+};
 
-// Where the terrain ends before the slope meets it (the ground reaches less than `reach` out from
-// the edge): the slope that slopeToGround looks for, run on past the ground until it lies 1 m
-// beyond the height of every ground point, cut at `reach`, so that the section shows the ground
-// stopping short of its outline. Empty when the ground reaches `reach` (the slope is then out of
-// reach) or the edge lies on the ground.
-std::vector<CRdVec2d> slopePastGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
-                                      const CRBSlopeSubassemblyObj::SlopeForm& cut, const GroundPieces& ground,
-                                      double reach);
+// The side from `edge` outwards (`outwards` +1: to the right, -1: to the left) to the first point
+// where it meets the ground: a fill slope down when the edge lies above the ground under it, a cut
+// slope up when below, with the ditch where the roadside has one for that case and the limit
+// closing the path vertically to the ground. `gradeBottom` is the height of the ditch's own bottom
+// grade at this stake (nothing where the grade does not reach). The path starts with the edge; it
+// is empty when the edge lies on the ground (within 1e-6) and no ditch is dug there, or the side
+// meets no ground piece.
+SidePath sideToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
+                      const GroundPieces& ground, std::optional<double> gradeBottom);
 
-// A fill slope of `height` from `edge` outwards, berms as the form says (none after the last
-// slope part); just the edge when the height is not positive.
-std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::SlopeForm& fill,
+// Where the terrain ends before the side meets it (the ground reaches less than `reach` out from
+// the edge): the side that sideToGround looks for, run on past the ground until its slope lies 1 m
+// beyond the height of every ground point, cut at `reach` (or ended at the limit), so that the
+// section shows the ground stopping short of its outline. Empty when the ground reaches `reach`
+// (the side is then out of reach) or sideToGround would give nothing for the edge on the ground.
+SidePath sidePastGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
+                        const GroundPieces& ground, std::optional<double> gradeBottom, double reach);
+
+// A fill slope of `height` from `edge` outwards, by the roadside's fill form (berms and slope
+// parts, none after the last part), stopping at the limit; just the edge when the height is not
+// positive.
+std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
                                     double height);
 
 }  // namespace pavix::detail

@@ -26,9 +26,12 @@ void CRDBandScheme::SetAxisPos(int axisBand, RoadCenterPos::PosType pos, double 
   axisOffset_ = offset;
 }
 
-// Distance from the road's left edge to the axis.
+// Distance from the road's left edge to the axis: on the axis band's left edge, on its right edge,
+// or `axisOffset_` into it when the axis lies inside.
 double CRDBandScheme::axisFromLeftEdge() const {
-  double x = axisOffset_;
+  const CRDBandDef* axisBand = GetBandDef(axisBand_);
+  double x = axisPos_ == RoadCenterPos::kInside ? axisOffset_ : 0.0;
+  if (axisPos_ == RoadCenterPos::kRightEdge && axisBand) x = axisBand->GetWidth();
   const int before = std::min(std::max(axisBand_, 0), static_cast<int>(bands_.size()));
   for (int i = 0; i < before; ++i) x += bands_[static_cast<std::size_t>(i)].GetWidth();
   return x;

@@ -217,11 +217,11 @@ void HostProject::buildRoad() {
     builders::RoadBuilder builder(*axis_);
     for (const SegmentSpec& s : r.segments) builder.segment(s.from, s.to, s.scheme);
     for (const auto& points : r.superelevations) builder.superelevation(points);
+    builder.pavement(r.pavement.pavement);
     road_ = builder.buildAndRegister();
-    if (r.slopes.present) {
-      builders::SlopeDescription slopes = r.slopes.description;
-      slopes.terrainId = terrainId_;
-      builders::addSlopes(*road_, slopes);
+    if (r.hasRoadside()) {
+      addSide(pavix::CRBSlopeSubassemblyObj::kLeft, &Sides::left);
+      addSide(pavix::CRBSlopeSubassemblyObj::kRight, &Sides::right);
     }
     if (!r.widenings.empty()) {
       builders::WideningBuilder widenings(*road_);
@@ -231,6 +231,17 @@ void HostProject::buildRoad() {
   } catch (const builders::BuildError& e) {
     fail(r.spot, e.what());
   }
+}
+
+// The slope of one side: the road's roadside there, and each segment's own over its stakes.
+void HostProject::addSide(pavix::CRBSlopeSubassemblyObj::Side side, Roadside Sides::*which) {
+  const RoadSpec& r = project_.road;
+  builders::SlopeDescription slope = r.slopes.description;
+  static_cast<Roadside&>(slope) = r.sides.*which;
+  slope.terrainId = terrainId_;
+  for (const SegmentSpec& s : r.segments)
+    if (s.sides) slope.stretches.push_back({s.from, s.to, (*s.sides).*which});
+  builders::addSlope(*road_, side, slope);
 }
 
 bool HostProject::designElevation(double stake, double& elevation) const {

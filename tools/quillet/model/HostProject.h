@@ -53,6 +53,7 @@ class HostProject {
   void buildProfile();
   void buildTerrain();
   void buildRoad();
+  void addSide(pavix::CRBSlopeSubassemblyObj::Side side, Roadside Sides::*which);
   [[noreturn]] void fail(const SourceSpot& spot, const std::string& message) const;
 
   ProjectFile project_;

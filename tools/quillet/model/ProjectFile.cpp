@@ -30,6 +30,13 @@ double termHeight(const HeightTerm& t, const builders::TerrainGrid& grid, double
 
 }  // namespace
 
+bool RoadSpec::hasRoadside() const {
+  if (slopes.present || hasSides) return true;
+  for (const SegmentSpec& s : segments)
+    if (s.sides) return true;
+  return false;
+}
+
 pavix::SCutStepInfo defaultCutSteps() {
   pavix::SCutStepInfo info;
   info.enabled = false;

@@ -67,6 +67,14 @@ struct TerrainSpec {
   SourceSpot spot;
 };
 
+using Roadside = pavix::CRBSlopeSubassemblyObj::Roadside;
+
+// The roadside of both sides, left first.
+struct Sides {
+  Roadside left;
+  Roadside right;
+};
+
 // A segment's ends in own stakes. `to` is the alignment's end when `toEnd` ("to": "end"); ends
 // within a millimetre of the alignment's start or end cover it (both set when the road is built).
 struct SegmentSpec {
@@ -74,12 +82,21 @@ struct SegmentSpec {
   double to = 0.0;
   bool toEnd = false;
   std::shared_ptr<pavix::CRDBandScheme> scheme;
+  // The segment's own roadside (the road's, with what the segment's "sides" block gives instead).
+  std::optional<Sides> sides;
 };
 
-// Fill and cut slopes on both sides of the road (builders::SlopeDescription, the terrain aside).
+// Fill and cut slopes on both sides of the road (builders::SlopeDescription, the terrain aside);
+// its fill and cut are the shorthand for both sides.
 struct SlopeSpec {
   bool present = false;
   builders::SlopeDescription description;
+};
+
+// The pavement layers' names beside the structure the road draws.
+struct PavementSpec {
+  std::vector<std::string> layerNames;  // from the top down
+  pavix::CRBRoadObj::Pavement pavement;
 };
 
 struct RoadSpec {
@@ -87,8 +104,15 @@ struct RoadSpec {
   std::vector<SegmentSpec> segments;
   std::vector<std::vector<builders::SuperelevationPoint>> superelevations;
   SlopeSpec slopes;
+  // The roadside of the whole road: the slopes' fill and cut, with what "sides" gives instead.
+  bool hasSides = false;
+  Sides sides;
+  PavementSpec pavement;
+  double topsoilDepth = 0.0;  // m stripped between the catch points; 0: none
   std::vector<builders::CurveWidening> widenings;
   SourceSpot spot;
+  // Whether the road has slope subassemblies: slopes or sides given anywhere.
+  bool hasRoadside() const;
 };
 
 // Stakes of the sections that `sections` and `demo` build unless the command line says otherwise.

@@ -30,6 +30,13 @@ std::string expected(const char* what, const QJsonValue& got) {
   return std::string("expected ") + what + ", got " + typeName(got);
 }
 
+// The message for a text that is none of the choices, listing them.
+std::string notOneOf(const std::string& value, const std::set<std::string>& choices) {
+  std::string list;
+  for (const std::string& c : choices) list += (list.empty() ? "\"" : ", \"") + c + "\"";
+  return "\"" + value + "\" is not one of " + list;
+}
+
 // The message for a number outside its range, or empty when it is inside.
 std::string rangeProblem(double value, const NumberRange& range) {
   if (!std::isfinite(value)) return "must be a finite number";
@@ -191,9 +198,7 @@ std::string JsonObjectReader::choice(const char* key, const std::string& fallbac
   if (fallback.empty() && !has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
   const std::string value = text(key, fallback);
   if (choices.count(value)) return value;
-  std::string list;
-  for (const std::string& c : choices) list += (list.empty() ? "\"" : ", \"") + c + "\"";
-  fail(key, "\"" + value + "\" is not one of " + list);
+  fail(key, notOneOf(value, choices));
 }
 
 JsonObjectReader JsonObjectReader::object(const char* key) {
@@ -260,6 +265,14 @@ double JsonArrayReader::number(int index, NumberRange range) const {
 
 int JsonArrayReader::integer(int index, int min, int max) const {
   return checkedInteger(array_.at(index), min, max, [&](const std::string& m) { fail(index, m); });
+}
+
+std::string JsonArrayReader::choice(int index, const std::set<std::string>& choices) const {
+  const QJsonValue value = array_.at(index);
+  if (!value.isString()) fail(index, expected("a text", value));
+  const std::string text = value.toString().toStdString();
+  if (!choices.count(text)) fail(index, notOneOf(text, choices));
+  return text;
 }
 
 void JsonArrayReader::requireAtLeast(int count, const std::string& what) const {

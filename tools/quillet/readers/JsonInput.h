@@ -106,6 +106,8 @@ class JsonArrayReader {
   JsonArrayReader array(int index) const;
   double number(int index, NumberRange range = NumberRange::any()) const;
   int integer(int index, int min, int max) const;
+  // A text element that is one of `choices`; the message lists them.
+  std::string choice(int index, const std::set<std::string>& choices) const;
   // Requires at least `count` elements.
   void requireAtLeast(int count, const std::string& what) const;
   // Allows at most `limit` elements: "N WHAT are more than the limit of LIMIT WHAT per OWNER".

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "PavixCore/StandinSectionCodes.h"
 #include "builders/InputLimits.h"
 #include "commands/ProjectLoader.h"
 #include "readers/JsonInput.h"
@@ -263,14 +264,145 @@ void readTerrain(ProjectFile& p, JsonObjectReader& t) {
   t.finish();
 }
 
-int bandKind(JsonObjectReader& b) {
+const std::map<std::string, int>& bandKinds() {
   static const std::map<std::string, int> kinds = {
       {"carriageway", pavix::kCarriageway}, {"marginalStrip", pavix::kMarginalStrip},
       {"hardShoulder", pavix::kHardShoulder}, {"kerb", pavix::kKerb}, {"softShoulder", pavix::kSoftShoulder},
       {"median", pavix::kMedian}, {"footway", pavix::kFootway}, {"verge", pavix::kVerge}};
+  return kinds;
+}
+
+std::set<std::string> bandKindNames() {
   std::set<std::string> names;
-  for (const auto& [name, kind] : kinds) names.insert(name);
-  return kinds.at(b.choice("kind", "", names));
+  for (const auto& [name, kind] : bandKinds()) names.insert(name);
+  return names;
+}
+
+int bandKind(JsonObjectReader& b) { return bandKinds().at(b.choice("kind", "", bandKindNames())); }
+
+using SlopeForm = pavix::CRBSlopeSubassemblyObj::SlopeForm;
+using Ditch = pavix::CRBSlopeSubassemblyObj::Ditch;
+
+// Slope parts by height: each a ratio and, but for the last one, which runs to the ground, a height.
+std::vector<pavix::CRBSlopeSubassemblyObj::SlopeStage> readSlopeStages(const JsonArrayReader& list) {
+  list.requireAtLeast(1, "slope parts");
+  std::vector<pavix::CRBSlopeSubassemblyObj::SlopeStage> stages;
+  for (int i = 0; i < list.size(); ++i) {
+    JsonObjectReader part = list.object(i);
+    pavix::CRBSlopeSubassemblyObj::SlopeStage stage;
+    stage.ratio = part.requiredNumber("ratio", NumberRange::nonNegative());
+    if (i + 1 < list.size())
+      stage.height = part.requiredNumber("height", NumberRange::positive());
+    else if (part.has("height"))
+      part.fail("height", "the last slope part runs on to the ground and takes no height");
+    part.finish();
+    stages.push_back(stage);
+  }
+  return stages;
+}
+
+// A fill or cut form: slope parts by height ("slopes"), or one ratio with berms at an interval.
+SlopeForm readSlopeForm(JsonObjectReader& f, SlopeForm form) {
+  if (f.has("slopes")) {
+    for (const char* key : {"ratio", "bermInterval"})
+      if (f.has(key)) f.fail(key, "not with \"slopes\": each slope part has its own ratio and height");
+    form.stages = readSlopeStages(f.array("slopes"));
+    form.bermInterval = 0.0;
+  } else {
+    form.stages.clear();
+    form.ratio = f.number("ratio", form.ratio, NumberRange::nonNegative());
+    form.bermInterval = f.number("bermInterval", form.bermInterval, NumberRange::nonNegative());
+  }
+  form.bermWidth = f.number("bermWidth", form.bermWidth, NumberRange::nonNegative());
+  return form;
+}
+
+void readSlopes(JsonObjectReader& s, SlopeSpec& slopes) {
+  slopes.present = true;
+  builders::SlopeDescription& d = slopes.description;
+  s.optionalObject("fill", [&](JsonObjectReader& f) { d.fill = readSlopeForm(f, d.fill); });
+  s.optionalObject("cut", [&](JsonObjectReader& c) { d.cut = readSlopeForm(c, d.cut); });
+  d.fallbackHeight = s.number("fallbackHeight", d.fallbackHeight, NumberRange::nonNegative());
+  d.reach = s.number("reach", d.reach, NumberRange::positive());
+}
+
+std::vector<Ditch::GradePoint> readDitchGrade(const JsonArrayReader& list) {
+  list.requireAtLeast(2, "grade points");
+  std::vector<Ditch::GradePoint> grade;
+  for (int i = 0; i < list.size(); ++i) {
+    JsonObjectReader g = list.object(i);
+    Ditch::GradePoint point;
+    point.stake = g.requiredNumber("stake");
+    point.elevation = g.requiredNumber("elevation");
+    if (i > 0 && !(point.stake > grade.back().stake))
+      list.fail(i, "stake " + numberText(point.stake) + " must be greater than the previous point's " +
+                       numberText(grade.back().stake));
+    g.finish();
+    grade.push_back(point);
+  }
+  return grade;
+}
+
+Ditch readDitch(JsonObjectReader& d) {
+  Ditch ditch;
+  const std::string where = d.choice("where", "cut", {"cut", "fill", "always"});
+  ditch.where = where == "cut" ? Ditch::kInCut : where == "fill" ? Ditch::kInFill : Ditch::kAlways;
+  ditch.foreslope = d.number("foreslope", ditch.foreslope, NumberRange::nonNegative());
+  ditch.bottomWidth = d.number("bottomWidth", ditch.bottomWidth, NumberRange::nonNegative());
+  ditch.depth = d.number("depth", ditch.depth, NumberRange::positive());
+  if (d.has("bottom")) ditch.bottom = readDitchGrade(d.array("bottom"));
+  ditch.backslope = d.number("backslope", ditch.backslope, NumberRange::nonNegative());
+  return ditch;
+}
+
+// One side's block; each of its parts that is given replaces the one `side` holds.
+Roadside readSide(JsonObjectReader& o, Roadside side) {
+  const Roadside defaults;
+  o.optionalObject("fill", [&](JsonObjectReader& f) { side.fill = readSlopeForm(f, defaults.fill); });
+  o.optionalObject("cut", [&](JsonObjectReader& c) { side.cut = readSlopeForm(c, defaults.cut); });
+  side.hasDitch = o.optionalObject("ditch", [&](JsonObjectReader& d) { side.ditch = readDitch(d); }) || side.hasDitch;
+  if (o.has("limit")) {
+    side.hasLimit = true;
+    side.limit = o.requiredNumber("limit", NumberRange::positive());
+  }
+  return side;
+}
+
+Sides readSides(JsonObjectReader& o, Sides sides) {
+  o.optionalObject("left", [&](JsonObjectReader& l) { sides.left = readSide(l, sides.left); });
+  o.optionalObject("right", [&](JsonObjectReader& r) { sides.right = readSide(r, sides.right); });
+  return sides;
+}
+
+PavementSpec readPavement(JsonObjectReader& p) {
+  PavementSpec spec;
+  const JsonArrayReader layers = p.array("layers");
+  layers.requireAtLeast(1, "layers");
+  if (layers.size() > pavix::standin::kMaxPavementLayers)
+    layers.failWhole("has " + std::to_string(layers.size()) + " layers; at most " +
+                     std::to_string(pavix::standin::kMaxPavementLayers) + " are allowed");
+  for (int i = 0; i < layers.size(); ++i) {
+    JsonObjectReader l = layers.object(i);
+    const std::string name = l.requiredText("name");
+    if (name.empty()) l.fail("name", "must not be empty");
+    // The names head the quantity columns beside fill, cut, cut steps and topsoil.
+    for (const char* taken : {"fill", "cut", "cutStep", "cutStepArea", "topsoil"})
+      if (name == taken) l.fail("name", "\"" + name + "\" names another quantity");
+    for (const std::string& before : spec.layerNames)
+      if (name == before) l.fail("name", "\"" + name + "\" names an earlier layer too");
+    spec.layerNames.push_back(name);
+    spec.pavement.layers.push_back(l.requiredNumber("thickness", NumberRange::positive()));
+    l.finish();
+  }
+  spec.pavement.bandKinds = {pavix::kCarriageway, pavix::kMarginalStrip, pavix::kHardShoulder};
+  if (p.has("bands")) {
+    const JsonArrayReader bands = p.array("bands");
+    bands.requireAtLeast(1, "band kinds");
+    spec.pavement.bandKinds.clear();
+    for (int i = 0; i < bands.size(); ++i) spec.pavement.bandKinds.push_back(bandKinds().at(bands.choice(i, bandKindNames())));
+  }
+  spec.pavement.edgeRatio = p.number("edgeRatio", 0.0, NumberRange::nonNegative());
+  return spec;
 }
 
 builders::LaneLayout readLayout(JsonObjectReader& l) {
@@ -312,8 +444,9 @@ std::shared_ptr<pavix::CRDBandScheme> readBands(JsonObjectReader& s) {
   return std::make_shared<pavix::CRDBandScheme>(bands, axisBand, pos, offset);
 }
 
-SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int index) {
+SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int index, const Sides& roadSides) {
   SegmentSpec segment;
+  s.optionalObject("sides", [&](JsonObjectReader& o) { segment.sides = readSides(o, roadSides); });
   segment.from = s.requiredNumber("from");
   segment.toEnd = s.isText("to");
   if (segment.toEnd && s.text("to", "") != "end") s.fail("to", "expected a stake or \"end\"");
@@ -356,23 +489,6 @@ std::vector<builders::SuperelevationPoint> readSuperelevation(JsonObjectReader& 
   return points;
 }
 
-pavix::CRBSlopeSubassemblyObj::SlopeForm readSlopeForm(JsonObjectReader& f,
-                                                      pavix::CRBSlopeSubassemblyObj::SlopeForm form) {
-  form.ratio = f.number("ratio", form.ratio, NumberRange::nonNegative());
-  form.bermWidth = f.number("bermWidth", form.bermWidth, NumberRange::nonNegative());
-  form.bermInterval = f.number("bermInterval", form.bermInterval, NumberRange::nonNegative());
-  return form;
-}
-
-void readSlopes(JsonObjectReader& s, SlopeSpec& slopes) {
-  slopes.present = true;
-  builders::SlopeDescription& d = slopes.description;
-  s.optionalObject("fill", [&](JsonObjectReader& f) { d.fill = readSlopeForm(f, d.fill); });
-  s.optionalObject("cut", [&](JsonObjectReader& c) { d.cut = readSlopeForm(c, d.cut); });
-  d.fallbackHeight = s.number("fallbackHeight", d.fallbackHeight, NumberRange::nonNegative());
-  d.reach = s.number("reach", d.reach, NumberRange::positive());
-}
-
 builders::CurveWidening readWidening(JsonObjectReader& w, const JsonArrayReader& list, int index) {
   builders::CurveWidening c;
   c.widenStart = w.requiredNumber("widenStart");
@@ -395,12 +511,21 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
   RoadSpec& road = p.road;
   road.present = true;
   road.spot = {r.path(), r.source().lineOf(r.path())};
+  // The road's sides first: a segment's own sides start from them.
+  r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
+  road.sides.left.fill = road.sides.right.fill = road.slopes.description.fill;
+  road.sides.left.cut = road.sides.right.cut = road.slopes.description.cut;
+  road.hasSides = r.optionalObject("sides", [&](JsonObjectReader& o) { road.sides = readSides(o, road.sides); });
   const JsonArrayReader segments = r.array("segments");
   segments.requireAtLeast(1, "segments");
   for (int i = 0; i < segments.size(); ++i) {
     JsonObjectReader s = segments.object(i);
-    road.segments.push_back(readSegment(s, segments, i));
+    road.segments.push_back(readSegment(s, segments, i, road.sides));
   }
+  r.optionalObject("pavement", [&](JsonObjectReader& p) { road.pavement = readPavement(p); });
+  r.optionalObject("topsoil", [&](JsonObjectReader& t) {
+    road.topsoilDepth = t.requiredNumber("depth", NumberRange::nonNegative());
+  });
   if (r.has("superelevation")) {
     const JsonArrayReader list = r.array("superelevation");
     for (int i = 0; i < list.size(); ++i) {
@@ -408,7 +533,6 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
       road.superelevations.push_back(readSuperelevation(o));
     }
   }
-  r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
   if (r.has("widenings")) {
     const JsonArrayReader list = r.array("widenings");
     for (int i = 0; i < list.size(); ++i) {
