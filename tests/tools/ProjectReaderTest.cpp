@@ -35,6 +35,15 @@ TEST(ProjectReader, DefaultsAndUnits) {
   EXPECT_EQ(p.cutSteps.minSlope, 0.2);  // 1:5
   EXPECT_EQ(p.cutSteps.maxSlope, 0.4);  // 1:2.5
   EXPECT_FALSE(p.road.present);
+  EXPECT_EQ(p.earthwork.cutFactor, 1.0);
+  EXPECT_EQ(p.earthwork.fillFactor, 1.0);
+  EXPECT_FALSE(p.earthwork.freeHaul);
+  const auto balanced = readProjectText("b.json", R"({
+    "settings": {"earthwork": {"cutFactor": 0.85, "fillFactor": 1.05, "freeHaul": 150}},
+    "alignment": {"start": [0, 0], "end": [900, 0], "jds": []}})");
+  EXPECT_EQ(balanced.earthwork.cutFactor, 0.85);
+  EXPECT_EQ(balanced.earthwork.fillFactor, 1.05);
+  EXPECT_EQ(balanced.earthwork.freeHaul, 150.0);
 }
 
 TEST(ProjectReader, ElementsWithStraightEnds) {
@@ -166,6 +175,10 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        "alignment.jds: not with \"landxml\""},
       {"LandXML alignment with a start stake", "{\"alignment\": {\n \"startStake\": 5, \"landxml\": \"a.xml\"}}", 2,
        "alignment.startStake: not with \"landxml\""},
+      {"cut factor of zero", "{" + alignment + ",\n \"settings\": {\"earthwork\": {\n \"cutFactor\": 0}}}", 3,
+       "settings.earthwork.cutFactor: must be greater than 0"},
+      {"negative free haul", "{" + alignment + ",\n \"settings\": {\"earthwork\": {\"freeHaul\": -1}}}", 2,
+       "settings.earthwork.freeHaul: must be at least 0"},
       {"empty LandXML path", "{\"alignment\": {\n \"landxml\": \"\"}}", 2, "alignment.landxml: must name a file"},
       {"LandXML path not a text", "{\"alignment\": {\"landxml\":\n 7}}", 2, "alignment.landxml: expected a text"},
       {"profile with points and a file",

@@ -486,10 +486,14 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("report: " + out + "/index.html"), std::string::npos) << r.out;
   const QDir report(QString::fromStdString(out));
-  for (const char* name : {"index.html", "plan.svg", "profile.svg"}) {
+  for (const char* name : {"index.html", "plan.svg", "profile.svg", "masshaul.svg", "m3-road/masshaul.svg"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(wellFormedXml(quillet::test::readFile(report.filePath(name).toStdString())));
   }
+  // The hill road balances with a cut factor of 0.9 and 150 m of free haul (its project file).
+  const std::string page = quillet::test::readFile(report.filePath("index.html").toStdString());
+  EXPECT_NE(page.find("cut factor 0.9, fill factor 1; balance points: K0+"), std::string::npos);
+  EXPECT_NE(page.find("free haul 150 m; overhaul "), std::string::npos);
   for (const char* table : {"hcurve", "mainpoints", "stakecoords", "lines", "vcurve", "superelev"}) {
     SCOPED_TRACE(table);
     EXPECT_TRUE(report.exists(QString("tables/%1.csv").arg(table)));

@@ -8,11 +8,14 @@
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
+#include "model/CentreLineProfile.h"
 #include "model/EarthworkVolumes.h"
+#include "model/MassHaul.h"
 #include "model/SectionRun.h"
 #include "model/TableRun.h"
 #include "writers/OutputFiles.h"
 #include "writers/ReportDrawings.h"
+#include "writers/MassHaulSvg.h"
 #include "writers/ReportPage.h"
 #include "writers/SectionSvg.h"
 #include "writers/SectionWriters.h"
@@ -59,6 +62,25 @@ void addSections(const SectionRun& run, ReportContent& report, OutputFiles& file
   }
 }
 
+// The mass-haul diagram of the report's volumes, with a line on each balance point and the overhaul.
+void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files) {
+  const EarthworkSettings& earthwork = project.project().earthwork;
+  const MassHaul haul = massHaul(report.volumes, earthwork.freeHaul);
+  report.massHaulFile = "masshaul.svg";
+  files.add(report.folder + report.massHaulFile,
+            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul));
+  std::string balance;
+  for (const double s : haul.balanceStakes) balance += (balance.empty() ? "" : ", ") + stakeText(project.axis(), s);
+  report.massHaulNotes.push_back("cut factor " + shortestNumber(earthwork.cutFactor) + ", fill factor " +
+                                 shortestNumber(earthwork.fillFactor) + "; balance points: " +
+                                 (balance.empty() ? std::string("none") : balance));
+  report.massHaulNotes.push_back("mass ordinate at the last section: " + fixedNumber(haul.finalOrdinate, 1) + " m\u00b3 (" +
+                                 (haul.finalOrdinate >= 0.0 ? "earth to spare" : "earth to borrow") + ")");
+  if (earthwork.freeHaul)
+    report.massHaulNotes.push_back("free haul " + shortestNumber(*earthwork.freeHaul) + " m; overhaul " +
+                                   fixedNumber(haul.overhaul, 0) + " m\u00b3\u00b7m between balance points");
+}
+
 std::string totals(const std::vector<VolumeInterval>& volumes) {
   if (volumes.empty()) return "no earthwork volumes (fewer than two sections)";
   const VolumeInterval& last = volumes.back();
@@ -90,12 +112,14 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
   } else {
     report.leftOut.push_back("sections and earthwork: the project has no road");
   }
-  report.volumes = averageEndAreaVolumes(run.sections);
+  const EarthworkSettings& earthwork = project->project().earthwork;
+  report.volumes = averageEndAreaVolumes(run.sections, earthwork);
   for (const VolumeInterval& v : report.volumes) {
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
     report.volumeStakeTexts.push_back(stakeText(axis, v.toStake));
   }
   files.add(report.folder + "volumes.csv", volumesCsv(report.volumes));
+  if (!report.volumes.empty()) addMassHaul(*project, report, files);
   ctx.note("quillet: drawing the plan and the profile");
   files.add(report.folder + "plan.svg", planSvg(*project, curveTable));
   files.add(report.folder + "profile.svg", profileSvg(*project));

@@ -11,7 +11,7 @@ double prism(double a1, double a2, double length) { return 0.5 * (a1 + a2) * len
 
 }  // namespace
 
-std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections) {
+std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections, const EarthworkSettings& factors) {
   std::stable_sort(sections.begin(), sections.end(),
                    [](const SectionRecord& a, const SectionRecord& b) { return a.stake < b.stake; });
   std::vector<VolumeInterval> intervals;
@@ -32,6 +32,11 @@ std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sec
     v.cumulativeFill = running.cumulativeFill;
     v.cumulativeCut = running.cumulativeCut;
     v.cumulativeCutStep = running.cumulativeCutStep;
+    v.adjustedCut = v.cut * factors.cutFactor;
+    v.adjustedFill = v.fill * factors.fillFactor;
+    v.net = v.adjustedCut - v.adjustedFill;
+    running.massOrdinate += v.net;
+    v.massOrdinate = running.massOrdinate;
     intervals.push_back(v);
   }
   return intervals;

@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "model/ProjectFile.h"
 #include "model/SectionRecord.h"
 
 namespace quillet::cli {
@@ -18,10 +19,18 @@ struct VolumeInterval {
   double cumulativeFill = 0.0;
   double cumulativeCut = 0.0;
   double cumulativeCutStep = 0.0;
+  // Balanced with the project's factors: cut times cutFactor, fill times fillFactor, their
+  // difference (positive: the interval has earth to spare), and the mass ordinate at `toStake`,
+  // the running sum of `net` from the first section.
+  double adjustedCut = 0.0;
+  double adjustedFill = 0.0;
+  double net = 0.0;
+  double massOrdinate = 0.0;
 };
 
 // The intervals of the sections, taken in ascending stake order. A section that was not measured
 // counts with the areas stored on it (0 when none). Fewer than two sections give no interval.
-std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections);
+std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections,
+                                                  const EarthworkSettings& factors = {});
 
 }  // namespace quillet::cli

@@ -125,6 +125,15 @@ struct SectionPlan {
   SourceSpot spot;
 };
 
+// How cut and fill volumes are balanced: bank cut times `cutFactor` becomes the compacted fill it
+// makes, and fill times `fillFactor` the volume it needs (both default 1). `freeHaul` (m), when
+// given, is the distance earth is hauled at no extra charge; beyond it overhaul is counted.
+struct EarthworkSettings {
+  double cutFactor = 1.0;
+  double fillFactor = 1.0;
+  std::optional<double> freeHaul;
+};
+
 struct ProjectFile {
   std::string file;
   std::string name;
@@ -143,6 +152,7 @@ struct ProjectFile {
   RoadSpec road;
   pavix::SCutStepInfo cutSteps;
   SectionPlan sections;
+  EarthworkSettings earthwork;
 };
 
 // Cut-step settings where the project gives none: off; slopes from 1:5 (0.2) to 1:2.5 (0.4), treads

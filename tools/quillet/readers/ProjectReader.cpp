@@ -39,6 +39,12 @@ void readSettings(JsonObjectReader& s, HostSettings& out) {
   });
 }
 
+void readEarthwork(JsonObjectReader& e, EarthworkSettings& out) {
+  out.cutFactor = e.number("cutFactor", 1.0, NumberRange::positive());
+  out.fillFactor = e.number("fillFactor", 1.0, NumberRange::positive());
+  if (e.has("freeHaul")) out.freeHaul = e.requiredNumber("freeHaul", NumberRange::nonNegative());
+}
+
 void readJds(JsonObjectReader& a, builders::AlignmentDesign& d) {
   d.start = planPoint(a.array("start"));
   d.end = planPoint(a.array("end"));
@@ -578,7 +584,10 @@ ProjectFile readProjectText(const std::string& file, const std::string& text) {
   p.file = file;
   p.cutSteps = defaultCutSteps();
   p.name = root.text("name", QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString());
-  root.optionalObject("settings", [&](JsonObjectReader& s) { readSettings(s, p.settings); });
+  root.optionalObject("settings", [&](JsonObjectReader& s) {
+    readSettings(s, p.settings);
+    s.optionalObject("earthwork", [&](JsonObjectReader& e) { readEarthwork(e, p.earthwork); });
+  });
   JsonObjectReader alignment = root.object("alignment");
   readAlignment(p, alignment);
   root.optionalObject("profile", [&](JsonObjectReader& pr) { readProfile(p, pr); });

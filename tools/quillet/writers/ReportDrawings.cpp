@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Axis/CRDAxis.h"
+#include "model/CentreLineProfile.h"
 #include "model/SectionRun.h"
 #include "Pub/Velquin.h"
 #include "writers/LabelLayout.h"
@@ -152,23 +153,12 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
 std::string profileSvg(HostProject& project) {
   CRDAxis& axis = project.axis();
   const double length = axis.AxisLength();
-  std::vector<CRdVec2d> ground, design;
+  const CentreLineProfile lines = centreLineProfile(project, 10.0);
+  const std::vector<CRdVec2d>& ground = lines.ground;
+  const std::vector<CRdVec2d>& design = lines.design;
   Range rz;
-  const int n = std::max(2, static_cast<int>(std::ceil(length / 10.0)));
-  for (int i = 0; i <= n; ++i) {
-    const double s = length * i / n;
-    OdGePoint3d p;
-    OdGeVector3d d;
-    double z = 0.0;
-    if (axis.GetPointAtStake(s, p, d, false) && project.groundElevation(p.x, p.y, z)) {
-      ground.emplace_back(s, z);
-      rz.add(z);
-    }
-    if (project.designElevation(s, z)) {
-      design.emplace_back(s, z);
-      rz.add(z);
-    }
-  }
+  for (const auto* line : {&ground, &design})
+    for (const CRdVec2d& p : *line) rz.add(p.y);
   std::vector<CRdVec2d> pvis;
   for (const builders::GradePoint& g : project.project().profile) {
     pvis.emplace_back(g.stake, g.elevation);

@@ -16,16 +16,19 @@ std::string volumesHtml(const ReportContent& c) {
   std::string out =
       "<table class=\"cells\">\n<thead><tr><th>From stake</th><th>To stake</th><th>Length (m)</th>"
       "<th>Fill (m\u00b3)</th><th>Cut (m\u00b3)</th><th>Cut steps (m\u00b3)</th><th>Cumulative fill (m\u00b3)</th>"
-      "<th>Cumulative cut (m\u00b3)</th><th>Cumulative cut steps (m\u00b3)</th></tr></thead>\n<tbody>\n";
+      "<th>Cumulative cut (m\u00b3)</th><th>Cumulative cut steps (m\u00b3)</th><th>Adjusted cut (m\u00b3)</th>"
+      "<th>Adjusted fill (m\u00b3)</th><th>Net (m\u00b3)</th><th>Mass ordinate (m\u00b3)</th></tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
     const VolumeInterval& v = c.volumes[i];
     out += "<tr><td>" + xmlEscape(c.volumeStakeTexts[2 * i]) + "</td><td>" + xmlEscape(c.volumeStakeTexts[2 * i + 1]) +
            "</td><td>" + fixedNumber(v.length, 3) + "</td><td>" + fixedNumber(v.fill, 3) + "</td><td>" +
            fixedNumber(v.cut, 3) + "</td><td>" + fixedNumber(v.cutStep, 3) + "</td><td>" +
            fixedNumber(v.cumulativeFill, 3) + "</td><td>" + fixedNumber(v.cumulativeCut, 3) + "</td><td>" +
-           fixedNumber(v.cumulativeCutStep, 3) + "</td></tr>\n";
+           fixedNumber(v.cumulativeCutStep, 3) + "</td><td>" + fixedNumber(v.adjustedCut, 3) + "</td><td>" +
+           fixedNumber(v.adjustedFill, 3) + "</td><td>" + fixedNumber(v.net, 3) + "</td><td>" +
+           fixedNumber(v.massOrdinate, 3) + "</td></tr>\n";
   }
-  if (c.volumes.empty()) out += "<tr><td colspan=\"9\">(fewer than two sections)</td></tr>\n";
+  if (c.volumes.empty()) out += "<tr><td colspan=\"13\">(fewer than two sections)</td></tr>\n";
   return out + "</tbody>\n</table>\n";
 }
 
@@ -39,8 +42,9 @@ std::string projectMarkup(const ReportContent& c) {
           "profile\">Profile</a></li>";
   for (const TableData& t : c.tables)
     body += "<li><a href=\"#" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</a></li>";
-  body += "<li><a href=\"#" + a + "volumes\">Earthwork quantities</a></li><li><a href=\"#" + a +
-          "sections\">Cross-sections</a></li></ul>\n";
+  body += "<li><a href=\"#" + a + "volumes\">Earthwork quantities</a></li>";
+  if (!c.massHaulFile.empty()) body += "<li><a href=\"#" + a + "masshaul\">Mass haul</a></li>";
+  body += "<li><a href=\"#" + a + "sections\">Cross-sections</a></li></ul>\n";
   body += "<h2 id=\"" + a + "plan\">Plan</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
           "plan.svg\" alt=\"plan view\"/></div>\n";
   body += "<h2 id=\"" + a + "profile\">Profile</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
@@ -53,6 +57,11 @@ std::string projectMarkup(const ReportContent& c) {
   for (const std::string& m : c.leftOut) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
   body += "<h2 id=\"" + a + "volumes\">Earthwork quantities (average end area)</h2>\n<div class=\"scroll\">\n" +
           volumesHtml(c) + "</div>\n";
+  if (!c.massHaulFile.empty()) {
+    body += "<h2 id=\"" + a + "masshaul\">Mass haul</h2>\n<p class=\"meta\">";
+    for (const std::string& line : c.massHaulNotes) body += xmlEscape(line) + "<br/>";
+    body += "</p>\n<div class=\"figure\"><img src=\"" + xmlEscape(f + c.massHaulFile) + "\" alt=\"mass-haul diagram\"/></div>\n";
+  }
   body += "<h2 id=\"" + a + "sections\">Cross-sections</h2>\n<div class=\"sections\">\n";
   for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)
     body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sectionFiles[i]) + "\" alt=\"" +
@@ -69,12 +78,16 @@ std::string sectionSvgFileName(double stake) {
 }
 
 std::string volumesCsv(const std::vector<VolumeInterval>& volumes) {
-  std::string out = "fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep\n";
-  for (const VolumeInterval& v : volumes)
-    out += fixedNumber(v.fromStake, 3) + "," + fixedNumber(v.toStake, 3) + "," + fixedNumber(v.length, 3) + "," +
-           fixedNumber(v.fill, 3) + "," + fixedNumber(v.cut, 3) + "," + fixedNumber(v.cutStep, 3) + "," +
-           fixedNumber(v.cumulativeFill, 3) + "," + fixedNumber(v.cumulativeCut, 3) + "," +
-           fixedNumber(v.cumulativeCutStep, 3) + "\n";
+  std::string out =
+      "fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,adjustedCut,"
+      "adjustedFill,net,massOrdinate\n";
+  for (const VolumeInterval& v : volumes) {
+    std::string row;
+    for (const double value : {v.fromStake, v.toStake, v.length, v.fill, v.cut, v.cutStep, v.cumulativeFill, v.cumulativeCut,
+                               v.cumulativeCutStep, v.adjustedCut, v.adjustedFill, v.net, v.massOrdinate})
+      row += (row.empty() ? "" : ",") + fixedNumber(value, 3);
+    out += row + "\n";
+  }
   return out;
 }
 

@@ -22,6 +22,8 @@ struct ReportContent {
   std::vector<std::string> leftOut;       // what the project cannot give: "vcurve: the alignment has no design profile"
   std::vector<VolumeInterval> volumes;
   std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
+  std::string massHaulFile;                   // relative path of the mass-haul diagram; "" without one
+  std::vector<std::string> massHaulNotes;     // balance points, free haul and overhaul, one line each
   std::vector<std::string> sectionFiles;      // relative paths of the section drawings
   std::vector<std::string> sectionCaptions;
 };
@@ -32,7 +34,8 @@ std::string reportPage(const ReportContent& content);
 std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects);
 
 // The earthwork quantity table as CSV: fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,
-// cumulativeCut,cumulativeCutStep; volumes with three decimals.
+// cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate; volumes with three
+// decimals.
 std::string volumesCsv(const std::vector<VolumeInterval>& volumes);
 
 // File name of the drawing of the section at `stake`: "section-000120.000.svg".

@@ -1,0 +1,182 @@
+// The mass-haul diagram as SVG. Both panels share the horizontal scale, so a stake lies at one x
+// in the profile and in the mass diagram; each panel has its own vertical scale.
+#include "writers/MassHaulSvg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/SectionRun.h"
+#include "writers/LabelLayout.h"
+#include "writers/SvgCanvas.h"
+#include "writers/TextFormat.h"
+
+namespace quillet::cli {
+
+namespace {
+
+constexpr double kWidth = 1000.0;
+constexpr double kLeft = 70.0;   // room for the vertical axis labels
+constexpr double kRight = 20.0;
+constexpr double kProfileTop = 80.0;
+constexpr double kProfileHeight = 180.0;
+constexpr double kMassTop = 290.0;
+constexpr double kMassHeight = 300.0;
+constexpr double kAxisBand = 60.0;  // stake labels and balance point labels below the mass panel
+constexpr double kFont = 10.0;
+
+std::string px(double v) { return fixedNumber(v, 1); }
+
+struct Span {
+  double lo = 0.0, hi = 1.0;
+  void add(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+};
+
+// A vertical mapping of [lo, hi] (padded) onto [top, top + height] pixels, y up.
+struct Band {
+  double lo, hi, top, height;
+  double y(double v) const { return top + height - (v - lo) / (hi - lo) * height; }
+};
+
+class Drawing {
+ public:
+  Drawing(double fromStake, double toStake) : from_(fromStake), to_(std::max(toStake, fromStake + 1.0)) {}
+
+  double x(double stake) const { return kLeft + (stake - from_) / (to_ - from_) * (kWidth - kLeft - kRight); }
+
+  void line(double x1, double y1, double x2, double y2, const std::string& style) {
+    body_ += "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) +
+             "\" style=\"" + style + "\"/>\n";
+  }
+  void text(double x, double y, const std::string& t, const std::string& style, const std::string& anchor = "start") {
+    body_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\" style=\"" + style + "\">" +
+             xmlEscape(t) + "</text>\n";
+  }
+  void polyline(const std::vector<CRdVec2d>& points, const Band& band, const std::string& style, bool closeToZero = false) {
+    if (points.size() < 2) return;
+    std::string attr;
+    for (const CRdVec2d& p : points) attr += px(x(p.x)) + "," + px(band.y(p.y)) + " ";
+    if (closeToZero)
+      attr += px(x(points.back().x)) + "," + px(band.y(0.0)) + " " + px(x(points.front().x)) + "," + px(band.y(0.0));
+    body_ += std::string(closeToZero ? "<polygon" : "<polyline") + " points=\"" + attr + "\" style=\"" + style + "\"/>\n";
+  }
+  void circle(double cx, double cy, double r, const std::string& style) {
+    body_ += "<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) + "\" r=\"" + px(r) + "\" style=\"" + style + "\"/>\n";
+  }
+  // Horizontal grid lines of a band with their values at the left, `unit` after the top one.
+  void valueGrid(const Band& band, const std::string& unit) {
+    const double step = niceStep(band.hi - band.lo, 5);
+    for (double v = std::ceil(band.lo / step) * step; v <= band.hi + 1e-9; v += step) {
+      line(kLeft, band.y(v), kWidth - kRight, band.y(v), "stroke:#e4e4e4;stroke-width:0.6");
+      text(kLeft - 4.0, band.y(v) + 3.5, fixedNumber(v, step < 1.0 ? 1 : 0), "font-size:9px;fill:#555", "end");
+    }
+    text(kLeft - 4.0, band.top - 4.0, unit, "font-size:9px;fill:#555", "end");
+  }
+  std::string document(const std::string& title, double height) const {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+           "width=\"" + px(kWidth) + "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
+           "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n<title>" + xmlEscape(title) + "</title>\n<rect x=\"0\" "
+           "y=\"0\" width=\"" + px(kWidth) + "\" height=\"" + px(height) + "\" style=\"fill:#ffffff\"/>\n<text x=\"" +
+           px(kLeft) + "\" y=\"22\" style=\"font-size:15px;font-weight:bold;fill:#111\">" + xmlEscape(title) + "</text>\n" +
+           body_ + "</svg>\n";
+  }
+
+ private:
+  double from_, to_;
+  std::string body_;
+};
+
+Band paddedBand(Span s, double top, double height) {
+  const double pad = 0.08 * (s.hi - s.lo) + 1.0;
+  return Band{s.lo - pad, s.hi + pad, top, height};
+}
+
+std::string signedVolume(double v) { return (v > 0.0 ? "+" : "") + fixedNumber(v, 0) + " m\u00b3"; }
+
+}  // namespace
+
+std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const MassHaul& haul,
+                        std::optional<double> freeHaul) {
+  const double from = haul.ordinates.empty() ? 0.0 : haul.ordinates.front().x;
+  const double to = haul.ordinates.empty() ? axis.AxisLength() : haul.ordinates.back().x;
+  Drawing d(from, to);
+  auto inRange = [&](const std::vector<CRdVec2d>& line) {
+    std::vector<CRdVec2d> kept;
+    for (const CRdVec2d& p : line)
+      if (p.x >= from - 1e-9 && p.x <= to + 1e-9) kept.push_back(p);
+    return kept;
+  };
+  const std::vector<CRdVec2d> ground = inRange(profile.ground), design = inRange(profile.design);
+  Span z{1e300, -1e300};
+  for (const auto* line : {&ground, &design})
+    for (const CRdVec2d& p : *line) z.add(p.y);
+  if (z.lo > z.hi) z = Span{0.0, 10.0};
+  const Band profileBand = paddedBand(z, kProfileTop, kProfileHeight);
+  Span m{0.0, 0.0};
+  for (const CRdVec2d& p : haul.ordinates) m.add(p.y);
+  const Band massBand = paddedBand(m, kMassTop, kMassHeight);
+
+  // The shared stake axis: grid lines through both panels, stake texts under the mass panel.
+  const double step = niceStep(to - from, 10);
+  const double axisY = kMassTop + kMassHeight;
+  for (double s = std::ceil(from / step) * step; s <= to + 1e-9; s += step) {
+    d.line(d.x(s), kProfileTop, d.x(s), axisY, "stroke:#e4e4e4;stroke-width:0.6");
+    d.text(d.x(s), axisY + 13.0, stakeText(axis, s), "font-size:9px;fill:#555", "middle");
+  }
+  d.valueGrid(profileBand, "m");
+  d.valueGrid(massBand, "m\u00b3");
+  d.polyline(ground, profileBand, "fill:none;stroke:#6b4a1e;stroke-width:1.4");
+  d.polyline(design, profileBand, "fill:none;stroke:#1f3f9f;stroke-width:1.8");
+  d.text(kLeft + 4.0, kProfileTop + 12.0, "profile: ground brown, design grade blue", "font-size:10px;fill:#333");
+
+  d.polyline(haul.ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
+  d.line(kLeft, massBand.y(0.0), kWidth - kRight, massBand.y(0.0), "stroke:#111;stroke-width:1");
+  d.polyline(haul.ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
+  for (const HaulLoop& loop : haul.loops) {
+    if (loop.freeHaulTo <= loop.freeHaulFrom) continue;
+    // The chord lies on the loop's side of the balance line.
+    double sign = 1.0;
+    for (const CRdVec2d& p : haul.ordinates)
+      if (p.x > loop.fromStake && p.x < loop.toStake && p.y != 0.0) sign = p.y > 0.0 ? 1.0 : -1.0;
+    const double y = massBand.y(sign * loop.freeHaulLevel);
+    d.line(d.x(loop.freeHaulFrom), y, d.x(loop.freeHaulTo), y, "stroke:#1a7f37;stroke-width:1.4");
+    d.text(0.5 * (d.x(loop.freeHaulFrom) + d.x(loop.freeHaulTo)), y + (sign > 0 ? -4.0 : 12.0),
+           "overhaul " + fixedNumber(loop.overhaul, 0) + " m\u00b3\u00b7m", "font-size:9px;fill:#1a7f37", "middle");
+  }
+  // Balance points on the balance line, their stake texts placed clear of each other below the axis.
+  std::vector<PointLabel> labels;
+  std::vector<std::string> texts;
+  for (const double s : haul.balanceStakes) {
+    d.circle(d.x(s), massBand.y(0.0), 3.5, "fill:#c01010;stroke:none");
+    texts.push_back(stakeText(axis, s));
+    labels.push_back({d.x(s), axisY + 14.0, estimatedTextWidth(texts.back(), kFont), true});
+  }
+  LabelArea area;
+  area.left = 2.0;
+  area.right = kWidth - 2.0;
+  area.top = axisY + 16.0;
+  area.bottom = axisY + kAxisBand;
+  area.fontSize = kFont;
+  const std::vector<PlacedLabel> placed = placeLabels(labels, area);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    d.line(labels[i].x, massBand.y(0.0), labels[i].x, placed[i].top, "stroke:#c01010;stroke-width:0.5;stroke-dasharray:2,2");
+    d.text(placed[i].x, placed[i].baseline, texts[i], "font-size:10px;fill:#c01010", placed[i].anchor);
+  }
+
+  std::string totals = "balance points: " + std::to_string(haul.balanceStakes.size()) + " (red) \u00b7 at the end " +
+                       signedVolume(haul.finalOrdinate) +
+                       (haul.finalOrdinate > 0.0 ? " to waste" : haul.finalOrdinate < 0.0 ? " to borrow" : "");
+  if (freeHaul)
+    totals += " \u00b7 free haul " + fixedNumber(*freeHaul, 0) + " m (green chords), overhaul " +
+              fixedNumber(haul.overhaul, 0) + " m\u00b3\u00b7m";
+  d.text(kLeft, SvgCanvas::kLegendLine1,
+         "mass ordinate: running sum of cut \u00d7 cutFactor \u2212 fill \u00d7 fillFactor; rising where cut is "
+         "hauled forward, falling where it is hauled back",
+         "font-size:11px;fill:#333");
+  d.text(kLeft, SvgCanvas::kLegendLine2, totals, "font-size:11px;fill:#333");
+  return d.document("Mass haul of " + utf8(axis.Name()), axisY + kAxisBand + 10.0);
+}
+
+}  // namespace quillet::cli
