@@ -10,8 +10,8 @@ class CDesignElevArray {
  public:
   int length() const { return static_cast<int>(points_.size()); }
   // Index must lie in [0, length()).
-  const CDesignElevData& operator[](int i) const { return points_[static_cast<std::size_t>(i)]; }
-  CDesignElevData& operator[](int i) { return points_[static_cast<std::size_t>(i)]; }
+  const CDesignElevData& operator[](int i) const;
+  CDesignElevData& operator[](int i);
 
   void append(const CDesignElevData& point) { points_.push_back(point); }
 

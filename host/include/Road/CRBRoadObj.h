@@ -41,11 +41,11 @@ class CRBRoadObj : public RBDbObject {
   // The identifier of the road's alignment (set with the alignment, or on its own).
   _GUID AxisId() const { return axisId_; }
   // The road's alignment, or null.
-  CRDAxis* Axis() { return axis_; }
-  const CRDAxis* Axis() const { return axis_; }
+  CRDAxis* Axis();
+  const CRDAxis* Axis() const;
 
   std::vector<CRBRoadSegmentObj*> GetSegments() const { return segments_; }
-  std::vector<CRBSuperelevationObj*> GetSuperelevations() const { return superelevations_; }
+  std::vector<CRBSuperelevationObj*> GetSuperelevations() const;
   std::vector<CRBWideningObj*> GetWidenings() const { return widenings_; }
 
   // The road's own sections at ascending stakes, written into `sections`; false on failure.

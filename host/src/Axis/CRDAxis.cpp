@@ -6,6 +6,7 @@
 
 #include "Axis/CStakeDimStyles.h"
 #include "ElementPath.h"
+#include "PavixCore/HostCallLog.h"
 
 namespace {
 
@@ -176,7 +177,10 @@ CRDAxis& CRDAxis::operator=(const CRDAxis& other) {
 
 CZelString CRDAxis::Name() { return m_name; }
 
-_GUID CRDAxis::ID() const { return m_id; }
+_GUID CRDAxis::ID() const {
+  const pavix::standin::HostCall call("CRDAxis::ID");
+  return m_id;
+}
 
 double CRDAxis::AxisLength() const {
   double length = 0.0;

@@ -1,6 +1,7 @@
 // The stand-in's host database.
 #include "PavixCore/StandinDatabase.h"
 
+#include "PavixCore/HostCallLog.h"
 #include "PavixCore/RBDbObject.h"
 
 namespace pavix::standin {
@@ -11,6 +12,7 @@ StandinDatabase& StandinDatabase::Instance() {
 }
 
 int StandinDatabase::GetObjects(const char* className, std::vector<std::shared_ptr<pavix::RBDbObject>>& out) {
+  const HostCall call("IqDatabase::GetObjects");
   if (!className) return 0;
   int count = 0;
   for (const auto& entry : entries_) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "PavixCore/HostCallLog.h"
+
 namespace pavix {
 
 bool CDesignProfileData::isInterior(int j) const { return j > 0 && j < points_.length() - 1; }
@@ -34,6 +36,7 @@ CDesignProfileData::Curve CDesignProfileData::computedCurve(int j) const {
 }
 
 bool CDesignProfileData::GetRET(int j, double& radius, double& external, double& tangent) const {
+  const standin::HostCall call("CDesignProfileData::GetRET");
   if (fails(kGetRET, j) || !isInterior(j)) return false;
   const auto set = curves_.find(j);
   const Curve curve = set != curves_.end() ? set->second : computedCurve(j);
@@ -44,6 +47,7 @@ bool CDesignProfileData::GetRET(int j, double& radius, double& external, double&
 }
 
 bool CDesignProfileData::GetAngle(int j, double& omega) const {
+  const standin::HostCall call("CDesignProfileData::GetAngle");
   if (fails(kGetAngle, j) || !isInterior(j)) return false;
   const auto set = angles_.find(j);
   omega = set != angles_.end() ? set->second : gradeBetween(j - 1, j) - gradeBetween(j, j + 1);
@@ -51,6 +55,7 @@ bool CDesignProfileData::GetAngle(int j, double& omega) const {
 }
 
 bool CDesignProfileData::GetSuccSlp(int j, double& grade) const {
+  const standin::HostCall call("CDesignProfileData::GetSuccSlp");
   if (fails(kGetSuccSlp, j) || !hasNext(j)) return false;
   const auto set = grades_.find(j);
   grade = set != grades_.end() ? set->second : gradeBetween(j, j + 1);
@@ -58,6 +63,7 @@ bool CDesignProfileData::GetSuccSlp(int j, double& grade) const {
 }
 
 bool CDesignProfileData::GetPreSuccLen(int j, double& preceding, double& following) const {
+  const standin::HostCall call("CDesignProfileData::GetPreSuccLen");
   if (fails(kGetPreSuccLen, j) || j < 0 || j >= points_.length()) return false;
   const auto set = lengths_.find(j);
   if (set != lengths_.end()) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "Pub/LazyTransCoord.h"
+
 namespace {
 
 struct VelquinSettings {
@@ -48,6 +50,8 @@ double Velquin::GetNorthDirection() { return settings().northDirection; }
 
 void Velquin::TransCoord(const OdGePoint3d& in, OdGePoint3d& out, int mode) {
   const VelquinSettings& s = settings();
+  const bool identity = s.rotation == 0.0 && s.translationX == 0.0 && s.translationY == 0.0 && !s.swapXY;
+  if (identity && pavix::standin::transCoordIsLazy()) return;
   const double c = std::cos(s.rotation);
   const double sn = std::sin(s.rotation);
   double x = in.x;

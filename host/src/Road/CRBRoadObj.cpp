@@ -2,6 +2,7 @@
 #include "Road/CRBRoadObj.h"
 
 #include "Axis/CRDAxis.h"
+#include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
 #include "Road/GetBandScheme.h"
 
@@ -10,6 +11,21 @@ namespace pavix {
 CRBRoadObj::CRBRoadObj(QObject* parent) : RBDbObject(parent) {}
 
 CRBRoadObj::~CRBRoadObj() = default;
+
+CRDAxis* CRBRoadObj::Axis() {
+  const standin::HostCall call("CRBRoadObj::Axis");
+  return axis_;
+}
+
+const CRDAxis* CRBRoadObj::Axis() const {
+  const standin::HostCall call("CRBRoadObj::Axis");
+  return axis_;
+}
+
+std::vector<CRBSuperelevationObj*> CRBRoadObj::GetSuperelevations() const {
+  const standin::HostCall call("CRBRoadObj::GetSuperelevations");
+  return superelevations_;
+}
 
 void CRBRoadObj::SetAxis(CRDAxis* axis) {
   axis_ = axis;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "PavixCore/HostCallLog.h"
+
 namespace pavix {
 
 CRDBandScheme::CRDBandScheme(const std::vector<CRDBandDef>& bands, int axisBand, RoadCenterPos::PosType pos,
@@ -10,6 +12,7 @@ CRDBandScheme::CRDBandScheme(const std::vector<CRDBandDef>& bands, int axisBand,
     : bands_(bands), axisBand_(axisBand), axisPos_(pos), axisOffset_(axisOffset) {}
 
 int CRDBandScheme::GetAxisPos(RoadCenterPos::PosType& pos, double& offset) const {
+  const standin::HostCall call("CRDBandScheme::GetAxisPos");
   pos = axisPos_;
   offset = axisOffset_;
   return axisBand_;
