@@ -35,10 +35,12 @@ constexpr int kKindAxisBand = 5;
 
 bool sameAxisId(const _GUID& a, const _GUID& b) { return std::memcmp(&a, &b, sizeof(_GUID)) == 0; }
 
-// The first road of the database that runs on the alignment with identifier `axisId`.
-std::shared_ptr<pavix::CRBRoadObj> findFirstRoadOn(pavix::IqDatabase* database, const _GUID& axisId) {
+// The first road of the database that runs on `axis`: the roads are listed before the
+// alignment's identifier is read.
+std::shared_ptr<pavix::CRBRoadObj> findFirstRoadOn(pavix::IqDatabase* database, const CRDAxis& axis) {
   std::vector<std::shared_ptr<pavix::CRBRoadObj>> roads;
   quillet::detail::GetAllDbObjects(database, roads);
+  const _GUID axisId = axis.ID();
   for (const std::shared_ptr<pavix::CRBRoadObj>& road : roads) {
     if (road && sameAxisId(road->AxisId(), axisId)) return road;
   }
@@ -111,16 +113,11 @@ bool CDrawSuperElevTable::GetData(const CRDAxis& axis, int decimals,
   rows.clear();
   pavix::IqDatabase* database = quillet::detail::getDatabase();
   if (!database) return false;
-  const std::shared_ptr<pavix::CRBRoadObj> road = findFirstRoadOn(database, axis.ID());
+  const std::shared_ptr<pavix::CRBRoadObj> road = findFirstRoadOn(database, axis);
   if (!road) return false;
 
   const std::vector<pavix::CRBRoadSegmentObj*> segments = road->GetSegments();
   const std::vector<pavix::CRBSuperelevationObj*> superelevations = road->GetSuperelevations();
-  // The road is expected to return the alignment it was found by; when it returns none, the
-  // caller's alignment (the same identifier) writes the stake texts.
-  const CRDAxis* roadAxis = road->Axis();
-  const CRDAxis& stakeAxis = roadAxis ? *roadAxis : axis;
-
   for (pavix::CRBSuperelevationObj* superelevation : superelevations) {
     if (!superelevation) continue;
     const std::shared_ptr<pavix::SuperElevationRegion> region = superelevation->GetRegionDef();
@@ -133,6 +130,10 @@ bool CDrawSuperElevTable::GetData(const CRDAxis& axis, int decimals,
       pavix::RoadCenterPos::PosType pos = pavix::RoadCenterPos::kLeftEdge;
       double offset = 0.0;
       const int axisBand = scheme->GetAxisPos(pos, offset);
+      // The road is expected to return the alignment it was found by; when it returns none, the
+      // caller's alignment (the same identifier) writes the stake text.
+      const CRDAxis* roadAxis = road->Axis();
+      const CRDAxis& stakeAxis = roadAxis ? *roadAxis : axis;
 
       SUPERELEV_STRUCT row;
       row.strStake = quillet::detail::stakeText(stakeAxis, s);

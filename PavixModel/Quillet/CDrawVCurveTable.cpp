@@ -41,39 +41,38 @@ bool copyLastDesignProfile(pavix::CProfiles& profiles, pavix::CDesignProfile& pr
   return found;
 }
 
-// What GetRET last wrote, kept across rows: a failing call leaves the previous interior point's
-// values.
-struct CurveValues {
+// The vertical curve cells of interior point `j` at stake `s`: the radius (again in the cell of
+// the external distance's sign), tangent, external distance, curve ends and grade change. When
+// the host has no curve values for the point, its curve cells stay empty: values left from
+// another point would describe a vertical curve that is not there.
+void fillCurveCells(const pavix::CDesignProfile& profile, int j, const CRDAxis& axis, double s, int decimals,
+                    VCURVE_STRUCT& row) {
+  using quillet::detail::numberText;
   double radius = 0.0;
   double external = 0.0;
   double tangent = 0.0;
-};
-
-// The vertical curve cells of interior point `j` at stake `s`: the radius (again in the cell of
-// the external distance's sign), tangent, external distance, curve ends and grade change.
-void fillCurveCells(const pavix::CDesignProfile& profile, int j, const CRDAxis& axis, double s, int decimals,
-                    CurveValues& curve, VCURVE_STRUCT& row) {
-  using quillet::detail::numberText;
-  profile.GetRET(j, curve.radius, curve.external, curve.tangent);
-  const double t = std::fabs(curve.tangent);
-  row.strRadius = numberText(std::fabs(curve.radius), decimals);
-  if (curve.external >= 0.0) {
-    row.strRadiusEPos = row.strRadius;
-  } else {
-    row.strRadiusENeg = row.strRadius;
+  if (profile.GetRET(j, radius, external, tangent)) {
+    const double t = std::fabs(tangent);
+    row.strRadius = numberText(std::fabs(radius), decimals);
+    if (external >= 0.0) {
+      row.strRadiusEPos = row.strRadius;
+    } else {
+      row.strRadiusENeg = row.strRadius;
+    }
+    row.strTangentLen = numberText(t, decimals);
+    row.strExternal = numberText(std::fabs(external), decimals);
+    row.strCurveStartStake = quillet::detail::stakeText(axis, s - t);
+    row.strCurveEndStake = quillet::detail::stakeText(axis, s + t);
   }
-  row.strTangentLen = numberText(t, decimals);
-  row.strExternal = numberText(std::fabs(curve.external), decimals);
-  row.strCurveStartStake = quillet::detail::stakeText(axis, s - t);
-  row.strCurveEndStake = quillet::detail::stakeText(axis, s + t);
   double omega = 0.0;
   profile.GetAngle(j, omega);
   row.strGradeChange = numberText(-omega * 100.0, decimals);
 }
 
-// The grade cells of point `j` towards the next point, `toNext` metres on: the grade in percent
-// (again in the rising or falling cell), the distance and the grade length.
-void fillGradeCells(const pavix::CDesignProfile& profile, int j, double toNext, int decimals, VCURVE_STRUCT& row) {
+// The grade cells of point `j` at stake `s` towards point j + 1: the grade in percent (again in
+// the rising or falling cell), the distance to the next point and the grade length.
+void fillGradeCells(const pavix::CDesignProfile& profile, const pavix::CDesignElevArray& points, int j, double s,
+                    int decimals, VCURVE_STRUCT& row) {
   using quillet::detail::numberText;
   double grade = 0.0;
   profile.GetSuccSlp(j, grade);
@@ -84,7 +83,8 @@ void fillGradeCells(const pavix::CDesignProfile& profile, int j, double toNext, 
   } else {
     row.strGradeDown = numberText(std::fabs(percent), decimals);
   }
-  row.strPviDistance = numberText(toNext, decimals);
+  const pavix::CDesignElevData next = points[j + 1];
+  row.strPviDistance = numberText(next.stake - s, decimals);
   double preceding = 0.0;
   double following = 0.0;
   profile.GetPreSuccLen(j, preceding, following);
@@ -105,7 +105,6 @@ bool CDrawVCurveTable::GetData(const CRDAxis& axis, int decimals,
   pavix::CDesignProfile profile;
   if (!copyLastDesignProfile(*profiles, profile)) return false;
 
-  CurveValues curve;
   int rowNumber = 0;
   const pavix::CDesignElevArray& points = profile.DesignElevArray();
   const int last = points.length() - 1;
@@ -119,8 +118,8 @@ bool CDrawVCurveTable::GetData(const CRDAxis& axis, int decimals,
     row.strStake = stakeText(axis, s);
     row.strElevation = numberText(point.elevation, decimals);
 
-    if (j != 0 && j != last) fillCurveCells(profile, j, axis, s, decimals, curve, row);
-    if (j != last) fillGradeCells(profile, j, points[j + 1].stake - s, decimals, row);
+    if (j != 0 && j != last) fillCurveCells(profile, j, axis, s, decimals, row);
+    if (j != last) fillGradeCells(profile, points, j, s, decimals, row);
 
     rows.append(row);
   }

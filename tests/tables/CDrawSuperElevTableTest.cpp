@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "PavixCore/HostCallLog.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "builders/RoadBuilder.h"
@@ -225,6 +226,51 @@ TEST_F(SuperElevTableTest, StakeTextComesFromTheRoadsAlignmentOrElseTheCallers) 
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].strStake.str(), L"K1+050.000");
+}
+
+// Each section starts afresh: the first value for the axis band of every section goes left.
+TEST_F(SuperElevTableTest, TheAxisBandsFirstValueGoesLeftInEverySection) {
+  registerRoad(makeTwoLaneScheme(), {{100, L"a", {{2, -2}}}, {200, L"b", {{2, 3}}}});
+  ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 1, rows, 0, 1000));
+  ASSERT_EQ(rows.size(), 2);
+  expectBandCells(rows[0], {L"-2.0", L"", L"", L"", L"", L"", L"", L""});
+  expectBandCells(rows[1], {L"3.0", L"", L"", L"", L"", L"", L"", L""});
+}
+
+// A kind-5 band beside the axis band fills only the cell of its side; only at the axis does it
+// fill both.
+TEST_F(SuperElevTableTest, AKindFiveBandOffTheAxisFillsOnlyItsSide) {
+  const auto scheme = std::make_shared<CRDBandScheme>(
+      std::vector<CRDBandDef>{CRDBandDef(pavix::kMedian, 1, 0), CRDBandDef(pavix::kCarriageway, 7, -2),
+                              CRDBandDef(pavix::kMedian, 1, 0)},
+      1, RoadCenterPos::kInside, 3.5);
+  registerRoad(scheme, {{100, L"left", {{0, 1.5}}}, {200, L"right", {{2, 2.5}}}});
+  ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 1, rows, 0, 1000));
+  ASSERT_EQ(rows.size(), 2);
+  expectBandCells(rows[0], {L"", L"1.5", L"", L"", L"", L"", L"", L""});
+  expectBandCells(rows[1], {L"", L"", L"", L"2.5", L"", L"", L"", L""});
+}
+
+// The road is found before the alignment's identifier is read, and the road's alignment is asked
+// for each row, after the row's axis band: nothing of it is asked when no row results.
+TEST_F(SuperElevTableTest, HostCallsOfTheRoadAndItsAlignmentInOrder) {
+  registerRoad(makeTwoLaneScheme(), {{100, L"a", {}}, {200, L"b", {}}, {900, L"out of range", {}}});
+  {
+    pavix::standin::HostCallRecording recording;
+    ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 800));
+    const std::vector<std::string> expected = {
+        "IqDatabase::GetObjects",    "CRDAxis::ID",     "CRBRoadObj::GetSuperelevations",
+        "CRDBandScheme::GetAxisPos", "CRBRoadObj::Axis", "CRDBandScheme::GetAxisPos",
+        "CRBRoadObj::Axis",
+    };
+    EXPECT_EQ(recording.calls(), expected);
+  }
+  pavix::standin::HostCallRecording recording;
+  ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 950, 1000));
+  EXPECT_EQ(rows.size(), 0);
+  const std::vector<std::string> expected = {"IqDatabase::GetObjects", "CRDAxis::ID",
+                                             "CRBRoadObj::GetSuperelevations"};
+  EXPECT_EQ(recording.calls(), expected);
 }
 
 }  // namespace

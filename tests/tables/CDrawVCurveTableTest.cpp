@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
@@ -197,42 +198,76 @@ TEST_F(VCurveTableTest, HostValuesAsTheyComeWithTheirSignsAndMagnitudes) {
   EXPECT_EQ(rows[3].strGradeUp.str(), L"");
 }
 
-TEST_F(VCurveTableTest, FailingGettersLeaveTheirPresetValues) {
-  CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}, {300, 12}});
+// A getter that answers at one point and fails at the next: the failing row shows the preset
+// value (0), not the previous row's answer; a point without curve values shows no curve at all,
+// and the rows after it show their own.
+TEST_F(VCurveTableTest, AGetterFailingAtOnePointLeavesOnlyThatRowWithoutItsValue) {
+  CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}, {300, 12}, {400, 12}});
   design.SetRET(1, 4000, 2, 60);
   design.SetFailsAt(CDesignProfileData::kGetRET, 2, true);
-  design.SetFails(CDesignProfileData::kGetAngle, true);
-  design.SetFails(CDesignProfileData::kGetSuccSlp, true);
-  design.SetFails(CDesignProfileData::kGetPreSuccLen, true);
+  design.SetRET(3, -2500, -1.5, 45);
+  design.SetAngle(1, 0.0123);
+  design.SetFailsAt(CDesignProfileData::kGetAngle, 2, true);
+  design.SetSuccSlp(0, 0.03);
+  design.SetFailsAt(CDesignProfileData::kGetSuccSlp, 1, true);
+  design.SetPreSuccLen(0, 0, 77);
+  design.SetFailsAt(CDesignProfileData::kGetPreSuccLen, 1, true);
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 2, rows, 0, 1000));
-  ASSERT_EQ(rows.size(), 4);
-  // Point 2 keeps point 1's R, E and T; curve stakes from its own stake 200 +- 60.
-  EXPECT_EQ(rows[2].strRadiusEPos.str(), L"4000.00");
-  EXPECT_EQ(rows[2].strTangentLen.str(), L"60.00");
-  EXPECT_EQ(rows[2].strExternal.str(), L"2.00");
-  EXPECT_TRUE(rows[2].strCurveStartStake == stake(140));
-  EXPECT_TRUE(rows[2].strCurveEndStake == stake(260));
-  for (int i = 1; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(rows[i].strGradeChange.str(), L"0.00");  // omega preset to 0, printed as -0 * 100
+  ASSERT_EQ(rows.size(), 5);
+
+  EXPECT_EQ(rows[1].strRadiusEPos.str(), L"4000.00");
+  EXPECT_EQ(rows[1].strTangentLen.str(), L"60.00");
+  EXPECT_EQ(rows[1].strGradeChange.str(), L"-1.23");  // -100 * 0.0123
+  // Point 2: no curve values, so none of the radius, tangent, external and curve-end cells;
+  // omega preset to 0 per row.
+  const VCURVE_STRUCT& noCurve = rows[2];
+  for (const CZelString* cell : {&noCurve.strRadiusEPos, &noCurve.strRadiusENeg, &noCurve.strTangentLen,
+                                 &noCurve.strExternal, &noCurve.strCurveStartStake, &noCurve.strCurveEndStake,
+                                 &noCurve.strRadius}) {
+    EXPECT_TRUE(cell->IsEmpty()) << cell->str().c_str();
   }
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(rows[i].strGrade.str(), L"0.00");
-    EXPECT_EQ(rows[i].strGradeDown.str(), L"0.00");
-    EXPECT_EQ(rows[i].strGradeLength.str(), L"0.00");
-    EXPECT_EQ(rows[i].strPviDistance.str(), L"100.00");  // from the stakes, not from a getter
-  }
+  EXPECT_EQ(noCurve.strGradeChange.str(), L"0.00");
+  // Point 3 after it: its own curve, 300 -+ 45.
+  EXPECT_EQ(rows[3].strRadiusENeg.str(), L"2500.00");
+  EXPECT_EQ(rows[3].strTangentLen.str(), L"45.00");
+  EXPECT_TRUE(rows[3].strCurveStartStake == stake(255));
+  EXPECT_TRUE(rows[3].strCurveEndStake == stake(345));
+
+  // Grade and grade length preset to 0 per row: point 1 does not repeat point 0's 3 % and 77 m.
+  EXPECT_EQ(rows[0].strGrade.str(), L"3.00");
+  EXPECT_EQ(rows[0].strGradeLength.str(), L"77.00");
+  EXPECT_EQ(rows[1].strGrade.str(), L"0.00");
+  EXPECT_EQ(rows[1].strGradeDown.str(), L"0.00");
+  EXPECT_EQ(rows[1].strGradeLength.str(), L"0.00");
+  EXPECT_EQ(rows[1].strPviDistance.str(), L"100.00");  // from the stakes, not from a getter
 }
 
-TEST_F(VCurveTableTest, FirstRowsGetterFailureLeavesZeroCurveValues) {
+TEST_F(VCurveTableTest, EveryCurveLookupFailingLeavesEveryCurveEmpty) {
   CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}});
   design.SetFails(CDesignProfileData::kGetRET, true);
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 1, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_EQ(rows[1].strRadiusEPos.str(), L"0.0");
-  EXPECT_EQ(rows[1].strTangentLen.str(), L"0.0");
-  EXPECT_TRUE(rows[1].strCurveStartStake == stake(100));
+  EXPECT_TRUE(rows[1].strRadius.IsEmpty());
+  EXPECT_TRUE(rows[1].strTangentLen.IsEmpty());
+  EXPECT_TRUE(rows[1].strCurveStartStake.IsEmpty());
+  EXPECT_FALSE(rows[1].strGradeChange.IsEmpty());
+}
+
+// The profile is read in the order a host expects: per point its copy, the curve values of an
+// interior point, then the following grade, the copy of the next point and the grade lengths.
+TEST_F(VCurveTableTest, HostCallsFollowThePointsInOrder) {
+  addDesign({{0, 100}, {200, 104, 5000}, {500, 98}});
+  pavix::standin::HostCallRecording recording;
+  ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
+  const std::string point = "CDesignElevArray::operator[]";
+  const std::vector<std::string> expected = {
+      "CRDAxis::ID",
+      point, "CDesignProfileData::GetSuccSlp", point, "CDesignProfileData::GetPreSuccLen",
+      point, "CDesignProfileData::GetRET", "CDesignProfileData::GetAngle",
+      "CDesignProfileData::GetSuccSlp", point, "CDesignProfileData::GetPreSuccLen",
+      point,
+  };
+  EXPECT_EQ(recording.calls(), expected);
 }
 
 TEST_F(VCurveTableTest, StakeCellsAreTheDisplayedStakes) {
