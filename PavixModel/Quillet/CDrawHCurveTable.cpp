@@ -8,6 +8,7 @@
 #include "Axis/CRDAxis.h"
 #include "Axis/RDAxisPub.h"
 #include "Pub/Velquin.h"
+#include "Quillet/detail/JdNumbering.h"
 #include "Quillet/detail/TableCells.h"
 
 CDrawHCurveTable::CDrawHCurveTable() : m_bByFile(false) {}
@@ -23,6 +24,15 @@ CZelString CDrawHCurveTable::GetFilePath() const { return m_strFilePath; }
 namespace {
 
 using quillet::detail::equalWithin;
+using quillet::detail::isTangentPointCurveType;
+using quillet::detail::isTwoJdCurveType;
+using quillet::detail::kCurveTypeNoExternal;
+using quillet::detail::kCurveTypeReversedTwoJd;
+using quillet::detail::kCurveTypeTwoTangents;
+using quillet::detail::kKindOneJd;
+using quillet::detail::kKindStraight;
+using quillet::detail::kKindTwoJd;
+using quillet::detail::kPlainTurningPoint;
 using quillet::detail::kStakeTolerance;
 using quillet::detail::kTwoPi;
 using quillet::detail::sameDirection;
@@ -32,16 +42,6 @@ constexpr double kPi = 0.5 * kTwoPi;
 using UnitArray = lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>;
 using RowArray = lumo::Array<PQX_STRUCT, lumo::ObjectAllocator<PQX_STRUCT>>;
 
-// The host's curve type codes that this table handles apart.
-constexpr int kPlainTurningPoint = 0;
-constexpr int kCurveTypeReversedTwoJd = 7;
-constexpr int kCurveTypeTwoJd = 8;
-constexpr int kCurveTypeNoExternal = 12;
-constexpr int kCurveTypeTwoTangents = 13;
-// The host's unit kinds that this table handles apart.
-constexpr int kKindStraight = 0;
-constexpr int kKindOneJd = 1;
-constexpr int kKindTwoJd = 2;
 // The distances of a two-JD row's cell 23 always carry this many decimals.
 constexpr int kTwoJdDistanceDecimals = 3;
 // Cell numbers, counted from 1 as the host names them.
@@ -71,12 +71,6 @@ enum Cell : int {
   kDistanceFromPreviousJd = 23,
   kAzimuth = 24,
 };
-
-bool isTwoJdCurveType(int curveType) { return curveType == kCurveTypeReversedTwoJd || curveType == kCurveTypeTwoJd; }
-
-bool isTangentPointCurveType(int curveType) {
-  return curveType == 3 || curveType == 4 || curveType == 5 || curveType == kCurveTypeTwoTangents;
-}
 
 // Several values of one cell, one per line, first value first.
 CZelString joinLines(std::initializer_list<CZelString> values) {
@@ -114,8 +108,8 @@ CZelString oneOrTwo(double first, double second, int decimals) {
   return joinLines({numberText(first, decimals), numberText(second, decimals)});
 }
 
-// Walks the curve units and builds the table's rows, carrying the JD number, the previous
-// direction, the previous JD and the end of the previous curve from unit to unit.
+// Walks the curve units and builds the table's rows, carrying the JD numbering (with the previous
+// direction), the previous JD and the end of the previous curve from unit to unit.
 //
 // Every unit is handled in order whether or not it lies in the range, and only the rows of the
 // units in range are kept: so a table of part of the alignment shows the same JD numbers,
@@ -129,7 +123,7 @@ class CurveTableWalk {
         format_(format),
         axisLength_(axisLength),
         north_(north),
-        jdNumber_(axis.GetStartInterIndex() - 1) {}
+        numbering_(axis.GetStartInterIndex(), units.isEmpty() ? 0.0 : units[0].dStartDir) {}
 
   void run(RowArray& rows, double start, double end) {
     const int count = units_.size();
@@ -159,15 +153,19 @@ class CurveTableWalk {
 
   CZelString angle(double radians) const { return quillet::detail::degreesText(radians, format_); }
 
-  // The turning angle: |D - P| taken the short way round, or `alpha` when given; in the left-turn
-  // cell when the turn from P to D is to the left, else in the right-turn cell.
-  void setTurningAngle(PQX_STRUCT& row, double previous, double current, const double* alpha) const {
+  // The turning angle |D - P| taken the short way round, in the left-turn cell when the turn from
+  // P to D is to the left, else in the right-turn cell.
+  void setTurningAngle(PQX_STRUCT& row, double previous, double current) const {
     double a = std::fabs(current - previous);
     if (a - kPi > 0.0) a = kTwoPi - a;
-    if (alpha) a = *alpha;
     const Cell cell = RDAxisPub::IsDirectAngles(previous, current) ? kLeftAngle : kRightAngle;
     row.cell(cell) = angle(a);
   }
+
+  // The turning-angle cell of a unit's own turn: left for -1, else right. A turning angle taken
+  // from the unit's deflection may exceed 180 degrees (a hairpin), where comparing the directions
+  // before and after it would take the turn to the other side.
+  static Cell ownTurnCell(int turn) { return turn == -1 ? kLeftAngle : kRightAngle; }
 
   // The distances from the end of the previous curve to the unit's first element and from the
   // previous JD to `jd`.
@@ -176,24 +174,16 @@ class CurveTableWalk {
     row.cell(kDistanceFromPreviousJd) = distanceText(previousJd_.distanceTo(jd), decimals_);
   }
 
-  // What the next unit's row measures from: the JD just passed, the end of its curve and the
-  // direction there.
-  void passJd(const OdGePoint3d& jd, const OdGePoint3d& curveEnd, double direction) {
+  // What the next unit's row measures from: the JD just passed and the end of its curve (the
+  // direction there is the numbering's).
+  void passJd(const OdGePoint3d& jd, const OdGePoint3d& curveEnd) {
     previousJd_ = jd;
     previousCurveEnd_ = curveEnd;
-    previousDirection_ = direction;
   }
 
   static bool hasElements(const CCurveData& unit) { return !unit.arrElements.isEmpty(); }
   static OdGePoint3d firstStart(const CCurveData& unit) { return unit.arrElements.first().ptStart; }
   static OdGePoint3d lastEnd(const CCurveData& unit) { return unit.arrElements.last().ptEnd; }
-
-  // The unit's end direction D, reduced to [0, 2*pi).
-  static double endDirection(CCurveData& unit) {
-    OdGePoint3d endPoint;
-    const double direction = unit.CalcEndPt(firstStart(unit), endPoint);
-    return RDAxisPub::MakeAngleIn2PI(std::fmod(direction, kTwoPi));
-  }
 
   // ---- start and end rows ----
 
@@ -202,7 +192,6 @@ class CurveTableWalk {
     row.cell(kName) = quillet::detail::startLabel();
     row.cell(kStake) = stake(0.0);
     row.cell(kAzimuth) = quillet::detail::azimuthText(unit.dStartDir, north_, format_);
-    previousDirection_ = unit.dStartDir;
     if (!hasElements(unit)) return row;
     setCoordinates(row, firstStart(unit));
     previousJd_ = firstStart(unit);
@@ -223,16 +212,31 @@ class CurveTableWalk {
 
   // ---- unit rows ----
 
+  // What one unit's rows are measured against: its end direction D, the previous direction P,
+  // the number of its first JD and whether it names any.
+  struct UnitTurn {
+    double d;
+    double p;
+    int jd;
+    bool named;
+  };
+
   // Appends the rows of unit `index` to `made`: none, one, or two for a two-JD curve type. A unit
   // without elements has no geometry to show and gives none.
   void unitRows(int index, CCurveData& unit, double unitStart, std::vector<PQX_STRUCT>& made) {
     if (!hasElements(unit)) return;
+    UnitTurn turn;
+    turn.d = quillet::detail::unitEndDirection(unit);
+    turn.p = numbering_.previousDirection();
+    turn.jd = numbering_.next();
+    turn.named = numbering_.pass(unit, index, turn.d) > 0;
     PQX_STRUCT row;
-    const double d = endDirection(unit);
-    row.cell(kAzimuth) = quillet::detail::azimuthText(d, north_, format_);
+    row.cell(kAzimuth) = quillet::detail::azimuthText(turn.d, north_, format_);
 
     if (unit.nCurveType == kPlainTurningPoint) {
-      if (plainTurningPoint(index, unit, unitStart, d, row)) made.push_back(row);
+      if (!turn.named) return;
+      plainTurningPoint(unit, unitStart, turn, row);
+      made.push_back(row);
       return;
     }
 
@@ -244,57 +248,59 @@ class CurveTableWalk {
     double e1 = 0.0;
     double e2 = 0.0;
     if (isTwoJdCurveType(unit.nCurveType)) {
-      twoJdRows(unit, unitStart, d, t1, t2, tangentsKnown, row, made);
+      if (turn.named) twoJdRows(unit, unitStart, turn, t1, t2, tangentsKnown, row, made);
       return;
     }
     unit.CalcCurveE(e1, e2);
 
     double between = 0.0;  // d of the tangent-curve difference: the J1-J2 distance of a kind-2 unit
     if (isTangentPointCurveType(unit.nCurveType)) {
-      jdRow(unit, unitStart, d, t1, tangentsKnown, false, row);
+      jdRow(unit, unitStart, turn, t1, tangentsKnown, false, row);
     } else if (unit.nKind == kKindTwoJd) {
-      between = twoJdUnitRow(unit, unitStart, d, t1, t2, tangentsKnown, row);
+      between = twoJdUnitRow(unit, unitStart, turn, t1, t2, tangentsKnown, row);
     } else if (unit.nKind == kKindOneJd) {
-      jdRow(unit, unitStart, d, t1, tangentsKnown, true, row);
+      jdRow(unit, unitStart, turn, t1, tangentsKnown, true, row);
     } else if (unit.nKind == kKindStraight) {
-      if (!plainTurningPoint(index, unit, unitStart, d, row)) return;
+      if (!turn.named) return;
+      plainTurningPoint(unit, unitStart, turn, row);
     }
     elementCells(unit, unitStart, t1, t2, between, e1, e2, row);
     made.push_back(row);
   }
 
-  // A plain turning point: no row for the first unit or when the direction does not change.
-  bool plainTurningPoint(int index, const CCurveData& unit, double unitStart, double d, PQX_STRUCT& row) {
-    if (index == 0 || sameDirection(d, previousDirection_)) return false;
+  // A plain turning point that turns: its JD at the start of its first element.
+  void plainTurningPoint(const CCurveData& unit, double unitStart, const UnitTurn& turn, PQX_STRUCT& row) {
     const OdGePoint3d point = firstStart(unit);
-    row.cell(kName) = jdName(++jdNumber_);
+    row.cell(kName) = jdName(turn.jd);
     row.cell(kStake) = stake(unitStart);
     setCoordinates(row, point);
-    setTurningAngle(row, previousDirection_, d, nullptr);
+    setTurningAngle(row, turn.p, turn.d);
     setDistances(row, point, point);
-    passJd(point, point, d);
-    return true;
+    passJd(point, point);
   }
 
-  // The row of a curve about one JD. A kind-1 unit takes its alpha as the turning angle instead of
-  // |D - P|, and curve type 12 shows no JD stake there.
-  void jdRow(const CCurveData& unit, double unitStart, double d, double t1, bool tangentsKnown, bool kindOne,
-             PQX_STRUCT& row) {
-    row.cell(kName) = jdName(++jdNumber_);
-    setTurningAngle(row, previousDirection_, d, kindOne ? &unit.dAlpha : nullptr);
+  // The row of a curve about one JD. A kind-1 unit takes its alpha as the turning angle, on the
+  // side of its own turn, instead of |D - P|, and curve type 12 shows no JD stake there.
+  void jdRow(const CCurveData& unit, double unitStart, const UnitTurn& turn, double t1, bool tangentsKnown,
+             bool kindOne, PQX_STRUCT& row) {
+    row.cell(kName) = jdName(turn.jd);
+    if (kindOne) {
+      row.cell(ownTurnCell(unit.nTurn)) = angle(unit.dAlpha);
+    } else {
+      setTurningAngle(row, turn.p, turn.d);
+    }
     setCoordinates(row, unit.ptJD);
     const bool noStake = kindOne && unit.nCurveType == kCurveTypeNoExternal;
     if (tangentsKnown && !noStake) row.cell(kStake) = stake(unitStart + t1);
     setDistances(row, firstStart(unit), unit.ptJD);
-    passJd(unit.ptJD, lastEnd(unit), d);
+    passJd(unit.ptJD, lastEnd(unit));
   }
 
   // The one row of a curve about two JDs; the tangents become those from J1 and J2. Returns the
   // J1-J2 distance.
-  double twoJdUnitRow(const CCurveData& unit, double unitStart, double d, double& t1, double& t2,
+  double twoJdUnitRow(const CCurveData& unit, double unitStart, const UnitTurn& turn, double& t1, double& t2,
                       bool tangentsKnown, PQX_STRUCT& row) {
-    row.cell(kName) = twoJdName(jdNumber_ + 1);
-    jdNumber_ += 2;
+    row.cell(kName) = twoJdName(turn.jd);
     t1 -= unit.ptJD.distanceTo(unit.ptJ1);
     t2 -= unit.ptJD.distanceTo(unit.ptJ2);
     const double between = unit.ptJ1.distanceTo(unit.ptJ2);
@@ -304,16 +310,15 @@ class CurveTableWalk {
     quillet::detail::coordinateTexts(unit.ptJ2, decimals_, x2, y2);
     row.cell(kX) = joinLines({x1, x2});
     row.cell(kY) = joinLines({y1, y2});
-    // The two turning angles, one per line, in the cell of the unit's turn.
-    const Cell angleCell = RDAxisPub::IsDirectAngles(previousDirection_, d) ? kLeftAngle : kRightAngle;
-    row.cell(angleCell) = joinLines({angle(unit.dAlpha), angle(unit.dBeta)});
+    // The two turning angles, one per line, in the cell of the unit's own turn.
+    row.cell(ownTurnCell(unit.nTurn)) = joinLines({angle(unit.dAlpha), angle(unit.dBeta)});
     row.cell(kStraightBefore) = distanceText(previousCurveEnd_.distanceTo(firstStart(unit)), decimals_);
     const double fromPrevious = previousJd_.distanceTo(unit.ptJ1);
     if (!equalWithin(fromPrevious, 0.0, kStakeTolerance)) {
       row.cell(kDistanceFromPreviousJd) =
           joinLines({numberText(fromPrevious, kTwoJdDistanceDecimals), numberText(between, kTwoJdDistanceDecimals)});
     }
-    passJd(unit.ptJ2, lastEnd(unit), d);
+    passJd(unit.ptJ2, lastEnd(unit));
     return between;
   }
 
@@ -363,7 +368,8 @@ class CurveTableWalk {
     if (v.transitions == 3) {
       row.cell(kSpiralParam) = joinLines({number(v.a[0]), number(v.a[1]), number(v.a[2])});
       row.cell(kSpiralLength) = joinLines({number(v.ls[0]), number(v.ls[1]), number(v.ls[2])});
-    } else if (v.transitions == 2 && equalWithin(v.a[0], v.a[1], kStakeTolerance)) {
+    } else if (v.transitions == 2 && equalWithin(v.a[0], v.a[1], kStakeTolerance) &&
+               equalWithin(v.ls[0], v.ls[1], kStakeTolerance)) {
       row.cell(kSpiralParam) = number(v.a[0]);
       row.cell(kSpiralLength) = number(v.ls[0]);
     } else if (v.transitions == 2) {
@@ -395,34 +401,43 @@ class CurveTableWalk {
   // ---- the two rows of a two-JD curve type ----
 
   // Rows for J1 and J2, each from one of the unit's first two elements; row 2 is built on row 1's
-  // record, so it repeats row 1's straight length.
-  void twoJdRows(const CCurveData& unit, double unitStart, double d, double t1, double t2, bool tangentsKnown,
-                 PQX_STRUCT& row, std::vector<PQX_STRUCT>& made) {
-    if (unit.arrElements.size() < 2) return;
+  // record, so it repeats row 1's straight length. Each row's azimuth is the direction that leaves
+  // its JD: the tangent from J1 to J2, and D after J2.
+  void twoJdRows(const CCurveData& unit, double unitStart, const UnitTurn& turn, double t1, double t2,
+                 bool tangentsKnown, PQX_STRUCT& row, std::vector<PQX_STRUCT>& made) {
     const CElement& first = unit.arrElements[0];
     const CElement& second = unit.arrElements[1];
     const double l1 = first.dLength;
     const double l2 = second.dLength;
     const int t = unit.nTurn;
 
-    // Row 1: J1 and the first element; the direction after J1 and the deflection alpha there.
-    row.cell(kName) = jdName(++jdNumber_);
+    // Row 1: J1 and the first element, the deflection alpha there.
+    row.cell(kName) = jdName(turn.jd);
     setCoordinates(row, unit.ptJ1);
     if (tangentsKnown) row.cell(kStake) = stake(unitStart + t1);
     elementAtJd(row, unit.ptJ1, first, unitStart);
     setDistances(row, first.ptStart, unit.ptJ1);
-    setTwoJdAngles(row, t, unit.dAlpha, d - t * unit.dAlpha);
+    setTwoJdAngles(row, t, unit.dAlpha, directionFromJ1(unit, t));
     made.push_back(row);
 
     // Row 2: J2 and the second element; the turn reverses for curve type 7.
-    row.cell(kName) = jdName(++jdNumber_);
+    row.cell(kName) = jdName(turn.jd + 1);
     setCoordinates(row, unit.ptJ2);
     if (tangentsKnown) row.cell(kStake) = stake(unitStart + l1 + l2 - t2);
     elementAtJd(row, unit.ptJ2, second, unitStart + l1);
     row.cell(kDistanceFromPreviousJd) = distanceText(unit.ptJ1.distanceTo(unit.ptJ2), decimals_);
-    setTwoJdAngles(row, unit.nCurveType == kCurveTypeReversedTwoJd ? -t : t, unit.dBeta, d);
+    setTwoJdAngles(row, unit.nCurveType == kCurveTypeReversedTwoJd ? -t : t, unit.dBeta, turn.d);
     made.push_back(row);
-    passJd(unit.ptJ2, lastEnd(unit), d);
+    passJd(unit.ptJ2, lastEnd(unit));
+  }
+
+  // The direction of the tangent from J1 to J2; when the two JDs are one point within the
+  // tolerance, the unit's start direction turned by alpha to the side of turn `t` (clockwise for 1).
+  static double directionFromJ1(const CCurveData& unit, int t) {
+    const double dx = unit.ptJ2.x - unit.ptJ1.x;
+    const double dy = unit.ptJ2.y - unit.ptJ1.y;
+    if (std::fabs(dx) <= kStakeTolerance && std::fabs(dy) <= kStakeTolerance) return unit.dStartDir - t * unit.dAlpha;
+    return std::atan2(dy, dx);
   }
 
   // The cells of one JD of a two-JD curve type from its element starting at stake `from`: A, L,
@@ -456,8 +471,7 @@ class CurveTableWalk {
   const int format_;
   const double axisLength_;
   const double north_;
-  int jdNumber_;
-  double previousDirection_ = 0.0;
+  quillet::detail::JdNumbering numbering_;
   OdGePoint3d previousJd_;
   OdGePoint3d previousCurveEnd_;
 };

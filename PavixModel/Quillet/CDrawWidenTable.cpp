@@ -23,6 +23,7 @@
 #include "Oda/OdDbPolyline.h"
 #include "Pub/ModelingUtils.h"
 #include "Quillet/detail/HostLookup.h"
+#include "Quillet/detail/JdNumbering.h"
 #include "Quillet/detail/TableCells.h"
 #include "Road/CRBRoadObj.h"
 #include "Road/CRBWideningObj.h"
@@ -44,7 +45,6 @@ namespace {
 using CurveDatas = lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>;
 using Elements = lumo::Array<CElement, lumo::ObjectAllocator<CElement>>;
 using Vertices = std::vector<CRd3dVertexAndBulge>;
-using quillet::detail::sameDirection;
 
 // The host's name of the section where the full widening begins, "全加宽开始", in GBK (code page
 // 936), the module's 8-bit encoding; it becomes a host string before it is compared.
@@ -104,14 +104,6 @@ double stakeAtPoint(const CRDAxis& axis, const lumo::GePoint3d& p) {
   return stake;
 }
 
-// The direction at the unit's end, walked from its first element's start point; a unit without
-// elements keeps its start direction.
-double endDirection(CCurveData& unit) {
-  const OdGePoint3d start = unit.arrElements.isEmpty() ? OdGePoint3d() : unit.arrElements[0].ptStart;
-  OdGePoint3d end;
-  return unit.CalcEndPt(start, end);
-}
-
 // The first circular arc of the unit's valid elements.
 const CElement* firstArc(const Elements& elements) {
   for (const CElement& e : elements) {
@@ -151,10 +143,12 @@ void addVertices(OdDbPolyline& ring, const Vertices& vertices) {
   }
 }
 
-// The last road of the database, in its order, that runs on the alignment with identifier `axisId`.
-std::shared_ptr<pavix::CRBRoadObj> findLastRoadOn(pavix::IqDatabase* database, const _GUID& axisId) {
+// The last road of the database, in its order, that runs on `axis`: the roads are listed before
+// the alignment's identifier is read.
+std::shared_ptr<pavix::CRBRoadObj> findLastRoadOn(pavix::IqDatabase* database, const CRDAxis& axis) {
   std::vector<std::shared_ptr<pavix::CRBRoadObj>> roads;
   quillet::detail::GetAllDbObjects(database, roads);
+  const _GUID axisId = axis.ID();
   std::shared_ptr<pavix::CRBRoadObj> found;
   for (const std::shared_ptr<pavix::CRBRoadObj>& road : roads) {
     if (road && road->AxisId() == axisId) found = road;
@@ -233,29 +227,29 @@ bool CDrawWidenTable::GetInterStkAndIndex(double fs, double fe, double& jdStake,
   CurveDatas units;
   axis.GetCurveDatas(units);
   if (units.isEmpty()) return false;
-  double previousDirection = units[0].dStartDir;
-  int jd = 1;
+  // The JD is named as the horizontal curve table names it, so that both tables call one curve
+  // by one name.
+  quillet::detail::JdNumbering numbering(axis.GetStartInterIndex(), units[0].dStartDir);
   for (int i = 0; i < units.size(); ++i) {
     CCurveData& unit = units[i];
     double unitStart = 0.0;
     double unitEnd = 0.0;
     axis.GetCurveUnitRange(i, &unitStart, &unitEnd);
-    if (i > 0 && !sameDirection(unit.dStartDir, previousDirection)) ++jd;
     if (hasCurveToExamine(unit)) {
       const ElementCurves curves(unit);
-      if (curves.empty()) continue;
-      const double s = stakeAtPoint(axis, pointNearestJd(unit, curves));
-      double t1 = 0.0;
-      double t2 = 0.0;
-      if (fs < s && s < fe && unit.CalcCurveT(t1, t2)) {
-        jdStake = unitStart + std::fabs(t1);
-        jdNumber = jd;
-        curveIndex = i;
-        return true;
+      if (!curves.empty()) {
+        const double s = stakeAtPoint(axis, pointNearestJd(unit, curves));
+        double t1 = 0.0;
+        double t2 = 0.0;
+        if (fs < s && s < fe && unit.CalcCurveT(t1, t2)) {
+          jdStake = unitStart + std::fabs(t1);
+          jdNumber = numbering.next();
+          curveIndex = i;
+          return true;
+        }
       }
-      ++jd;
     }
-    previousDirection = endDirection(unit);
+    numbering.pass(unit, i, quillet::detail::unitEndDirection(unit));
   }
   return false;
 }
@@ -384,7 +378,7 @@ bool CDrawWidenTable::GetData(CRDAxis& axis, int decimals,
   using quillet::detail::numberText;
   pavix::IqDatabase* database = quillet::detail::getDatabase();
   if (!database) return false;
-  const std::shared_ptr<pavix::CRBRoadObj> road = findLastRoadOn(database, axis.ID());
+  const std::shared_ptr<pavix::CRBRoadObj> road = findLastRoadOn(database, axis);
   if (!road) return false;
 
   for (pavix::CRBWideningObj* widening : wideningsByMinStake(*road)) {

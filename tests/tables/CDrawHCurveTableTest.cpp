@@ -270,7 +270,7 @@ TEST_F(TwoJdUnit, CurveTypesSevenAndEightGiveOneRowPerJd) {
                                {15, L"K0+150.000"},
                                {22, L"100.000"},
                                {23, fixed(100.0 + kT, 3)},
-                               {24, L"4.056°"},  // direction D - t alpha = 1.5 rad: 90 - 85.944
+                               {24, L"61.352°"},  // the tangent J1-J2 heads 0.5 rad: 90 - 28.648
                            });
     }
     {
@@ -304,6 +304,8 @@ TEST_F(TwoJdUnit, SecondRowOfCoincidentJdsHasNoJdDistance) {
   ASSERT_EQ(rows.size(), 4);
   EXPECT_EQ(text(rows[1].cell(23)), fixed(100.0 + kT, 3));
   EXPECT_EQ(text(rows[2].cell(23)), L"");
+  // No tangent between the JDs: the start direction 0 turned left by alpha, 0.5 rad: 90 - 28.648.
+  EXPECT_EQ(text(rows[1].cell(24)), L"61.352°");
 }
 
 TEST_F(TwoJdUnit, KindTwoGivesOneRowForBothJds) {
@@ -338,18 +340,57 @@ TEST_F(TwoJdUnit, KindTwoGivesOneRowForBothJds) {
                        });
 }
 
-TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) {
+// A unit whose turning angle is its own deflection shows it on the side of its own turn, also
+// past a half turn, where the directions before and after it would read as a turn the other way.
+TEST_F(CDrawHCurveTableGetData, DeflectionsBeyondAHalfTurnStayOnTheSideOfTheTurn) {
+  {
+    SCOPED_TRACE("a left hairpin: straight 100, arc R 50 of 175 m to the left, straight 100");
+    quillet::builders::ElementDesign design;
+    design.elements = {quillet::builders::lineElement(100), quillet::builders::arcElement(50, 175, -1),
+                       quillet::builders::lineElement(100)};
+    const auto axis = quillet::builders::buildAlignmentFromElements(design);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, rows, 0.0, 1000.0));
+    ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));
+    EXPECT_EQ(text(rows[1].cell(5)), L"200.535°");  // 175 / 50 = 3.5 rad
+    EXPECT_EQ(text(rows[1].cell(6)), L"");
+  }
+  {
+    SCOPED_TRACE("a two-JD unit of two left arcs of 1.7 rad each");
+    CCurveData unit;
+    unit.nKind = 2;
+    unit.nCurveType = 1;
+    unit.nTurn = -1;
+    unit.dAlpha = 1.7;
+    unit.dBeta = 1.7;
+    const OdGePoint3d o(100.0, 0.0, 0.0);
+    unit.ptJD = unit.ptJ1 = unit.ptJ2 = o;
+    unit.arrElements.append(arc(100.0, 170.0, o));
+    unit.arrElements.append(arc(100.0, 170.0, o));
+    CRDAxis axis = straightThen(unit);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(text(rows[1].cell(5)), L"97.403°\n97.403°");  // 1.7 rad each
+    EXPECT_EQ(text(rows[1].cell(6)), L"");
+  }
+}
+
+TEST_F(CDrawHCurveTableGetData, TransitionsEqualWithinTheToleranceShowOnce) {
   // Transition, arc and transition laid out by hand; only the parameters and lengths are read.
   // An arc of 0.001 m counts for nothing: no second arc, and no stake moves.
   struct Case {
     const char* name;
     double secondA;
+    double secondLs;
     const wchar_t* a;
     const wchar_t* ls;
   };
   const Case cases[] = {
-      {"equal within 0.001", 100.0009, L"100.000", L"50.000"},
-      {"different", 100.002, L"100.000\n100.002", L"50.000\n70.000"},
+      {"parameters and lengths equal within 0.001", 100.0009, 50.0009, L"100.000", L"50.000"},
+      // One parameter, but a longer entry than exit transition: both lengths are shown.
+      {"equal parameters, different lengths", 100.0, 70.0, L"100.000\n100.000", L"50.000\n70.000"},
+      {"different parameters", 100.002, 70.0, L"100.000\n100.002", L"50.000\n70.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +401,7 @@ TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) 
     curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
     curve.arrElements.append(arc(200.0, 0.001));
     curve.arrElements.append(arc(200.0, 30.0));
-    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, c.secondA));
+    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, c.secondLs, c.secondA));
     CRDAxis axis = straightThen(curve);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
@@ -369,14 +410,14 @@ TEST_F(CDrawHCurveTableGetData, TransitionParametersWithinTheToleranceShowOnce) 
     EXPECT_EQ(text(jd.cell(8)), c.a);
     EXPECT_EQ(text(jd.cell(9)), c.ls);
     EXPECT_EQ(text(jd.cell(7)), L"200.000");
-    EXPECT_EQ(text(jd.cell(11)), L"150.000");  // 50 + 30 + 70; the 0.001 m arc is left out
+    EXPECT_EQ(text(jd.cell(11)), fixed(80.0 + c.secondLs, 3));  // 50 + 30 + Ls2; the 0.001 m arc is left out
     EXPECT_EQ(text(jd.cell(14)), L"K0+100.000");
     EXPECT_EQ(text(jd.cell(15)), L"K0+150.000");
     EXPECT_EQ(text(jd.cell(16)), L"K0+165.000");
     EXPECT_EQ(text(jd.cell(17)), L"K0+180.000");
     EXPECT_EQ(text(jd.cell(18)), L"");
     EXPECT_EQ(text(jd.cell(20)), L"K0+180.000");
-    EXPECT_EQ(text(jd.cell(21)), L"K0+250.000");
+    EXPECT_EQ(text(jd.cell(21)), stakeLabel(180.0 + c.secondLs, 3));
   }
 }
 

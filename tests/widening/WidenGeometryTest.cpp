@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "Quillet/CDrawHCurveTable.h"
 #include "LumoFoundation/GeCurve3d.h"
 #include "Road/CRBRoadObj.h"
 #include "Subassembly/CRDBandScheme.h"
@@ -114,24 +115,30 @@ std::unique_ptr<CRDAxis> threeJdAxis() {
   return quillet::builders::buildAlignment(design);
 }
 
-TEST(GetInterStkAndIndex, NumbersTheJdsOnTheWay) {
+// The JDs are numbered as the horizontal curve table names them: from the alignment's first JD
+// number, one per curve unit, two for a unit about two JDs, one per plain turning point.
+TEST(GetInterStkAndIndex, NumbersTheJdsAsTheCurveTableNamesThem) {
   struct Case {
     const char* name;
     int curve;         // which curve's unit range is the full range
     int curveTypeOf1;  // curve type given to the first curve's unit
     int kindOf1;       // kind given to the first curve's unit
+    int firstJd;       // the alignment's first JD number
     int expected;
     double radius;  // for the JD stake: unit start + R tan(deflection / 2)
   } cases[] = {
-      {"the first curve", 0, 1, 1, 1, 500.0},
-      {"the third JD after a curve and a turning point", 1, 1, 1, 3, 400.0},
-      {"a first curve of type 15 adds nothing", 1, 15, 1, 2, 400.0},
-      {"a first curve of type 0 adds nothing", 1, 0, 1, 2, 400.0},
-      {"a first curve of kind 0 adds nothing", 1, 1, 0, 2, 400.0},
+      {"the first curve", 0, 1, 1, 1, 1, 500.0},
+      {"the third JD after a curve and a turning point", 1, 1, 1, 1, 3, 400.0},
+      {"counted from the first JD number", 1, 1, 1, 5, 7, 400.0},
+      {"a first curve about two JDs takes two numbers", 1, 1, 2, 5, 8, 400.0},
+      {"a first curve of type 15 still takes its number", 1, 15, 1, 1, 3, 400.0},
+      {"a first curve of type 0 is named as a turning point", 1, 0, 1, 1, 3, 400.0},
+      {"a first curve of kind 0 is named as a turning point", 1, 1, 0, 1, 3, 400.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<CRDAxis> axis = threeJdAxis();
+    axis->m_startInterIndex = c.firstJd;
     const int first = curveUnit(*axis, 0);
     const int unit = curveUnit(*axis, c.curve);
     ASSERT_GE(first, 0);
@@ -146,6 +153,11 @@ TEST(GetInterStkAndIndex, NumbersTheJdsOnTheWay) {
     EXPECT_EQ(jdNumber, c.expected);
     EXPECT_EQ(curveIndex, unit);
     EXPECT_NEAR(jdStake, range.start + c.radius * std::tan(0.5 * std::atan(0.5)), 1e-6);
+
+    lumo::Array<PQX_STRUCT, lumo::ObjectAllocator<PQX_STRUCT>> curveRows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, curveRows, range.start + 1.0, range.end - 1.0));
+    ASSERT_EQ(curveRows.size(), 1);
+    EXPECT_EQ(curveRows[0].cell(1).str(), L"JD" + std::to_wstring(c.expected));
   }
 }
 
