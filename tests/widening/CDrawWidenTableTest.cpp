@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PavixCore/HostCallLog.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "Road/CRBRoadObj.h"
@@ -292,6 +293,17 @@ TEST_F(WidenTableTest, LengthsFromTheWideningRange) {
   EXPECT_EQ(row.strStartLength.str(), L"150.00");
   EXPECT_EQ(row.strEndLength.str(), L"150.00");
   EXPECT_EQ(row.strWidenLength.str(), L"-200.00");
+}
+
+// The road list comes first; the alignment's identifier is read to pick the road from it.
+TEST_F(WidenTableTest, TheRoadsAreListedBeforeTheAlignmentIsIdentified) {
+  const std::unique_ptr<CRDAxis> axis = quillet::test::lineArcLine(100, 300, 200, kLeft, 100);
+  WideningBuilder(*roadOn(*axis)).widening({80, 120, 280, 330, 1.5}).build();
+  pavix::standin::HostCallRecording recording;
+  ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 3, rows, 0, 400));
+  ASSERT_GE(recording.calls().size(), 2u);
+  EXPECT_EQ(recording.calls()[0], "IqDatabase::GetObjects");
+  EXPECT_EQ(recording.calls()[1], "CRDAxis::ID");
 }
 
 }  // namespace
