@@ -158,8 +158,8 @@ struct Surface {
   int line = 0;
 };
 
-// The units that the file declares, as written, and the factors that took its values to metres
-// and radians.
+// The units that the file declares, as written, the factors from them to metres, and the length
+// unit that the values were read into (metres unless the reader was asked for another).
 struct Units {
   QString linearUnit = QStringLiteral("meter");
   QString elevationUnit = QStringLiteral("meter");
@@ -169,6 +169,7 @@ struct Units {
   QString volumeUnit;  // as written; empty when the file does not say
   double metresPerLinearUnit = 1.0;
   double metresPerElevationUnit = 1.0;
+  double metresPerOutputUnit = 1.0;  // lengths, stations and elevations of the model are in this unit
   int line = 0;  // 0: the file has no Units element
 };
 

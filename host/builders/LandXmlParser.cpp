@@ -1,6 +1,6 @@
 // Reads a LandXML file (1.0, 1.1, 1.2 or the Inframodel variant) into the plain model, in one pass.
 //
-// Values are read as written and converted to metres and radians once the whole file is read,
+// Values are read as written and converted to the output length unit and radians once the whole file is read,
 // because the schema lets the Units element stand anywhere among the root's children.
 #include "builders/LandXmlParser.h"
 
@@ -184,8 +184,8 @@ std::vector<Token> tokensOf(const QString& text, int firstLine) {
 
 class Parser {
  public:
-  Parser(QIODevice& device, const QString& fileName, qint64 totalBytes)
-      : xml_(&device), device_(device), progress_(fileName, totalBytes) {
+  Parser(QIODevice& device, const QString& fileName, qint64 totalBytes, std::optional<double> metresPerUnit)
+      : xml_(&device), device_(device), progress_(fileName, totalBytes), metresPerOutputUnit_(metresPerUnit) {
     doc_.fileName = fileName;
   }
 
@@ -652,8 +652,10 @@ class Parser {
   }
 
   void applyUnits() {
-    const double h = units_.metresPerLinear;
-    const double v = units_.metresPerElevation;
+    const double output = metresPerOutputUnit_ ? *metresPerOutputUnit_ : projectUnitOfFile(units_.metresPerLinear);
+    doc_.units.metresPerOutputUnit = output;
+    const double h = units_.metresPerLinear / output;
+    const double v = units_.metresPerElevation / output;
     const auto scale = [](std::optional<double>& value, double factor) {
       if (value) *value *= factor;
     };
@@ -728,24 +730,34 @@ class Parser {
   ReadProgress progress_;
   Document doc_;
   DeclaredUnits units_;
+  std::optional<double> metresPerOutputUnit_;
   unsigned tokenCount_ = 0;
 };
 
 }  // namespace
 
-Document parseLandXml(QIODevice& device, const QString& fileName) {
+double projectUnitOfFile(double metresPerLinearUnit) {
+  constexpr double kUsSurveyFoot = 1200.0 / 3937.0;
+  constexpr double kFoot = 0.3048;
+  if (metresPerLinearUnit == kUsSurveyFoot) return kUsSurveyFoot;
+  // Foot, inch and mile are the international ones; the metric units are all shown in metres.
+  if (metresPerLinearUnit == kFoot || metresPerLinearUnit == 0.0254 || metresPerLinearUnit == 1609.344) return kFoot;
+  return 1.0;
+}
+
+Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit) {
   QByteArray data = withSingleCarriageReturns(device.readAll());
   checkUtf8(data, fileName);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  return Parser(buffer, fileName, data.size()).run();
+  return Parser(buffer, fileName, data.size(), metresPerUnit).run();
 }
 
-Document parseLandXmlFile(const QString& path) {
+Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit) {
   QByteArray data = readInputFile(path);
   QBuffer file(&data);
   file.open(QIODevice::ReadOnly);
-  return parseLandXml(file, path);
+  return parseLandXml(file, path, metresPerUnit);
 }
 
 }  // namespace quillet::builders::landxml

@@ -4,22 +4,29 @@
 
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 namespace quillet::builders::landxml {
 
+// The length unit of a file's own linear unit, as a road is shown: metres for the metric units, the
+// US survey foot for it, the international foot for foot, inch and mile. In metres.
+double projectUnitOfFile(double metresPerLinearUnit);
+
 // Reads the file at `path`. UTF-8 with or without a byte order mark and any encoding named in the
 // XML declaration (ISO-8859-1 among them) are read; a file that names no encoding must be UTF-8.
 // Lines are counted as editors count them (a CR CR LF line end is one line). Values come out in
-// metres and radians whatever units the file declares. Elements of other namespaces and LandXML
+// `metresPerUnit` (metres by default; nullopt: projectUnitOfFile of the file's linear unit) and
+// radians whatever units the file declares. Elements of other namespaces and LandXML
 // elements that carry nothing for the host objects are skipped; a LandXML element that would
 // change the geometry but is not supported is an error. On a terminal, progress goes to stderr
 // for large files.
 // Throws BuildError with "FILE:LINE: Element: problem" on malformed XML, a malformed number, a
 // missing required value or an unsupported construct.
-Document parseLandXmlFile(const QString& path);
+Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit = 1.0);
 
 // The same from an open device; `fileName` is what the messages call it.
-Document parseLandXml(QIODevice& device, const QString& fileName);
+Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit = 1.0);
 
 }  // namespace quillet::builders::landxml

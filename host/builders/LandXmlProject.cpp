@@ -344,12 +344,14 @@ LandXmlProject projectOf(const landxml::Document& document) {
   return project;
 }
 
-LandXmlProject readLandXml(const QString& path) { return projectOf(landxml::parseLandXmlFile(path)); }
+LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit) {
+  return projectOf(landxml::parseLandXmlFile(path, metresPerUnit));
+}
 
-LandXmlProject readLandXml(const QStringList& paths) {
+LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit) {
   LandXmlProject project;
   for (const QString& path : paths) {
-    LandXmlProject part = readLandXml(path);
+    LandXmlProject part = readLandXml(path, metresPerUnit);
     std::move(part.files.begin(), part.files.end(), std::back_inserter(project.files));
     std::move(part.alignments.begin(), part.alignments.end(), std::back_inserter(project.alignments));
     std::move(part.surfaces.begin(), part.surfaces.end(), std::back_inserter(project.surfaces));

@@ -2,7 +2,8 @@
 // surfaces, cross sections) from LandXML 1.0, 1.1 and 1.2 files and their Inframodel variant.
 //
 // Entry point: readLandXml(path) or readLandXml(paths). Each file is read in its own units and
-// encoding; everything comes out in metres. Plan coordinates are x east, y north, as in the host.
+// encoding; everything comes out in metres, or in the length unit asked for (metresPerUnit: metres
+// in one output unit; nullopt: the file's own unit as landxml::projectUnitOfFile names it). Plan coordinates are x east, y north, as in the host.
 // A file that cannot be turned into host objects throws BuildError whose message reads
 // "FILE:LINE: Element: problem" (the file name as passed): besides what the parser
 // (LandXmlParser.h) and the plan geometry (LandXmlPlanGeometry.h) refuse, an alignment with a kink
@@ -27,6 +28,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillet::builders {
@@ -111,10 +113,10 @@ struct LandXmlProject {
 };
 
 // Reads one file.
-LandXmlProject readLandXml(const QString& path);
+LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit = 1.0);
 // Reads several files into one project, in order (for example an alignment and its terrain,
 // which exporters write to separate files, possibly in different units).
-LandXmlProject readLandXml(const QStringList& paths);
+LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit = 1.0);
 // The host objects of an already parsed document (readLandXml parses, then calls this).
 LandXmlProject projectOf(const landxml::Document& document);
 

@@ -414,6 +414,25 @@ TEST(CRDAxisGetStakeDimStr, WritesKilometresPlusMetres) {
   }
 }
 
+TEST(CRDAxisGetStakeDimStr, StationsOfAHundredUnits) {
+  // Feet stationing: 100-unit stations with two integer digits after the plus.
+  const StakeTextCase cases[] = {
+      {"ordinary", 2103.72, 2, L"", nullptr, L"21+03.72"},
+      {"start", 0.0, 2, L"", nullptr, L"0+00.00"},
+      {"rounding carries into the stations", 2599.996, 2, L"", nullptr, L"26+00.00"},
+      {"negative", -5.0, 2, L"", nullptr, L"-0+05.00"},
+      {"large", 123456.5, 1, L"", nullptr, L"1234+56.5"},
+  };
+  const CRDAxis axis;
+  for (const StakeTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CStyle style;
+    style.nDecimals = c.decimals;
+    style.nStationLength = 100;
+    EXPECT_EQ(axis.GetStakeDimStr(c.stake, c.prefix, c.suffix, false, &style), CZelString(c.expected));
+  }
+}
+
 TEST(CRDAxisGetStakeDimStr, NullStyleIsTheAlignmentsStyle) {
   CRDAxis axis;
   EXPECT_EQ(axis.GetStakeDimStr(12.3456, nullptr, nullptr, false, nullptr), CZelString(L"K0+012.346"));

@@ -113,11 +113,12 @@ TEST(InfoCommand, HandWrittenFiles) {
   </Alignments>
 </LandXML>
 )",
-       // 100 US survey feet are 100 * 1200 / 3937 = 30.48006 m; 10 are 3.048006 m.
+       // Shown in the file's own unit, with 100-foot stations.
        {"units: US survey foot, elevations in metre; angles in decimal degrees, directions in decimal degrees",
-        "alignments: 2", "alignment: \"A\"", "  stake range: K0+000.000 to K0+030.480 (own stakes 0 to 30.4801)",
+        "shown in: usFeet (lengths in US survey feet, areas in ft\u00b2, volumes in yd\u00b3)",
+        "alignments: 2", "alignment: \"A\"", "  stake range: 0+00.00 to 1+00.00 (own stakes 0 to 100.000)",
         "  elements: 1 (1 line, 0 curves, 0 spirals); 1 curve unit", "  design profile: none", "alignment: \"B\"",
-        "  stake range: K0+000.000 to K0+003.048 (own stakes 0 to 3.048)", "surfaces: none"}},
+        "  stake range: 0+00.00 to 0+10.00 (own stakes 0 to 10.000)", "surfaces: none"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +150,7 @@ TEST(InfoCommand, JsonProjectKeepsItsDescription) {
       writeFile(dir, "p.json", R"({"alignment": {"start": [0, 0], "jds": [], "end": [200, 0]}})");
   // A straight of 200 m: one element; our JSON projects are in metres and degrees.
   expectLines(runCli({"info", project}),
-              {"units: metres, angles in degrees", "elements: 1 curve units; 1 straights, 0 circular arcs, 0 transitions",
+              {"units: metric (lengths in metres, areas in m\u00b2, volumes in m\u00b3), angles in degrees", "elements: 1 curve units; 1 straights, 0 circular arcs, 0 transitions",
                "stake range: K0+000.000 to K0+200.000 (own stakes 0 to 200.000)", "profile: none", "terrain: none",
                "road: none"});
 }

@@ -74,8 +74,9 @@ class CRDAxis {
   // equation at or before it. `prefix` is set to the stake prefix (m_stakePrefix).
   double AdjustStake(double stake, CZelString& prefix) const;
   // The stake text, "K1+234.567": the prefix (`prefix`, or m_stakePrefix when null), the whole
-  // kilometres, "+", the metres with three integer digits and the style's decimals (the
-  // alignment's m_stakeStyle when `style` is null), then `suffix` when not null. Rounded half
+  // stations (of the style's nStationLength: 1000, or 100 for "12+34.56"), "+", the rest with
+  // three (or two) integer digits and the style's decimals (the alignment's m_stakeStyle when
+  // `style` is null), then `suffix` when not null. Rounded half
   // away from zero before it is split, so 1999.9996 reads K2+000.000. A negative stake reads
   // "-K0+005.000". With `adjust` the stake goes through AdjustStake first. A stake that is not a
   // finite number gives an empty text. Locale independent.

@@ -345,7 +345,8 @@ CZelString CRDAxis::GetStakeDimStr(double stake, const wchar_t* prefix, const wc
                                    CStyle* style) const {
   CZelString ignored;
   const double value = adjust ? AdjustStake(stake, ignored) : stake;
-  int decimals = style != nullptr ? style->nDecimals : m_stakeStyle.nDecimals;
+  const CStyle& form = style != nullptr ? *style : m_stakeStyle;
+  int decimals = form.nDecimals;
   decimals = decimals < 0 ? 0 : (decimals > kMaxStakeDecimals ? kMaxStakeDecimals : decimals);
   const double scale = std::pow(10.0, decimals);
   const double scaled = std::fabs(value) * scale;
@@ -355,9 +356,11 @@ CZelString CRDAxis::GetStakeDimStr(double stake, const wchar_t* prefix, const wc
   const long long units = std::llround(scaled);
   const long long unitsPerMetre = std::llround(scale);
   const long long metres = units / unitsPerMetre;
+  const bool hundreds = form.nStationLength == 100;
+  const long long perStation = hundreds ? 100 : 1000;
   std::wstring text = (value < 0.0 && units != 0) ? L"-" : L"";
   text += prefix != nullptr ? std::wstring(prefix) : m_stakePrefix.str();
-  text += std::to_wstring(metres / 1000) + L"+" + zeroPadded(metres % 1000, 3);
+  text += std::to_wstring(metres / perStation) + L"+" + zeroPadded(metres % perStation, hundreds ? 2 : 3);
   if (decimals > 0) text += L"." + zeroPadded(units % unitsPerMetre, decimals);
   if (suffix != nullptr) text += suffix;
   return CZelString(text.c_str());

@@ -53,7 +53,7 @@ QString lineName(const Arguments& a, const std::string& flag, const builders::La
 pavix::CRBSectionArr landXmlSections(const std::string& file, const Arguments& a) {
   builders::LandXmlProject project;
   try {
-    project = builders::readLandXml(QString::fromStdString(file));
+    project = builders::readLandXml(QString::fromStdString(file), std::nullopt);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }

@@ -70,15 +70,23 @@ std::optional<int> Arguments::integer(const std::string& flag, int min, int max)
   return static_cast<int>(*v);
 }
 
-std::optional<std::vector<double>> Arguments::numberList(const std::string& flag) const {
+std::optional<TypedStake> Arguments::stake(const std::string& flag) const {
   const auto text = value(flag);
   if (!text) return std::nullopt;
-  std::vector<double> list;
+  const auto typed = parseTypedStake(*text);
+  if (!typed) throw UsageError(flag + ": expected a stake (120.5) or a station (K0+120.500, 1+20.50), got '" + *text + "'");
+  return typed;
+}
+
+std::optional<std::vector<TypedStake>> Arguments::stakeList(const std::string& flag) const {
+  const auto text = value(flag);
+  if (!text) return std::nullopt;
+  std::vector<TypedStake> list;
   for (const QString& part : QString::fromStdString(*text).split(QLatin1Char(','))) {
-    double v = 0.0;
-    if (!parseNumber(part.trimmed().toStdString(), v))
-      throw UsageError(flag + ": expected numbers separated by commas, got '" + part.toStdString() + "'");
-    list.push_back(v);
+    const auto typed = parseTypedStake(part.toStdString());
+    if (!typed)
+      throw UsageError(flag + ": expected stakes or stations separated by commas, got '" + part.toStdString() + "'");
+    list.push_back(*typed);
   }
   return list;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Stations.h"
+
 namespace quillet::cli {
 
 class Arguments {
@@ -24,8 +26,10 @@ class Arguments {
   std::optional<double> number(const std::string& flag) const;
   // The value as a whole number in [min, max].
   std::optional<int> integer(const std::string& flag, int min, int max) const;
-  // A comma-separated list of finite numbers.
-  std::optional<std::vector<double>> numberList(const std::string& flag) const;
+  // A stake as typed: a plain number (own measure) or a station ("K0+700", "25+00").
+  std::optional<TypedStake> stake(const std::string& flag) const;
+  // A comma-separated list of such stakes.
+  std::optional<std::vector<TypedStake>> stakeList(const std::string& flag) const;
   // The value, which must be one of `choices`.
   std::optional<std::string> choice(const std::string& flag, const std::set<std::string>& choices) const;
   // UsageError when both flags are given.

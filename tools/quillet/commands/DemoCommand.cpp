@@ -35,9 +35,10 @@ const char* const kSampleTitle = "Quillet sample projects";
 void addTables(HostProject& project, ReportContent& report, OutputFiles& files) {
   TableRequest request;
   request.decimals = project.project().settings.decimals;
+  request.units = project.units();
   request.from = 0.0;
   request.to = project.axis().AxisLength();
-  request.stakes = stakesEvery(kStakeCoordinateStep, request.from, request.to);
+  request.stakes = stakesEvery(project.axis(), kStakeCoordinateStep, request.from, request.to);
   for (const std::string& kind : tableKinds()) {
     request.kind = kind;
     const auto table = runTable(project.axis(), request);
@@ -52,11 +53,12 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
 }
 
 void addSections(const SectionRun& run, ReportContent& report, OutputFiles& files) {
+  const std::string length = unitSymbol(report.units, Quantity::Length);
   files.add(report.folder + "sections/sections.json", sectionsJson(run.sections));
   files.add(report.folder + "sections/sections.csv", sectionsCsv(run.sections));
   for (std::size_t i = 0; i < run.sections.size(); ++i) {
     const std::string name = "sections/" + sectionSvgFileName(run.sections[i].stake);
-    files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
+    files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], length));
     report.sectionFiles.push_back(name);
     report.sectionCaptions.push_back("section " + run.stakeTexts[i]);
   }
@@ -74,18 +76,25 @@ void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files
   report.massHaulNotes.push_back("cut factor " + shortestNumber(earthwork.cutFactor) + ", fill factor " +
                                  shortestNumber(earthwork.fillFactor) + "; balance points: " +
                                  (balance.empty() ? std::string("none") : balance));
-  report.massHaulNotes.push_back("mass ordinate at the last section: " + fixedNumber(haul.finalOrdinate, 1) + " m\u00b3 (" +
+  const std::string volume = " " + unitSymbol(report.units, Quantity::Volume);
+  const std::string length = " " + unitSymbol(report.units, Quantity::Length);
+  report.massHaulNotes.push_back("mass ordinate at the last section: " +
+                                 fixedNumber(volumeInUnits(report.units, haul.finalOrdinate), 1) + volume + " (" +
                                  (haul.finalOrdinate >= 0.0 ? "earth to spare" : "earth to borrow") + ")");
   if (earthwork.freeHaul)
-    report.massHaulNotes.push_back("free haul " + shortestNumber(*earthwork.freeHaul) + " m; overhaul " +
-                                   fixedNumber(haul.overhaul, 0) + " m\u00b3\u00b7m between balance points");
+    report.massHaulNotes.push_back("free haul " + shortestNumber(*earthwork.freeHaul) + length + "; overhaul " +
+                                   fixedNumber(volumeInUnits(report.units, haul.overhaul), 0) + volume + "\u00b7" +
+                                   unitSymbol(report.units, Quantity::Length) + " between balance points");
 }
 
-std::string totals(const std::vector<VolumeInterval>& volumes) {
+std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units) {
   if (volumes.empty()) return "no earthwork volumes (fewer than two sections)";
   const VolumeInterval& last = volumes.back();
-  return "earthwork: fill " + fixedNumber(last.cumulativeFill, 1) + " m\u00b3, cut " +
-         fixedNumber(last.cumulativeCut, 1) + " m\u00b3, cut steps " + fixedNumber(last.cumulativeCutStep, 1) + " m\u00b3";
+  const auto volume = [units](double v) {
+    return fixedNumber(volumeInUnits(units, v), 1) + " " + unitSymbol(units, Quantity::Volume);
+  };
+  return "earthwork: fill " + volume(last.cumulativeFill) + ", cut " + volume(last.cumulativeCut) + ", cut steps " +
+         volume(last.cumulativeCutStep);
 }
 
 // The files of the project in `file` below `report.folder`, and its part of the report. Its host
@@ -95,6 +104,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
   const auto project = loadProject(file);
   CRDAxis& axis = project->axis();
   report.title = project->project().name;
+  report.units = project->units();
   addTables(*project, report, files);
   const TableData* curveTable = nullptr;
   for (const TableData& t : report.tables)
@@ -102,7 +112,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
 
   const SectionPlan& plan = project->project().sections;
   const std::vector<double> stakes = plan.stakes.empty()
-                                         ? stakesEvery(plan.every, plan.from.value_or(0.0), plan.to.value_or(axis.AxisLength()))
+                                         ? stakesEvery(axis, plan.every, plan.from.value_or(0.0), plan.to.value_or(axis.AxisLength()))
                                          : plan.stakes;
   SectionRun run;
   if (project->road()) {
@@ -118,7 +128,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
     report.volumeStakeTexts.push_back(stakeText(axis, v.toStake));
   }
-  files.add(report.folder + "volumes.csv", volumesCsv(report.volumes));
+  files.add(report.folder + "volumes.csv", volumesCsv(report.volumes, report.units));
   if (!report.volumes.empty()) addMassHaul(*project, report, files);
   ctx.note("quillet: drawing the plan and the profile");
   files.add(report.folder + "plan.svg", planSvg(*project, curveTable));
@@ -131,7 +141,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
           ", terrain of " + std::to_string(project->terrainTriangles()) + " triangles",
       std::to_string(report.tables.size()) + " tables; " + std::to_string(run.sections.size()) + " sections, " +
           std::to_string(run.measured) + " measured, " + std::to_string(cutStepSections) + " with cut steps",
-      totals(report.volumes)};
+      totals(report.volumes, report.units)};
   for (const std::string& m : report.leftOut) report.summary.push_back("left out: " + m);
 }
 

@@ -41,7 +41,7 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   out << "project: " << p.name << "\n";
   const char* source = p.alignmentLandXml.given() ? "from LandXML" : p.alignmentByElements ? "by elements" : "by JDs";
   out << "alignment: " << utf8(axis.Name()) << " (" << source << ")\n";
-  out << "units: metres, angles in degrees\n";
+  out << "units: " << unitSystemDescription(project->units()) << ", angles in degrees\n";
   out << "stake range: " << stakeText(axis, 0.0) << " to " << stakeText(axis, length) << " (own stakes 0 to "
       << lengthNumber(length) << ")\n";
   out << "elements: " << elementCounts(axis) << "\n";
@@ -57,7 +57,7 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
       double width = 0.0;
       for (const pavix::CRDBandDef& b : s.scheme->GetBandArray()) width += b.GetWidth();
       out << "  " << stakeText(axis, s.from) << " to " << stakeText(axis, s.to) << ": "
-          << s.scheme->GetBandArray().size() << " bands, " << fixedNumber(width, 2) << " m wide\n";
+          << s.scheme->GetBandArray().size() << " bands, " << fixedNumber(width, 2) << " " << unitSymbol(project->units(), Quantity::Length) << " wide\n";
     }
     out << "superelevation objects: " << p.road.superelevations.size() << "\n";
     out << "widening objects: " << (project->road() ? project->road()->GetWidenings().size() : 0) << "\n";

@@ -106,7 +106,7 @@ void describeSurface(std::ostringstream& out, const LandXmlSurface& s) {
 std::string landXmlInfo(const std::string& file) {
   builders::LandXmlProject xml;
   try {
-    xml = builders::readLandXml(QString::fromStdString(file));
+    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }
@@ -116,9 +116,15 @@ std::string landXmlInfo(const std::string& file) {
     out << "LandXML version: " << (f.version.isEmpty() ? std::string("not stated") : f.version.toStdString()) << " ("
         << f.namespaceUri.toStdString() << ")\n";
     out << "units: " << unitsText(f.units) << "\n";
+    out << "shown in: " << unitSystemDescription(unitSystemOfFile(f.units.metresPerOutputUnit)) << "\n";
   }
   out << "alignments: " << (xml.alignments.empty() ? "none" : std::to_string(xml.alignments.size())) << "\n";
-  for (LandXmlAlignment& a : xml.alignments) describeAlignment(out, a);
+  for (LandXmlAlignment& a : xml.alignments) {
+    HostSettings shown;
+    shown.units = unitSystemOfFile(xml.files.front().units.metresPerOutputUnit);
+    setStationStyle(*a.axis, shown);
+    describeAlignment(out, a);
+  }
   out << "surfaces: " << (xml.surfaces.empty() ? "none" : std::to_string(xml.surfaces.size())) << "\n";
   for (const LandXmlSurface& s : xml.surfaces) describeSurface(out, s);
   return out.str();

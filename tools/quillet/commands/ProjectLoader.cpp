@@ -31,22 +31,32 @@ void checkStakeCount(std::size_t count, const std::string& flag) {
     throw UsageError(flag + " makes " + std::to_string(count) + " stakes; at most " + std::to_string(kMaxStakes));
 }
 
-std::vector<double> stakesEvery(double step, double from, double to) {
+std::vector<double> stakesEvery(const CRDAxis& axis, double step, double from, double to) {
   if (!(step > 0.0)) throw UsageError("--every must be greater than 0");
   if (!(to >= from)) throw UsageError("--to must not be below --from");
-  checkStakeCount(static_cast<std::size_t>(std::min((to - from) / step, 1e9)) + 2, "--every");
+  // Each stretch between station equations adds at most one multiple more than its length holds.
+  const double count = std::min((to - from) / step, 1e9) + 2.0 + static_cast<double>(axis.m_stakeEquations.size());
+  checkStakeCount(static_cast<std::size_t>(count), "--every");
   // Beyond 2^52 steps from zero, consecutive multiples of the step are no longer distinct numbers
   // and the walk would not advance.
-  const double farthest = std::max(std::fabs(from), std::fabs(to));
+  const double farthest = std::max(std::fabs(from), std::fabs(to)) + std::fabs(axis.m_startStake);
   if (farthest / step >= kLargestExactMultiple)
     throw UsageError("--every: a step of " + numberText(step) + " is finer than numbers near stake " +
                      numberText(farthest) + " can tell apart");
-  std::vector<double> stakes{from};
-  // Multiples closer than a millimetre to an end are that end.
-  for (double k = std::ceil(from / step); k * step < to - 0.001; ++k)
-    if (k * step > from + 0.001) stakes.push_back(k * step);
-  if (to > from + 0.001) stakes.push_back(to);
-  return stakes;
+  return stakesAtRoundStations(axis, step, from, to);
+}
+
+double resolvedStake(const CRDAxis& axis, const TypedStake& stake, const std::string& flag) {
+  std::string problem;
+  const auto own = ownStake(axis, stake, problem);
+  if (!own) throw UsageError(flag + ": " + problem);
+  return *own;
+}
+
+std::vector<double> resolvedStakes(const CRDAxis& axis, const std::vector<TypedStake>& stakes, const std::string& flag) {
+  std::vector<double> own;
+  for (const TypedStake& s : stakes) own.push_back(resolvedStake(axis, s, flag));
+  return own;
 }
 
 }  // namespace quillet::cli

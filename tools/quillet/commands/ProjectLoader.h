@@ -7,6 +7,7 @@
 
 #include "builders/InputLimits.h"
 #include "model/HostProject.h"
+#include "model/Stations.h"
 
 namespace quillet::cli {
 
@@ -16,9 +17,15 @@ bool isLandXmlFile(const std::string& file);
 // Throws InputError for a file that cannot be read or described objects the builders reject.
 std::unique_ptr<HostProject> loadProject(const std::string& file);
 
-// Stakes from `from` to `to`: every whole multiple of `step` inside, and both ends. Throws
-// UsageError naming --every when that would be more than kMaxStakes stakes.
-std::vector<double> stakesEvery(double step, double from, double to);
+// Own stakes from `from` to `to`: both ends and every stake between whose displayed station is a
+// whole multiple of `step` (stakesAtRoundStations). Throws UsageError naming --every when that
+// would be more than kMaxStakes stakes.
+std::vector<double> stakesEvery(const CRDAxis& axis, double step, double from, double to);
+
+// The own stake of a stake typed with `flag`; UsageError naming the flag for a station that the
+// alignment does not have once.
+double resolvedStake(const CRDAxis& axis, const TypedStake& stake, const std::string& flag);
+std::vector<double> resolvedStakes(const CRDAxis& axis, const std::vector<TypedStake>& stakes, const std::string& flag);
 
 // The most stakes (sections or table rows) one run makes.
 constexpr std::size_t kMaxStakes = builders::kMaxStakes;

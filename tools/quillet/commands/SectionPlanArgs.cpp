@@ -14,21 +14,24 @@ SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
   a.exclusive("--cut-steps", "--no-cut-steps");
   const auto every = a.number("--every");
   if (every && !(*every > 0.0)) throw UsageError("--every must be greater than 0");
-  const double from = a.number("--from").value_or(plan.from.value_or(0.0));
-  const double to = a.number("--to").value_or(plan.to.value_or(length));
+  const CRDAxis& axis = project.axis();
+  const auto typedFrom = a.stake("--from");
+  const auto typedTo = a.stake("--to");
+  const double from = typedFrom ? resolvedStake(axis, *typedFrom, "--from") : plan.from.value_or(0.0);
+  const double to = typedTo ? resolvedStake(axis, *typedTo, "--to") : plan.to.value_or(length);
   if (to < from) throw UsageError("--to must not be below --from");
   SectionChoice choice;
   choice.extension = a.number("--extension").value_or(plan.extension);
   if (choice.extension < 0.0) throw UsageError("--extension must not be negative");
   if (choice.extension > builders::kMaxTerrainExtent)
     throw UsageError("--extension must be at most " + numberText(builders::kMaxTerrainExtent) + " m (the terrain extent limit)");
-  const auto listed = a.numberList("--stakes");
+  const auto listed = a.stakeList("--stakes");
   if (listed)
-    choice.stakes = *listed;
+    choice.stakes = resolvedStakes(axis, *listed, "--stakes");
   else if (!every && !plan.stakes.empty())
     choice.stakes = plan.stakes;
   else
-    choice.stakes = stakesEvery(every.value_or(plan.every), from, to);
+    choice.stakes = stakesEvery(axis, every.value_or(plan.every), from, to);
   for (const double s : choice.stakes) {
     if (s >= -0.001 && s <= length + 0.001) continue;
     const std::string problem = numberText(s) + " lies beyond the alignment (0 to " + numberText(length) + ")";

@@ -33,7 +33,7 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   }
   OutputFiles files;
   for (std::size_t i = 0; i < run.sections.size(); ++i)
-    files.add(sectionSvgFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], "m"));
+    files.add(sectionSvgFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], unitSymbol(project->units(), Quantity::Length)));
   files.commit(*out);
   return kExitDone;
 }

@@ -35,9 +35,9 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const auto every = a.number("--every");
   if (every && !(*every > 0.0)) throw UsageError("--every must be greater than 0");
   const auto decimals = a.integer("--decimals", 0, 12);
-  const auto from = a.number("--from");
-  const auto to = a.number("--to");
-  const auto stakes = a.numberList("--stakes");
+  const auto from = a.stake("--from");
+  const auto to = a.stake("--to");
+  const auto stakes = a.stakeList("--stakes");
   if (stakes) checkStakeCount(stakes->size(), "--stakes");
   const double offset = a.number("--offset").value_or(0.0);
 
@@ -45,11 +45,14 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const auto project = loadProject(file);
   TableRequest request;
   request.decimals = decimals.value_or(3);
-  request.from = from.value_or(0.0);
-  request.to = to.value_or(project->axis().AxisLength());
+  const CRDAxis& axis = project->axis();
+  request.from = from ? resolvedStake(axis, *from, "--from") : 0.0;
+  request.to = to ? resolvedStake(axis, *to, "--to") : axis.AxisLength();
   if (request.to < request.from) throw UsageError("--to must not be below --from");
-  request.stakes = stakes ? *stakes : stakesEvery(every.value_or(project->project().sections.every), request.from, request.to);
+  request.stakes = stakes ? resolvedStakes(axis, *stakes, "--stakes")
+                          : stakesEvery(axis, every.value_or(project->project().sections.every), request.from, request.to);
   request.offset = offset;
+  request.units = project->units();
 
   std::vector<TableData> tables;
   const std::vector<std::string> kinds = kind == "all" ? tableKinds() : std::vector<std::string>{kind};

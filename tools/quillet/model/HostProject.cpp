@@ -86,6 +86,8 @@ HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
   resetStandinHost();
   applySettings(project_.settings);
   buildAlignment();
+  setStationStyle(*axis_, project_.settings);
+  resolveSectionStations();
   buildProfile();
   buildTerrain();
   landXmlFiles_.clear();
@@ -100,7 +102,7 @@ HostProject::HostProject(ProjectFile project, LandXmlTag) : project_(std::move(p
 std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   builders::LandXmlProject xml;
   try {
-    xml = builders::readLandXml(QString::fromStdString(file));
+    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }
@@ -113,8 +115,10 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   description.profile = alignment.designProfile;
   description.profileSpot = {"ProfAlign", alignment.designProfileLine};
   description.cutSteps = defaultCutSteps();
+  description.settings.units = unitSystemOfFile(xml.files.front().units.metresPerOutputUnit);
   std::unique_ptr<HostProject> project(new HostProject(std::move(description), LandXmlTag{}));
   project->axis_ = std::move(alignment.axis);
+  setStationStyle(*project->axis_, project->project_.settings);
   project->buildProfile();
   if (!xml.surfaces.empty()) {
     project->tin_ = xml.surfaces.front().tin;
@@ -140,7 +144,9 @@ builders::LandXmlProject& HostProject::landXmlFile(const LandXmlPart& part) {
   if (known != landXmlFiles_.end()) return known->second;
   if (!readable(part.file)) fail(part.spot, "cannot read " + part.file);
   try {
-    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file))).first->second;
+    // Read into the project's unit, whatever the file's own.
+    const double unit = metresPerUnit(project_.settings.units);
+    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit)).first->second;
   } catch (const builders::BuildError& e) {
     // A fault inside the file is reported at the file's own line.
     throw readerError(part.file, e.what());
@@ -165,6 +171,28 @@ void HostProject::buildAlignment() {
                                          : builders::buildAlignment(project_.jdDesign);
   } catch (const builders::BuildError& e) {
     fail(project_.alignmentSpot, e.what());
+  }
+}
+
+void setStationStyle(CRDAxis& axis, const HostSettings& s) {
+  const bool plus = s.plusStations.value_or(isFeet(s.units));
+  axis.m_stakeStyle.nStationLength = plus ? 100 : 1000;
+  axis.m_stakeStyle.nDecimals = s.stationDecimals.value_or(plus ? 2 : 3);
+  if (plus) axis.m_stakePrefix = L"";
+}
+
+void HostProject::resolveSectionStations() {
+  SectionPlan& plan = project_.sections;
+  for (const SectionPlan::Station& station : plan.stations) {
+    std::string problem;
+    const auto own = ownStake(*axis_, station.typed, problem);
+    if (!own) fail(station.spot, problem);
+    if (station.index == SectionPlan::Station::kFrom)
+      plan.from = *own;
+    else if (station.index == SectionPlan::Station::kTo)
+      plan.to = *own;
+    else
+      plan.stakes[static_cast<std::size_t>(station.index)] = *own;
   }
 }
 

@@ -21,14 +21,15 @@ class HostProject {
  public:
   // Throws InputError, with the line of the block at fault, when a builder rejects the description.
   explicit HostProject(ProjectFile project);
-  // A LandXML file as a project: its first alignment with its first design profile, and its first
-  // TIN surface; no road. Throws InputError with the file and line the reader names.
+  // A LandXML file as a project, in the file's own units: its first alignment with its first design
+  // profile, and its first TIN surface; no road. Throws InputError with the file and line the reader names.
   static std::unique_ptr<HostProject> fromLandXml(const std::string& file);
   ~HostProject();
   HostProject(const HostProject&) = delete;
   HostProject& operator=(const HostProject&) = delete;
 
   const ProjectFile& project() const { return project_; }
+  UnitSystem units() const { return project_.settings.units; }
   CRDAxis& axis() { return *axis_; }
   const CRDAxis& axis() const { return *axis_; }
   // The road on the alignment, or null when the project has none.
@@ -50,6 +51,7 @@ class HostProject {
   builders::LandXmlProject& landXmlFile(const LandXmlPart& part);
   builders::LandXmlAlignment& landXmlAlignment(const LandXmlPart& part);
   void buildAlignment();
+  void resolveSectionStations();
   void buildProfile();
   void buildTerrain();
   void buildRoad();
@@ -71,6 +73,10 @@ class HostProject {
 
 // A LandXML reader's message ("FILE:LINE: problem") as our diagnostic; `file` when it names no line.
 InputError readerError(const std::string& file, const std::string& message);
+
+// Sets how `axis` writes its stations: plus stations ("12+34.56", no prefix) or K stations, with
+// their decimals, as `settings` choose (by default plus stations for the feet systems).
+void setStationStyle(CRDAxis& axis, const HostSettings& settings);
 
 // Puts the stand-in host back to its defaults: drawing settings, database, terrains, profiles.
 void resetStandinHost();

@@ -12,6 +12,8 @@
 #include "builders/SlopeBuilder.h"
 #include "builders/TerrainBuilder.h"
 #include "builders/WideningBuilder.h"
+#include "model/ProjectUnits.h"
+#include "model/Stations.h"
 #include "Quillet/SCutStepInfo.h"
 #include "Subassembly/CRDBandScheme.h"
 
@@ -33,6 +35,12 @@ struct HostSettings {
   double rotation = 0.0;
   bool swapXY = false;
   int decimals = 3;  // the decimals argument of the tables unless the command line gives one
+  // The unit of every length in the project and its LandXML files, and of everything shown.
+  UnitSystem units = UnitSystem::Metric;
+  // How stations are written: "K1+234.567" or, with plusStations, "12+34.56"; nothing given: by
+  // the units (plus for feet), with 3 decimals for K stations and 2 for plus stations.
+  std::optional<bool> plusStations;
+  std::optional<int> stationDecimals;
 };
 
 // One term of a terrain height function; the elevation is `base` plus the sum of the terms.
@@ -121,6 +129,16 @@ struct SectionPlan {
   std::vector<double> stakes;  // when given, used instead of `every`
   std::optional<double> from;
   std::optional<double> to;
+  // The stakes above that the file gives as stations: each is replaced by its own stake once
+  // the alignment is made. `index` is the place in `stakes`, or kFrom or kTo.
+  struct Station {
+    static constexpr int kFrom = -1;
+    static constexpr int kTo = -2;
+    int index = 0;
+    TypedStake typed;
+    SourceSpot spot;
+  };
+  std::vector<Station> stations;
   double extension = 10.0;
   SourceSpot spot;
 };

@@ -28,6 +28,11 @@ std::string unitSystemWords(UnitSystem units) {
   return "metres";
 }
 
+std::string unitSystemDescription(UnitSystem units) {
+  return unitSystemName(units) + " (lengths in " + unitSystemWords(units) + ", areas in " +
+         unitSymbol(units, Quantity::Area) + ", volumes in " + unitSymbol(units, Quantity::Volume) + ")";
+}
+
 double metresPerUnit(UnitSystem units) {
   switch (units) {
     case UnitSystem::Metric: return 1.0;
@@ -35,6 +40,12 @@ double metresPerUnit(UnitSystem units) {
     case UnitSystem::Feet: return 0.3048;
   }
   return 1.0;
+}
+
+UnitSystem unitSystemOfFile(double metresPerLengthUnit) {
+  for (const UnitSystem u : {UnitSystem::UsFeet, UnitSystem::Feet})
+    if (metresPerUnit(u) == metresPerLengthUnit) return u;
+  return UnitSystem::Metric;
 }
 
 bool isFeet(UnitSystem units) { return units != UnitSystem::Metric; }

@@ -108,6 +108,9 @@ class JsonArrayReader {
   int integer(int index, int min, int max) const;
   // A text element that is one of `choices`; the message lists them.
   std::string choice(int index, const std::set<std::string>& choices) const;
+  bool isText(int index) const { return array_.at(index).isString(); }
+  // The text at `index` (which isText).
+  std::string text(int index) const { return array_.at(index).toString().toStdString(); }
   // Requires at least `count` elements.
   void requireAtLeast(int count, const std::string& what) const;
   // Allows at most `limit` elements: "N WHAT are more than the limit of LIMIT WHAT per OWNER".

@@ -31,6 +31,9 @@ void readSettings(JsonObjectReader& s, HostSettings& out) {
   out.anglePrecision = s.integer("anglePrecision", out.anglePrecision, 0, 12);
   out.northDirection = s.number("northDirection", 90.0, NumberRange::between(-360.0, 360.0)) * kDegree;
   out.decimals = s.integer("decimals", out.decimals, 0, 12);
+  out.units = *unitSystemNamed(s.choice("units", "metric", {"metric", "usFeet", "feet"}));
+  if (s.has("stations")) out.plusStations = s.choice("stations", "k", {"k", "plus"}) == "plus";
+  if (s.has("stationDecimals")) out.stationDecimals = s.integer("stationDecimals", 3, 0, 6);
   s.optionalObject("coordinates", [&](JsonObjectReader& c) {
     out.translateX = c.number("translateX", 0.0);
     out.translateY = c.number("translateY", 0.0);
@@ -561,17 +564,37 @@ void readCutSteps(JsonObjectReader& c, pavix::SCutStepInfo& info) {
   info.endStake = c.number("endStake", info.endStake);
 }
 
+// A stake of the section plan given as a station text ("K0+700", "25+00"): noted in
+// plan.stations, to be turned into its own stake once the alignment is made.
+double planStation(SectionPlan& plan, const JsonSource& source, const std::string& path, const std::string& text,
+                   int index) {
+  const auto typed = parseTypedStake(text);
+  if (!typed) source.fail(path, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
+  if (typed->displayed) plan.stations.push_back({index, *typed, {path, source.lineOf(path)}});
+  return typed->value;
+}
+
+// Stake `key` of the plan: a number in the own measure, or a station text.
+double planStake(SectionPlan& plan, JsonObjectReader& s, const char* key, int index) {
+  if (s.isText(key)) return planStation(plan, s.source(), s.pathOf(key), s.text(key, ""), index);
+  return s.requiredNumber(key);
+}
+
 void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
   plan.spot = {s.path(), s.source().lineOf(s.path())};
   plan.every = s.number("every", plan.every, NumberRange::positive());
   if (s.has("stakes")) {
     const JsonArrayReader stakes = s.array("stakes");
     stakes.requireAtMost(kMaxStakes, "stakes", "run");
-    for (int i = 0; i < stakes.size(); ++i) plan.stakes.push_back(stakes.number(i));
+    for (int i = 0; i < stakes.size(); ++i)
+      plan.stakes.push_back(stakes.isText(i) ? planStation(plan, s.source(), stakes.pathOf(i), stakes.text(i), i)
+                                             : stakes.number(i));
   }
-  if (s.has("from")) plan.from = s.requiredNumber("from");
-  if (s.has("to")) plan.to = s.requiredNumber("to");
-  if (plan.from && plan.to && *plan.to < *plan.from) s.fail("to", "must not be below \"from\"");
+  if (s.has("from")) plan.from = planStake(plan, s, "from", SectionPlan::Station::kFrom);
+  if (s.has("to")) plan.to = planStake(plan, s, "to", SectionPlan::Station::kTo);
+  // Stations are compared once they are own stakes, when the alignment is made.
+  const bool ownMeasure = s.has("from") && s.has("to") && !s.isText("from") && !s.isText("to");
+  if (ownMeasure && *plan.to < *plan.from) s.fail("to", "must not be below \"from\"");
   plan.extension = s.number("extension", plan.extension, NumberRange::between(0.0, builders::kMaxTerrainExtent));
 }
 

@@ -12,21 +12,31 @@ namespace quillet::cli {
 
 namespace {
 
+// The interval's volumes (fill, cut, cut steps, their running sums, the adjusted cut and fill, the
+// net and the mass ordinate) in the volume unit of `units`.
+std::vector<double> volumesOf(const VolumeInterval& v, UnitSystem units) {
+  std::vector<double> values;
+  for (const double cubic : {v.fill, v.cut, v.cutStep, v.cumulativeFill, v.cumulativeCut, v.cumulativeCutStep,
+                             v.adjustedCut, v.adjustedFill, v.net, v.massOrdinate})
+    values.push_back(volumeInUnits(units, cubic));
+  return values;
+}
+
 std::string volumesHtml(const ReportContent& c) {
-  std::string out =
-      "<table class=\"cells\">\n<thead><tr><th>From stake</th><th>To stake</th><th>Length (m)</th>"
-      "<th>Fill (m\u00b3)</th><th>Cut (m\u00b3)</th><th>Cut steps (m\u00b3)</th><th>Cumulative fill (m\u00b3)</th>"
-      "<th>Cumulative cut (m\u00b3)</th><th>Cumulative cut steps (m\u00b3)</th><th>Adjusted cut (m\u00b3)</th>"
-      "<th>Adjusted fill (m\u00b3)</th><th>Net (m\u00b3)</th><th>Mass ordinate (m\u00b3)</th></tr></thead>\n<tbody>\n";
+  const std::string length = " (" + unitSymbol(c.units, Quantity::Length) + ")";
+  const std::string volume = " (" + unitSymbol(c.units, Quantity::Volume) + ")";
+  std::string out = "<table class=\"cells\">\n<thead><tr><th>From stake</th><th>To stake</th><th>Length" + length +
+                    "</th>";
+  for (const char* heading : {"Fill", "Cut", "Cut steps", "Cumulative fill", "Cumulative cut", "Cumulative cut steps",
+                              "Adjusted cut", "Adjusted fill", "Net", "Mass ordinate"})
+    out += "<th>" + std::string(heading) + volume + "</th>";
+  out += "</tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
     const VolumeInterval& v = c.volumes[i];
     out += "<tr><td>" + xmlEscape(c.volumeStakeTexts[2 * i]) + "</td><td>" + xmlEscape(c.volumeStakeTexts[2 * i + 1]) +
-           "</td><td>" + fixedNumber(v.length, 3) + "</td><td>" + fixedNumber(v.fill, 3) + "</td><td>" +
-           fixedNumber(v.cut, 3) + "</td><td>" + fixedNumber(v.cutStep, 3) + "</td><td>" +
-           fixedNumber(v.cumulativeFill, 3) + "</td><td>" + fixedNumber(v.cumulativeCut, 3) + "</td><td>" +
-           fixedNumber(v.cumulativeCutStep, 3) + "</td><td>" + fixedNumber(v.adjustedCut, 3) + "</td><td>" +
-           fixedNumber(v.adjustedFill, 3) + "</td><td>" + fixedNumber(v.net, 3) + "</td><td>" +
-           fixedNumber(v.massOrdinate, 3) + "</td></tr>\n";
+           "</td><td>" + fixedNumber(v.length, 3) + "</td>";
+    for (const double value : volumesOf(v, c.units)) out += "<td>" + fixedNumber(value, 3) + "</td>";
+    out += "</tr>\n";
   }
   if (c.volumes.empty()) out += "<tr><td colspan=\"13\">(fewer than two sections)</td></tr>\n";
   return out + "</tbody>\n</table>\n";
@@ -77,16 +87,14 @@ std::string sectionSvgFileName(double stake) {
   return name;
 }
 
-std::string volumesCsv(const std::vector<VolumeInterval>& volumes) {
+std::string volumesCsv(const std::vector<VolumeInterval>& volumes, UnitSystem units) {
   std::string out =
       "fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,adjustedCut,"
       "adjustedFill,net,massOrdinate\n";
   for (const VolumeInterval& v : volumes) {
-    std::string row;
-    for (const double value : {v.fromStake, v.toStake, v.length, v.fill, v.cut, v.cutStep, v.cumulativeFill, v.cumulativeCut,
-                               v.cumulativeCutStep, v.adjustedCut, v.adjustedFill, v.net, v.massOrdinate})
-      row += (row.empty() ? "" : ",") + fixedNumber(value, 3);
-    out += row + "\n";
+    out += fixedNumber(v.fromStake, 3) + "," + fixedNumber(v.toStake, 3) + "," + fixedNumber(v.length, 3);
+    for (const double value : volumesOf(v, units)) out += "," + fixedNumber(value, 3);
+    out += "\n";
   }
   return out;
 }

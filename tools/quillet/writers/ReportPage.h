@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/EarthworkVolumes.h"
+#include "model/ProjectUnits.h"
 #include "model/SectionRun.h"
 #include "model/TableData.h"
 
@@ -13,6 +14,7 @@ namespace quillet::cli {
 // One project of the report.
 struct ReportContent {
   std::string title;
+  UnitSystem units = UnitSystem::Metric;
   // Where the project's files lie, relative to the page ("" or "m3-road/"), and the prefix of its
   // element ids on the page ("" or "m3-road-"); the other file paths here are relative to `folder`.
   std::string folder;
@@ -35,8 +37,8 @@ std::string reportPage(const std::string& title, const std::vector<ReportContent
 
 // The earthwork quantity table as CSV: fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,
 // cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate; volumes with three
-// decimals.
-std::string volumesCsv(const std::vector<VolumeInterval>& volumes);
+// decimals in the volume unit of `units` (cubic yards in the feet systems).
+std::string volumesCsv(const std::vector<VolumeInterval>& volumes, UnitSystem units);
 
 // File name of the drawing of the section at `stake`: "section-000120.000.svg".
 std::string sectionSvgFileName(double stake);

@@ -8,8 +8,9 @@
 
 namespace quillet::cli {
 
-// RFC 4180 CSV: a header row of the column headings with their units ("Stake", "X (m)"), then one row per record; a cell holding a comma,
-// a quote or a line break is quoted, quotes doubled. Lines end in "\n".
+// RFC 4180 CSV: a header row of the column headings with their units ("Stake", "X (m)"), then one
+// row per record; a cell holding a comma, a quote or a line break is quoted, quotes doubled. Lines
+// end in "\n".
 std::string tableCsv(const TableData& table);
 // Several tables in one CSV text: each one preceded by a line "# KIND" and followed by a blank line.
 std::string tablesCsv(const std::vector<TableData>& tables);
