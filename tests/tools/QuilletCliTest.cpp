@@ -172,7 +172,8 @@ TEST(QuilletCli, SectionsOfAFlatFill) {
   const std::string project = writeFile(dir, "p.json", kFlatFill);
   const CliRun r = runCli({"sections", project, "--stakes", "50,120", "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n50,101,13.5,0,0,true\n120,101,13.5,0,0,true\n");
+  EXPECT_EQ(r.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,K0+050.000,101,13.5,0,0,true\n"
+                   "120,K0+120.000,101,13.5,0,0,true\n");
 }
 
 TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
@@ -196,8 +197,8 @@ TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
     const CliRun r = runCli({"sections", project, "--stakes", "0,200", "--format", "csv"});
     ASSERT_EQ(r.code, 0) << r.err;
     // Both end sections are the full trapezoid of 13.5 m2.
-    EXPECT_NE(r.out.find("\n0,101,13.5,0,0,true"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\n200,101,13.5,0,0,true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n0,K0+000.000,101,13.5,0,0,true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n200,K0+200.000,101,13.5,0,0,true"), std::string::npos) << r.out;
     const CliRun info = runCli({"info", project});
     EXPECT_NE(info.out.find("  K0+000.000 to K0+200.000: 5 bands"), std::string::npos) << info.out;
   }
@@ -231,7 +232,7 @@ TEST(QuilletCli, SectionDrawingsOnePerSection) {
   const CliRun r = runCli({"sections", project, "--every", "100", "--format", "svg", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
   const QStringList names = QDir(QString::fromStdString(out)).entryList(QDir::Files);
-  EXPECT_EQ(names, (QStringList{"section-000000.000.svg", "section-000100.000.svg", "section-000200.000.svg"}));
+  EXPECT_EQ(names, (QStringList{"section-K0+000.000.svg", "section-K0+100.000.svg", "section-K0+200.000.svg"}));
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const std::string svg = quillet::test::readFile(out + "/" + name.toStdString());
@@ -245,27 +246,27 @@ TEST(QuilletCli, AreasOfSectionsFiles) {
   struct Case {
     const char* name;
     const char* text;
-    const char* csvRow;  // stake,centerElevation,fill,cut,cutStepArea,measured
+    const char* csvRow;  // stake,station,centerElevation,fill,cut,cutStepArea,measured; no alignment, no station
   } cases[] = {
       // Outline y = 0 over [-5, 5] above flat ground y = -1: fill 10 x 1 = 10.
       {"fill", R"({"sections": [{"stake": 100, "centerElevation": 12.5, "fill": 99,
          "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
          "ground": [[-10, -1], [10, -1]]}]})",
-       "100,12.5,10,0,0,true"},
+       "100,,12.5,10,0,0,true"},
       // Ground 2 above the outline over [-4, 4]: cut 8 x 2 = 16.
       {"cut", R"({"sections": [{"stake": 7,
          "points": [[-4, 0], [4, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
          "ground": [[-6, 2], [6, 2]]}]})",
-       "7,0,0,16,0,true"},
+       "7,,0,0,16,0,true"},
       // No outline: not measured, nothing stored.
-      {"no outline", R"({"sections": [{"stake": 1, "ground": [[-6, 2], [6, 2]]}]})", "1,0,0,0,0,false"},
+      {"no outline", R"({"sections": [{"stake": 1, "ground": [[-6, 2], [6, 2]]}]})", "1,,0,0,0,0,false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = writeFile(dir, "s.json", c.text);
     const CliRun r = runCli({"areas", file, "--format", "csv"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, std::string("stake,centerElevation,fill,cut,cutStepArea,measured\n") + c.csvRow + "\n");
+    EXPECT_EQ(r.out, std::string("stake,station,centerElevation,fill,cut,cutStepArea,measured\n") + c.csvRow + "\n");
   }
 }
 
@@ -277,7 +278,7 @@ TEST(QuilletCli, AreasReadBackWhatSectionsWrote) {
   const std::string file = writeFile(dir, "s.json", made.out);
   const CliRun measured = runCli({"areas", file, "--format", "csv"});
   ASSERT_EQ(measured.code, 0) << measured.err;
-  EXPECT_EQ(measured.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n60,101,13.5,0,0,true\n");
+  EXPECT_EQ(measured.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n60,,101,13.5,0,0,true\n");
 }
 
 TEST(QuilletCli, AreasOfLandXmlCrossSections) {
@@ -302,7 +303,7 @@ TEST(QuilletCli, AreasOfLandXmlCrossSections) {
 )");
   const CliRun r = runCli({"areas", file, "--ground", "EG", "--design", "FG", "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "stake,centerElevation,fill,cut,cutStepArea,measured\n50,100,10,0,0,true\n");
+  EXPECT_EQ(r.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,,100,10,0,0,true\n");
   const CliRun wrong = runCli({"areas", file, "--ground", "XX", "--design", "FG"});
   EXPECT_EQ(wrong.code, 1);
   EXPECT_EQ(wrong.err.rfind("quillet: " + file + ":", 0), 0u) << wrong.err;
@@ -606,7 +607,7 @@ TEST(QuilletCli, TextDoesNotFollowTheLocale) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, plain[i]);
   }
-  EXPECT_NE(plain[0].find("50.5,101,13.5,"), std::string::npos) << plain[0];
+  EXPECT_NE(plain[0].find("50.5,K0+050.500,101,13.5,"), std::string::npos) << plain[0];
   EXPECT_NE(plain[1].find("\"K0+012.250\", \"12.250\", \"-0.500\""), std::string::npos) << plain[1];
 }
 

@@ -55,9 +55,10 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
 void addSections(const SectionRun& run, ReportContent& report, OutputFiles& files) {
   const std::string length = unitSymbol(report.units, Quantity::Length);
   files.add(report.folder + "sections/sections.json", sectionsJson(run.sections));
-  files.add(report.folder + "sections/sections.csv", sectionsCsv(run.sections));
+  files.add(report.folder + "sections/sections.csv", sectionsCsv(run.sections, run.stakeTexts));
+  const std::vector<std::string> names = sectionSvgFileNames(run.stakeTexts);
   for (std::size_t i = 0; i < run.sections.size(); ++i) {
-    const std::string name = "sections/" + sectionSvgFileName(run.sections[i].stake);
+    const std::string name = "sections/" + names[i];
     files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], length));
     report.sectionFiles.push_back(name);
     report.sectionCaptions.push_back("section " + run.stakeTexts[i]);
@@ -128,7 +129,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
     report.volumeStakeTexts.push_back(stakeText(axis, v.toStake));
   }
-  files.add(report.folder + "volumes.csv", volumesCsv(report.volumes, report.units));
+  files.add(report.folder + "volumes.csv", volumesCsv(report.volumes, report.volumeStakeTexts, report.units));
   if (!report.volumes.empty()) addMassHaul(*project, report, files);
   ctx.note("quillet: drawing the plan and the profile");
   files.add(report.folder + "plan.svg", planSvg(*project, curveTable));

@@ -27,13 +27,15 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const SectionRun run = runSections(*project, choice.stakes, choice.extension, choice.cutSteps);
 
   if (format != "svg") {
-    const std::string text = format == "csv" ? sectionsCsv(run.sections) : sectionsJson(run.sections);
+    const std::string text = format == "csv" ? sectionsCsv(run.sections, run.stakeTexts) : sectionsJson(run.sections);
     writeOutput(ctx, out && !isStandardOutput(*out) ? *out + "/sections." + format : "", text);
     return kExitDone;
   }
   OutputFiles files;
+  const std::vector<std::string> names = sectionSvgFileNames(run.stakeTexts);
+  const std::string length = unitSymbol(project->units(), Quantity::Length);
   for (std::size_t i = 0; i < run.sections.size(); ++i)
-    files.add(sectionSvgFileName(run.sections[i].stake), sectionSvg(run.sections[i], run.stakeTexts[i], unitSymbol(project->units(), Quantity::Length)));
+    files.add(names[i], sectionSvg(run.sections[i], run.stakeTexts[i], length));
   files.commit(*out);
   return kExitDone;
 }

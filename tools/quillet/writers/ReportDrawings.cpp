@@ -184,8 +184,11 @@ std::string profileSvg(HostProject& project) {
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const CRdVec2d at(profile[i].stake, profile[i].elevation);
     canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
-    std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, 2);
-    if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0) label += "  R=" + shortestNumber(profile[i].radius);
+    // Numbers as the tables print them, with the project's table decimals.
+    const int decimals = project.project().settings.decimals;
+    std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, decimals);
+    if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0)
+      label += "  R=" + fixedNumber(profile[i].radius, decimals);
     // Sag points lie below their curve, so their label goes below; crests and the ends above.
     const bool sag = i > 0 && i + 1 < profile.size() &&
                      (profile[i + 1].elevation - profile[i].elevation) / (profile[i + 1].stake - profile[i].stake) >

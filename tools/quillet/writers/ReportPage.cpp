@@ -1,7 +1,7 @@
 // The demo report page, the earthwork quantity CSV and the section drawing names.
 #include "writers/ReportPage.h"
 
-#include <cstdio>
+#include <map>
 
 #include "model/TableColumns.h"
 #include "writers/HtmlPage.h"
@@ -81,18 +81,26 @@ std::string projectMarkup(const ReportContent& c) {
 
 }  // namespace
 
-std::string sectionSvgFileName(double stake) {
-  char name[48];
-  std::snprintf(name, sizeof name, "section-%010.3f.svg", stake);
-  return name;
+std::vector<std::string> sectionSvgFileNames(const std::vector<std::string>& stations) {
+  std::vector<std::string> names;
+  std::map<std::string, int> seen;
+  for (const std::string& station : stations) {
+    const int n = ++seen[station];
+    names.push_back("section-" + station + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".svg");
+  }
+  return names;
 }
 
-std::string volumesCsv(const std::vector<VolumeInterval>& volumes, UnitSystem units) {
+std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::vector<std::string>& stations,
+                       UnitSystem units) {
   std::string out =
-      "fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,adjustedCut,"
-      "adjustedFill,net,massOrdinate\n";
-  for (const VolumeInterval& v : volumes) {
-    out += fixedNumber(v.fromStake, 3) + "," + fixedNumber(v.toStake, 3) + "," + fixedNumber(v.length, 3);
+      "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,"
+      "adjustedCut,adjustedFill,net,massOrdinate\n";
+  for (std::size_t i = 0; i < volumes.size(); ++i) {
+    const VolumeInterval& v = volumes[i];
+    const auto station = [&stations](std::size_t k) { return k < stations.size() ? stations[k] : std::string(); };
+    out += fixedNumber(v.fromStake, 3) + "," + station(2 * i) + "," + fixedNumber(v.toStake, 3) + "," +
+           station(2 * i + 1) + "," + fixedNumber(v.length, 3);
     for (const double value : volumesOf(v, units)) out += "," + fixedNumber(value, 3);
     out += "\n";
   }

@@ -35,12 +35,15 @@ std::string reportPage(const ReportContent& content);
 // The page of several projects, one after the other under `title`, with a list of them at the top.
 std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects);
 
-// The earthwork quantity table as CSV: fromStake,toStake,length,fill,cut,cutStep,cumulativeFill,
+// The earthwork quantity table as CSV: fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,
 // cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate; volumes with three
 // decimals in the volume unit of `units` (cubic yards in the feet systems).
-std::string volumesCsv(const std::vector<VolumeInterval>& volumes, UnitSystem units);
+// The stations are `stations`, two per interval (volumeStakeTexts).
+std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::vector<std::string>& stations,
+                       UnitSystem units);
 
-// File name of the drawing of the section at `stake`: "section-000120.000.svg".
-std::string sectionSvgFileName(double stake);
+// File names of the drawings of sections at displayed stations `stations`: "section-K0+661.215.svg",
+// "section-21+50.00.svg"; a station that repeats (a station equation going back) gets "-2", "-3".
+std::vector<std::string> sectionSvgFileNames(const std::vector<std::string>& stations);
 
 }  // namespace quillet::cli

@@ -43,12 +43,15 @@ std::string sectionsJson(const std::vector<SectionRecord>& sections) {
   return out + "\n]}\n";
 }
 
-std::string sectionsCsv(const std::vector<SectionRecord>& sections) {
-  std::string out = "stake,centerElevation,fill,cut,cutStepArea,measured\n";
-  for (const SectionRecord& s : sections)
-    out += shortestNumber(s.stake) + "," + shortestNumber(static_cast<float>(s.centerElevation)) + "," +
+std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::vector<std::string>& stations) {
+  std::string out = "stake,station,centerElevation,fill,cut,cutStepArea,measured\n";
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const SectionRecord& s = sections[i];
+    out += shortestNumber(s.stake) + "," + (i < stations.size() ? stations[i] : std::string()) + "," +
+           shortestNumber(static_cast<float>(s.centerElevation)) + "," +
            shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
            (s.measured ? "true" : "false") + "\n";
+  }
   return out;
 }
 

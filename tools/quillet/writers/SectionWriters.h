@@ -10,7 +10,9 @@ namespace quillet::cli {
 // {"sections": [{"stake", "centerElevation", "fill", "cut", "cutStepArea", "measured", "points",
 // "lines", "ground"}, ...]}; areas as the floats stored on the section, shortest text.
 std::string sectionsJson(const std::vector<SectionRecord>& sections);
-// Header "stake,centerElevation,fill,cut,cutStepArea,measured", one row per section.
-std::string sectionsCsv(const std::vector<SectionRecord>& sections);
+// Header "stake,station,centerElevation,fill,cut,cutStepArea,measured", one row per section; the
+// station is the displayed one of `stations` (one per section), empty where none is given
+// (sections that lie on no alignment).
+std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::vector<std::string>& stations = {});
 
 }  // namespace quillet::cli

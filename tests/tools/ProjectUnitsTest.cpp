@@ -1,0 +1,115 @@
+// Projects in their own units and station style: a LandXML road in US survey feet shown in feet
+// with 100-foot stations, the same file read into a metric or a feet JSON project, and stakes typed
+// as stations of either style.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+
+namespace {
+
+using quillet::test::CliRun;
+using quillet::test::runCli;
+using quillet::test::writeFile;
+
+// Built by hand in US survey feet from station 20+00: a line east 103.72 ft, a left arc of radius
+// 500 ft and 200 ft (0.4 rad), a line of 300 ft. Arc end: (103.72 + 500 sin 0.4, 500 (1 - cos 0.4))
+// = (298.429, 39.470); the last line ends 300 ft further at (574.747, 156.295). Coordinates are
+// written northing first, as LandXML does.
+const char* const kFeetRoad = R"(<?xml version="1.0"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Imperial linearUnit="USSurveyFoot" areaUnit="squareFoot" volumeUnit="cubicYard"
+    angularUnit="decimal degrees" directionUnit="decimal degrees"/></Units>
+  <Alignments>
+    <Alignment name="CR 12" length="603.72" staStart="2000">
+      <CoordGeom>
+        <Line staStart="2000" length="103.72"><Start>0 0</Start><End>0 103.72</End></Line>
+        <Curve rot="ccw" staStart="2103.72" length="200" radius="500"><Start>0 103.72</Start>
+          <Center>500 103.72</Center><End>39.469502998557 298.429171154325</End><PI>0 205.075017754336</PI></Curve>
+        <Line staStart="2303.72" length="300"><Start>39.469502998557 298.429171154325</Start>
+          <End>156.295005691153 574.747469355191</End></Line>
+      </CoordGeom>
+    </Alignment>
+  </Alignments>
+</LandXML>
+)";
+
+TEST(ProjectUnits, FeetLandXmlShownInFeetWithPlusStations) {
+  QTemporaryDir dir;
+  const std::string road = writeFile(dir, "road.xml", kFeetRoad);
+  const CliRun r = runCli({"tables", road, "--table", "mainpoints"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The azimuth of the last line is 90 - 0.4 rad = 90 - 22.918 = 67.082 degrees.
+  EXPECT_EQ(r.out, "Alignment,Point,Stake,X (ft),Y (ft),Azimuth (\u00b0)\n"
+                   "CR 12,QD,20+00.00,0.000,0.000,90.000\u00b0\n"
+                   "CR 12,ZY,21+03.72,103.720,0.000,90.000\u00b0\n"
+                   "CR 12,YZ,23+03.72,298.429,39.470,67.082\u00b0\n"
+                   "CR 12,ZD,26+03.72,574.747,156.295,67.082\u00b0\n");
+  const CliRun info = runCli({"info", road});
+  EXPECT_NE(info.out.find("shown in: usFeet (lengths in US survey feet, areas in ft\u00b2, volumes in yd\u00b3)"),
+            std::string::npos)
+      << info.out;
+}
+
+TEST(ProjectUnits, JsonProjectReadsLandXmlIntoItsUnit) {
+  QTemporaryDir dir;
+  writeFile(dir, "road.xml", kFeetRoad);
+  struct Case {
+    const char* name;
+    const char* settings;
+    const char* zyStake;  // the end of the first line, 2103.72 US survey feet
+    const char* zyX;
+  } cases[] = {
+      // 2103.72 * 1200 / 3937 = 641.215 m; 103.72 * 1200 / 3937 = 31.614 m.
+      {"metric by default", "{}", "K0+641.215", "31.614"},
+      {"US survey feet", R"({"units": "usFeet"})", "21+03.72", "103.720"},
+      {"US survey feet with K stations", R"({"units": "usFeet", "stations": "k"})", "K2+103.720", "103.720"},
+      {"metres with plus stations of one decimal", R"({"stations": "plus", "stationDecimals": 1})", "6+41.2", "31.614"},
+      // International feet: 641.215 m / 0.3048 = 2103.716 ft.
+      {"international feet", R"({"units": "feet"})", "21+03.72", "103.720"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(
+        dir, "p.json", std::string(R"({"settings": )") + c.settings + R"(, "alignment": {"landxml": "road.xml"}})");
+    const CliRun r = runCli({"tables", project, "--table", "mainpoints"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string("CR 12,ZY,") + c.zyStake + "," + c.zyX + ","), std::string::npos) << r.out;
+  }
+}
+
+TEST(ProjectUnits, StakesTypedAsStationsOfEitherStyle) {
+  QTemporaryDir dir;
+  const std::string road = writeFile(dir, "road.xml", kFeetRoad);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* out;  // the whole output, or the start of the message on stderr
+  } cases[] = {
+      // Own stake 50 three ways: station 20+50, the same station as K2+050, the plain number.
+      {"one point three ways", {"--stakes", "20+50,K2+050,50"}, 0,
+       "Stake,X (ft),Y (ft),Azimuth (\u00b0)\n20+50.00,50.000,0.000,90.000\u00b0\n"
+       "20+50.00,50.000,0.000,90.000\u00b0\n20+50.00,50.000,0.000,90.000\u00b0\n"},
+      // Round stations of 50 ft from 20+25 to the end of the first line.
+      {"every 50 from a station to a station", {"--every", "50", "--from", "20+25", "--to", "21+03.72"}, 0,
+       "Stake,X (ft),Y (ft),Azimuth (\u00b0)\n20+25.00,25.000,0.000,90.000\u00b0\n20+50.00,50.000,0.000,90.000\u00b0\n"
+       "21+00.00,100.000,0.000,90.000\u00b0\n21+03.72,103.720,0.000,90.000\u00b0\n"},
+      {"a station before the start", {"--stakes", "19+00"}, 2,
+       "quillet: tables: --stakes: no point of the alignment has the station 1900"},
+      {"a station of neither style", {"--from", "2+5"}, 2, "quillet: tables: --from: expected a stake"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args{"tables", road, "--table", "stakecoords"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (c.code == 0)
+      EXPECT_EQ(r.out, c.out);
+    else
+      EXPECT_EQ(r.err.rfind(c.out, 0), 0u) << r.err;
+  }
+}
+
+}  // namespace
