@@ -57,7 +57,7 @@ bool CDrawMainPtTable::GetData(CRDAxis& axis, int decimals,
     OdGePoint3d point(0.0, 0.0, 0.0);
     OdGeVector3d tangent;
     if (axis.GetPointAtStake(stake, point, tangent, false)) {
-      quillet::detail::coordinateTexts(point, decimals, row.strX, row.strY);
+      quillet::detail::coordinateTextsInPlace(point, decimals, row.strX, row.strY);
       row.strAzimuth = quillet::detail::azimuthText(tangent.angleOnPlane(OdGePlane::kXYPlane), north, format);
     }
     rows.append(row);

@@ -44,7 +44,8 @@ bool CDrawStkCoordTable::GetData(CRDAxis& axis, double start, double end,
     OdGePoint3d point(0.0, 0.0, 0.0);
     OdGeVector3d tangent;
     if (axis.GetPointAtStake(stake, point, tangent, false)) {
-      quillet::detail::coordinateTexts(offsetPoint(point, tangent, offset), decimals, row.strX, row.strY);
+      point = offsetPoint(point, tangent, offset);
+      quillet::detail::coordinateTextsInPlace(point, decimals, row.strX, row.strY);
       row.strAzimuth = quillet::detail::azimuthText(tangent.angleOnPlane(OdGePlane::kXYPlane), north, format);
     }
     rows.append(row);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "Pub/LazyTransCoord.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
@@ -151,6 +152,18 @@ TEST_F(CDrawMainPtTableGetData, SecondCallAppendsAfterTheFirst) {
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(text(rows[0].strPointName), L"QD");
   EXPECT_EQ(text(rows[1].strPointName), L"ZD");
+}
+
+// A host may leave the output of its coordinate transformation untouched when there is nothing
+// to change: the point is transformed in place, so the row still shows it.
+TEST_F(CDrawMainPtTableGetData, CoordinatesAreTransformedInPlace) {
+  const pavix::standin::ScopedLazyTransCoord lazy;
+  auto axis = straightAxis(100.0, 0.0);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 2, rows, 100.0, 100.0));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(text(rows[0].strX), L"100.00");
+  EXPECT_EQ(text(rows[0].strY), L"0.00");
 }
 
 }  // namespace

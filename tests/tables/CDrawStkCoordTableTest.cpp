@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "Pub/LazyTransCoord.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
@@ -127,6 +128,29 @@ TEST_F(CDrawStkCoordTableGetData, SecondCallAppendsAfterTheFirst) {
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{20.0}, 0.0, 3, rows));
   EXPECT_EQ(stakeTexts(rows), (std::vector<std::wstring>{L"K0+010.000", L"K0+020.000"}));
+}
+
+// The tangent is normalised before the offset is laid across it, whatever its length; and the
+// offset point is transformed in place, so a host that leaves the output of an identity
+// transformation untouched still shows it.
+TEST_F(CDrawStkCoordTableGetData, OffsetPointsFromTangentsOfAnyLengthTransformedInPlace) {
+  struct Case {
+    const char* name;
+    double tangentLength;
+  };
+  const Case cases[] = {{"a long tangent", 3.0}, {"a short tangent", 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto axis = straightAxis(100.0, kPi / 2.0);
+    axis->m_tangentLength = c.tangentLength;
+    const pavix::standin::ScopedLazyTransCoord lazy;
+    Rows rows;
+    ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{40.0}, 5.0, 3, rows));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(text(rows[0].strX), L"5.000");  // (0, 40) moved 5 towards +X
+    EXPECT_EQ(text(rows[0].strY), L"40.000");
+    EXPECT_EQ(text(rows[0].strAzimuth), L"0.000°");
+  }
 }
 
 }  // namespace

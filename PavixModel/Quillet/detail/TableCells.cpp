@@ -38,6 +38,12 @@ void coordinateTexts(const OdGePoint3d& point, int decimals, CZelString& x, CZel
   y = numberText(printed.y, decimals);
 }
 
+void coordinateTextsInPlace(OdGePoint3d& point, int decimals, CZelString& x, CZelString& y) {
+  Velquin::TransCoord(point, point, 0);
+  x = numberText(point.x, decimals);
+  y = numberText(point.y, decimals);
+}
+
 int angleFormat() {
   int format = 0;
   int precision = 3;

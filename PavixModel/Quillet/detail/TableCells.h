@@ -34,6 +34,10 @@ CZelString numberText(double value, int decimals);
 // to the origin) as two number texts with `decimals` decimals.
 void coordinateTexts(const OdGePoint3d& point, int decimals, CZelString& x, CZelString& y);
 
+// The same, the point transformed in place (Velquin::TransCoord with `point` as its input and its
+// output), so that `point` holds the printed coordinates afterwards.
+void coordinateTextsInPlace(OdGePoint3d& point, int decimals, CZelString& x, CZelString& y);
+
 // The host's angle format (Velquin::GetAngleFormat, format preset to 0 and precision to 3); the
 // precision it reports is not used by any table.
 int angleFormat();
