@@ -167,6 +167,42 @@ TEST(QuilletCli, TableWithoutItsSource) {
   EXPECT_NE(all.err.find("vcurve table left out"), std::string::npos) << all.err;
 }
 
+// A design profile that starts 40 m before the alignment and ends 60 m past it: the vertical
+// curve table lists all of it unless a range is asked for, each stake written as the host writes
+// that stake, before the start or past the end.
+TEST(QuilletCli, VerticalCurveTableCoversTheWholeProfile) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", R"({
+    "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+    "profile": {"points": [{"stake": -40, "elevation": 100}, {"stake": 100, "elevation": 103, "radius": 2000},
+                           {"stake": 260, "elevation": 101}]}})");
+  struct Case {
+    const char* name;
+    std::vector<std::string> range;
+    double from;
+    double to;
+    std::vector<QString> stakes;
+  };
+  const Case cases[] = {
+      {"no range asked", {}, -40, 260, {"-K0+040.000", "K0+100.000", "K0+260.000"}},
+      {"from the alignment's start", {"--from", "0"}, 0, 260, {"K0+100.000", "K0+260.000"}},
+      {"to the alignment's end", {"--to", "200"}, -40, 200, {"-K0+040.000", "K0+100.000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"tables", project, "--table", "vcurve", "--format", "json"};
+    args.insert(args.end(), c.range.begin(), c.range.end());
+    const CliRun r = runCli(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_EQ(o.value("from").toDouble(), c.from);
+    EXPECT_EQ(o.value("to").toDouble(), c.to);
+    const QJsonArray rows = o.value("rows").toArray();
+    ASSERT_EQ(rows.size(), static_cast<int>(c.stakes.size()));
+    for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].toArray()[1].toString(), c.stakes[static_cast<std::size_t>(i)]);
+  }
+}
+
 TEST(QuilletCli, SectionsOfAFlatFill) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kFlatFill);

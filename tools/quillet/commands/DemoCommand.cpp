@@ -38,6 +38,8 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
   request.units = project.units();
   request.from = 0.0;
   request.to = project.axis().AxisLength();
+  request.openStart = true;
+  request.openEnd = true;
   request.stakes = stakesEvery(project.axis(), kStakeCoordinateStep, request.from, request.to);
   for (const std::string& kind : tableKinds()) {
     request.kind = kind;

@@ -48,6 +48,8 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const CRDAxis& axis = project->axis();
   request.from = from ? resolvedStake(axis, *from, "--from") : 0.0;
   request.to = to ? resolvedStake(axis, *to, "--to") : axis.AxisLength();
+  request.openStart = !from;
+  request.openEnd = !to;
   if (request.to < request.from) throw UsageError("--to must not be below --from");
   request.stakes = stakes ? resolvedStakes(axis, *stakes, "--stakes")
                           : stakesEvery(axis, every.value_or(project->project().sections.every), request.from, request.to);

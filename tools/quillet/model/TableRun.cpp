@@ -1,7 +1,10 @@
 // Runs the library's table operations the way the host does and turns the records into TableData.
 #include "model/TableRun.h"
 
+#include <algorithm>
+
 #include "Axis/CRDAxis.h"
+#include "Profile/CProfiles.h"
 #include "Quillet/CDrawHCurveTable.h"
 #include "Quillet/CDrawMainPtTable.h"
 #include "Quillet/CDrawStkCoordTable.h"
@@ -84,7 +87,23 @@ std::optional<TableData> lineTable(CRDAxis& axis, const TableRequest& q) {
                     rows);
 }
 
-std::optional<TableData> verticalCurveTable(CRDAxis& axis, const TableRequest& q) {
+// The request with its open ends moved out to the first and last grade point of the alignment's
+// design profile (the one the table lists), where those lie beyond the alignment: grade points
+// and vertical curves before its start or after its end are real design data.
+TableRequest coveringTheProfile(const CRDAxis& axis, TableRequest q) {
+  const pavix::CProfiles* profiles = pavix::CProfiles::GetInstance(axis.ID());
+  const pavix::CDesignProfile* design = profiles ? profiles->LastDesignProfile() : nullptr;
+  if (!design) return q;
+  const pavix::CDesignElevArray& points = design->DesignElevArray();
+  for (int j = 0; j < points.length(); ++j) {
+    if (q.openStart) q.from = std::min(q.from, points[j].stake);
+    if (q.openEnd) q.to = std::max(q.to, points[j].stake);
+  }
+  return q;
+}
+
+std::optional<TableData> verticalCurveTable(CRDAxis& axis, const TableRequest& request) {
+  const TableRequest q = coveringTheProfile(axis, request);
   Rows<VCURVE_STRUCT> rows;
   if (!CDrawVCurveTable::GetData(axis, q.decimals, rows, q.from, q.to)) return std::nullopt;
   using R = VCURVE_STRUCT;

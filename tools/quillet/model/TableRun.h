@@ -21,6 +21,10 @@ struct TableRequest {
   int decimals = 3;
   double from = 0.0;  // the stake range handed to GetData (the alignment's own measure)
   double to = 0.0;
+  // The range was not asked for at its start (end): it is the alignment's there, and a table whose
+  // data reach past the alignment (the design profile's grade points) lists them all.
+  bool openStart = false;
+  bool openEnd = false;
   std::vector<double> stakes;  // stake coordinate table: the stakes to list
   double offset = 0.0;         // stake coordinate table: lateral offset, positive to the right
   UnitSystem units = UnitSystem::Metric;  // the project's units, named in the columns' units
