@@ -56,6 +56,42 @@ TEST(JsonLocator, DuplicateMembersPerObject) {
   EXPECT_EQ(locator.duplicates()[0].line, 3);
 }
 
+// Names are compared and indexed as the parser decodes them; a path is the decoded text.
+TEST(JsonLocator, NamesAreDecodedEscapes) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* duplicate;  // path of the member given twice
+    int line;
+  } cases[] = {
+      {"\\u escape", "{\"s\": {\"radius\": 1,\n \"radi\\u0075s\": 2}}", "s.radius", 2},
+      {"upper-case hex digits", "{\"\\u00C5\": 1,\n \"\u00c5\": 2}", "\u00c5", 2},
+      {"surrogate pair", "{\"\\ud83d\\ude00\": 1,\n\n \"\U0001F600\": 2}", "\U0001F600", 3},
+      {"short escapes", "{\"a\\tb\\/c\\\"d\": 1, \"a\tb/c\\\"d\": 2}", "a\tb/c\"d", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const JsonLocator locator(c.text);
+    ASSERT_EQ(locator.duplicates().size(), 1u);
+    EXPECT_EQ(locator.duplicates()[0].path, c.duplicate);
+    EXPECT_EQ(locator.duplicates()[0].line, c.line);
+  }
+  const JsonLocator escaped("{\"s\":\n {\"radi\\u0075s\":\n 5}}");
+  EXPECT_EQ(escaped.lineOf("s.radius"), 3);
+}
+
+// Values below long names are indexed without keeping the names once per value.
+TEST(JsonLocator, ManyValuesBelowALongName) {
+  const std::string name(30000, 'k');
+  std::string text = "{\"" + name + "\": [\n0";
+  for (int i = 1; i < 17000; ++i) text += ",0";
+  text += "]}";
+  const JsonLocator locator(text);
+  EXPECT_EQ(locator.lineOf(name), 1);
+  EXPECT_EQ(locator.lineOf(name + "[16999]"), 2);
+  EXPECT_EQ(locator.lineOf(name + "[17000]"), 1);  // not in the text: the array, on line 1
+}
+
 TEST(JsonLocator, LineAtOffset) {
   const std::string text = "ab\ncd\n\nef";
   struct Case {

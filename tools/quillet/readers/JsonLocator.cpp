@@ -1,6 +1,7 @@
 // Where each value of a JSON text starts, for messages that name the line.
 #include "readers/JsonLocator.h"
 
+#include <cstdint>
 #include <set>
 
 #include "builders/InputLimits.h"
@@ -15,15 +16,52 @@ std::string elementPath(const std::string& parent, int index) { return parent + 
 
 namespace {
 
-// One open object or array while scanning.
+// Paths are kept as 64-bit FNV-1a hashes of their text, built piece by piece as the scan goes
+// down, so that the index takes memory for its values only, however long the names above them.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t extendHash(std::uint64_t hash, const std::string& piece) {
+  for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  return hash;
+}
+
+std::uint64_t hashOf(const std::string& path) { return extendHash(kFnvOffset, path); }
+
+// One open object or array while scanning, and the path of the value it is.
 struct Container {
   bool isObject;
-  std::string path;
+  std::uint64_t pathHash = kFnvOffset;
+  bool rootPath = true;       // its path is "" (the root)
+  std::string piece;          // what its path adds to its parent's: ".name", "name" or "[3]"
   int nextIndex = 0;          // arrays: index of the next element
   std::string pendingKey;     // objects: the member whose value comes next
   bool expectKey = true;      // objects: a string now is a member name
   std::set<std::string> keys;
 };
+
+// A path one step below `parent`, as memberPath and elementPath write it.
+struct Step {
+  std::uint64_t hash;
+  std::string piece;
+};
+
+Step memberStep(const Container& parent, const std::string& key) {
+  const std::string piece = parent.rootPath ? key : "." + key;
+  return {extendHash(parent.pathHash, piece), piece};
+}
+
+Step elementStep(const Container& parent, int index) {
+  const std::string piece = "[" + std::to_string(index) + "]";
+  return {extendHash(parent.pathHash, piece), piece};
+}
+
+// The text of the path below the open containers, ending in `last`.
+std::string pathText(const std::vector<Container>& stack, const std::string& last) {
+  std::string text;
+  for (const Container& c : stack) text += c.piece;
+  return text + last;
+}
 
 void appendUtf8(std::string& out, unsigned code) {
   if (code < 0x80) {
@@ -105,13 +143,12 @@ JsonLocator::JsonLocator(const std::string& text) {
   std::vector<Container> stack;
   int line = 1;
   // The path of the value that starts now, given the innermost open container.
-  auto valuePath = [&stack]() -> std::string {
-    if (stack.empty()) return "";
+  auto valueStep = [&stack]() -> Step {
+    if (stack.empty()) return {kFnvOffset, ""};
     Container& top = stack.back();
-    if (top.isObject) return memberPath(top.path, top.pendingKey);
-    return elementPath(top.path, top.nextIndex++);
+    if (top.isObject) return memberStep(top, top.pendingKey);
+    return elementStep(top, top.nextIndex++);
   };
-  auto noteValue = [&](const std::string& path) { lines_.emplace(path, line); };
 
   std::size_t i = 0;
   while (i < text.size()) {
@@ -140,12 +177,12 @@ JsonLocator::JsonLocator(const std::string& text) {
       const int keyLine = line;
       Container& top = stack.back();
       top.pendingKey = scanString(text, i, line);
-      if (!top.keys.insert(top.pendingKey).second)
-        duplicates_.push_back({memberPath(top.path, top.pendingKey), keyLine});
+      if (!top.keys.insert(top.pendingKey).second && duplicates_.empty())
+        duplicates_.push_back({pathText(stack, memberStep(top, top.pendingKey).piece), keyLine});
       continue;
     }
-    const std::string path = valuePath();
-    noteValue(path);
+    const Step step = valueStep();
+    lines_.emplace(step.hash, line);
     if (c == '{' || c == '[') {
       if (stack.size() >= static_cast<std::size_t>(builders::kMaxJsonDepth)) {
         // Scanning stops here: the reader refuses the text, and deeper paths would only cost memory.
@@ -154,7 +191,9 @@ JsonLocator::JsonLocator(const std::string& text) {
       }
       Container next;
       next.isObject = c == '{';
-      next.path = path;
+      next.pathHash = step.hash;
+      next.rootPath = stack.empty() || (stack.back().rootPath && step.piece.empty());
+      next.piece = step.piece;
       stack.push_back(next);
       ++i;
       continue;
@@ -173,7 +212,7 @@ JsonLocator::JsonLocator(const std::string& text) {
 int JsonLocator::lineOf(const std::string& path) const {
   std::string probe = path;
   for (;;) {
-    const auto it = lines_.find(probe);
+    const auto it = lines_.find(hashOf(probe));
     if (it != lines_.end()) return it->second;
     if (probe.empty()) return 1;
     const std::size_t cut = probe.find_last_of(".[");

@@ -1,7 +1,8 @@
 // Where each value of a JSON text starts: QJsonDocument keeps no positions, so the tool scans the
 // raw text once more and keeps a path -> line index for its messages.
 #pragma once
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class JsonLocator {
   // its nearest enclosing value (1 at the root).
   int lineOf(const std::string& path) const;
 
-  // A member name that occurs twice in one object, compared as decoded (QJsonObject would keep
-  // only the last).
+  // The first member name that occurs twice in one object, compared as decoded (QJsonObject
+  // would keep only the last).
   struct Duplicate {
     std::string path;
     int line;
@@ -32,7 +33,7 @@ class JsonLocator {
   static int lineAtOffset(const std::string& text, int offset);
 
  private:
-  std::map<std::string, int> lines_;
+  std::unordered_map<std::uint64_t, int> lines_;  // by the FNV-1a hash of the path
   std::vector<Duplicate> duplicates_;
   int tooDeepLine_ = 0;
 };
