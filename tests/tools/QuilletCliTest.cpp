@@ -317,6 +317,22 @@ TEST(QuilletCli, AreasReadBackWhatSectionsWrote) {
   EXPECT_EQ(measured.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n60,,101,13.5,0,0,true\n");
 }
 
+// What `areas` writes holds the ground twice, as code-36 lines and as "ground"; read back, the
+// ground is taken once, so the areas stay what they were (on sloping ground, reading it twice
+// measured 52 m2 of fill where there are 80).
+TEST(QuilletCli, AreasReadBackWhatAreasWrote) {
+  QTemporaryDir dir;
+  const std::string file = writeFile(dir, "s.json", R"({"sections": [{"stake": 0,
+    "points": [[-8, 4], [8, 4]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+    "ground": [[-12, 2], [-6, 0.5], [0, -1], [12, -4]]}]})");
+  const CliRun first = runCli({"areas", file});
+  ASSERT_EQ(first.code, 0) << first.err;
+  const CliRun second = runCli({"areas", writeFile(dir, "again.json", first.out), "--format", "csv"});
+  const CliRun firstCsv = runCli({"areas", file, "--format", "csv"});
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, firstCsv.out);
+}
+
 TEST(QuilletCli, AreasOfLandXmlCrossSections) {
   QTemporaryDir dir;
   // One CrossSect: ground EG 1 m below the design FG over FG's 10 m: fill 10 (hand calculation).

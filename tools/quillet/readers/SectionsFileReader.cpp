@@ -38,7 +38,9 @@ void addLine(pavix::CRBSection& section, int from, int to, const std::vector<ISe
   }
 }
 
-void readLine(const JsonArrayReader& lines, int index, int pointCount, pavix::CRBSection& section) {
+// `groundGiven`: the section has its ground in "ground", so code 36 on a line is left out (a line
+// with no other code is not added), and the ground is not read twice.
+void readLine(const JsonArrayReader& lines, int index, int pointCount, bool groundGiven, pavix::CRBSection& section) {
   JsonObjectReader line = lines.object(index);
   const int maxIndex = pointCount - 1;
   if (maxIndex < 0) lines.fail(index, "a line needs points, and this section has none");
@@ -48,9 +50,12 @@ void readLine(const JsonArrayReader& lines, int index, int pointCount, pavix::CR
   JsonArrayReader codes = line.array("codes");
   if (codes.size() < 1 || codes.size() > 4) codes.failWhole("needs 1 to 4 codes");
   std::vector<ISectionLine::ECode> list;
-  for (int c = 0; c < codes.size(); ++c) list.push_back(static_cast<ISectionLine::ECode>(codes.integer(c, 0, 255)));
+  for (int c = 0; c < codes.size(); ++c) {
+    const auto code = static_cast<ISectionLine::ECode>(codes.integer(c, 0, 255));
+    if (!(groundGiven && code == ISectionLine::GroundLine)) list.push_back(code);
+  }
   line.finish();
-  addLine(section, from, to, list);
+  if (!list.empty()) addLine(section, from, to, list);
 }
 
 pavix::CRBSection readSection(JsonObjectReader& s) {
@@ -63,7 +68,7 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
     for (int i = 0; i < points.size(); ++i) section.GetPoints().push_back(sectionPoint(points, i));
     if (s.has("lines")) {
       const JsonArrayReader lines = s.array("lines");
-      for (int i = 0; i < lines.size(); ++i) readLine(lines, i, points.size(), section);
+      for (int i = 0; i < lines.size(); ++i) readLine(lines, i, points.size(), s.has("ground"), section);
     }
   }
   if (s.has("ground")) {
