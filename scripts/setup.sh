@@ -5,7 +5,8 @@
 # CJK font for the Chinese cell texts).
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qtbase5-dev libboost-dev libgtest-dev libgmock-dev)
+# python3-ezdxf: the independent DXF reader that the export tests read their drawings back with.
+packages=(cmake make g++ pkg-config qtbase5-dev libboost-dev libgtest-dev libgmock-dev python3-ezdxf)
 for arg in "$@"; do
   case "$arg" in
     --bench) packages+=(libbenchmark-dev libgeos-dev) ;;

@@ -137,20 +137,11 @@ TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
   }
 }
 
-// A straight with a level grade line 1 m above flat ground: every section is 13.5 m2 of fill
-// (QuilletCliTest's flat fill), so each 20 m interval holds 13.5 * 20 = 270 m3. The drawing
-// settings move the plan by (1000, 2000), which survey coordinates carry, northing first.
-const char* const kShiftedFlatFill = R"({
-  "settings": {"coordinates": {"translateX": 1000, "translateY": 2000}},
-  "alignment": {"start": [0, 0], "jds": [], "end": [40, 0]},
-  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 40, "elevation": 101}]},
-  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
-              "faces": [[0, 1, 2], [0, 2, 3]]},
-  "road": {"segments": [{"from": 0, "to": 40, "scheme": "twoLane",
-             "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
-           "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}},
-  "sections": {"every": 20}
-})";
+// The flat fill (ToolTestSupport.h): every section is 13.5 m2 of fill, so each 20 m interval
+// holds 13.5 * 20 = 270 m3. The drawing settings move the plan by (1000, 2000), which survey
+// coordinates carry, northing first.
+const std::string kShiftedFlatFill = std::string(R"({"settings": {"coordinates": {"translateX": 1000, "translateY": 2000}},)") +
+                                     quillet::test::kFlatFillMembers + "}";
 
 TEST(LandXmlExport, AreasVolumesAndSurveyCoordinates) {
   QTemporaryDir dir;

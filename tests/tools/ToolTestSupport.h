@@ -28,6 +28,20 @@ inline CliRun runCli(const std::vector<std::string>& args) {
   return r;
 }
 
+// The members of a project, 40 m of straight along +X with a level grade line 1 m above flat
+// ground at 100 m and a two-lane road with level bands and 1:1.5 fill slopes, sections every 20 m:
+// every section is a trapezoid of fill 12 m wide at the top and 12 + 2 * 1.5 = 15 m at the bottom,
+// (12 + 15) / 2 * 1 = 13.5 m2. Wrap in braces, after any further members.
+inline const char* const kFlatFillMembers = R"(
+  "alignment": {"start": [0, 0], "jds": [], "end": [40, 0]},
+  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 40, "elevation": 101}]},
+  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {"segments": [{"from": 0, "to": 40, "scheme": "twoLane",
+             "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
+           "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}},
+  "sections": {"every": 20})";
+
 // Writes `text` to `name` in `dir`; returns its path.
 inline std::string writeFile(const QTemporaryDir& dir, const std::string& name, const std::string& text) {
   const QString path = dir.filePath(QString::fromStdString(name));

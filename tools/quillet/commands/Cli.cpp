@@ -57,6 +57,7 @@ std::string usageText() {
          "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"
          "  info PROJECT\n"
          "  export PROJECT --format landxml --out FILE [--no-profile] [--no-terrain] [--no-sections]\n"
+         "  export PROJECT --format dxf --out FILE [--no-plan] [--no-profile] [--no-sheets]\n"
          "         [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X] [--cut-steps | --no-cut-steps]\n"
          "Exit codes: 0 done, 1 input error, 2 usage error.\n";
 }

@@ -7,6 +7,7 @@
 #include "commands/ProjectLoader.h"
 #include "commands/SectionPlanArgs.h"
 #include "model/SectionRun.h"
+#include "writers/DxfExport.h"
 #include "writers/LandXmlExport.h"
 #include "writers/OutputFiles.h"
 
@@ -26,19 +27,36 @@ std::optional<SectionRun> sectionsFor(const Arguments& a, HostProject& project, 
 
 int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("export", args, {"--format", "--out", "--stakes", "--every", "--from", "--to", "--extension"},
-                    {"--cut-steps", "--no-cut-steps", "--no-profile", "--no-terrain", "--no-sections"}, 1);
-  const auto format = a.choice("--format", {"landxml"});
-  if (!format) throw UsageError("--format is needed: landxml");
+                    {"--cut-steps", "--no-cut-steps", "--no-profile", "--no-terrain", "--no-sections", "--no-plan",
+                     "--no-sheets"},
+                    1);
+  const auto format = a.choice("--format", {"landxml", "dxf"});
+  if (!format) throw UsageError("--format is needed: landxml or dxf");
   const auto out = a.value("--out");
   if (!out) throw UsageError("--out FILE is needed");
+  const bool dxf = *format == "dxf";
+  for (const char* flag : {"--no-terrain", "--no-sections"})
+    if (dxf && a.has(flag)) throw UsageError(std::string(flag) + " is a LandXML option; the DXF has --no-plan, --no-profile, --no-sheets");
+  for (const char* flag : {"--no-plan", "--no-sheets"})
+    if (!dxf && a.has(flag)) throw UsageError(std::string(flag) + " is a DXF option; LandXML has --no-profile, --no-terrain, --no-sections");
   const auto project = loadProject(a.positional(0));
+  const bool withSections = !a.has(dxf ? "--no-sheets" : "--no-sections");
+  const std::optional<SectionRun> sections = sectionsFor(a, *project, withSections, ctx);
+  const SectionRun* run = sections ? &*sections : nullptr;
+  if (dxf) {
+    DxfParts parts;
+    parts.plan = !a.has("--no-plan");
+    parts.profile = !a.has("--no-profile");
+    parts.sheets = withSections;
+    writeFileAtomically(*out, dxfDocument(*project, run, parts));
+    return kExitDone;
+  }
   LandXmlParts parts;
   parts.profile = !a.has("--no-profile");
   parts.terrain = !a.has("--no-terrain");
-  parts.sections = !a.has("--no-sections");
-  const std::optional<SectionRun> sections = sectionsFor(a, *project, parts.sections, ctx);
+  parts.sections = withSections;
   const std::string stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  writeFileAtomically(*out, landXmlDocument(*project, sections ? &*sections : nullptr, parts, stamp));
+  writeFileAtomically(*out, landXmlDocument(*project, run, parts, stamp));
   return kExitDone;
 }
 
