@@ -513,4 +513,85 @@ TEST_F(CDrawHCurveTableGetData, UnitWithoutElementsGivesNoRow) {
   EXPECT_EQ(text(rows[1].cell(3)), L"150.000");
 }
 
+// A 100 m straight, a curve unit over [100, 200] (kind 1 about a 100 m straight element, so the
+// direction stays +X) and a 100 m straight over [200, 300]: JD1 and the end row.
+CRDAxis straightCurveStraight() {
+  CCurveData curve = straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 100.0);
+  curve.nKind = 1;
+  curve.nCurveType = 1;
+  CRDAxis axis = straightThen(curve);
+  axis.m_curveDatas.append(straightUnit(OdGePoint3d(200.0, 0.0, 0.0), 100.0));
+  return axis;
+}
+
+// A unit is in range unless it starts more than 0.001 after the range's end or ends more than
+// 0.001 before its start; a unit exactly 0.001 out still counts.
+TEST_F(CDrawHCurveTableGetData, UnitsWithinTheToleranceOfTheRangeEndsAreInRange) {
+  struct Case {
+    const char* name;
+    double start;
+    double end;
+    std::vector<std::wstring> names;
+  };
+  const Case cases[] = {
+      {"the curve starts 0.001 after the range's end", 0.0, 99.999, {L"QD", L"JD1"}},
+      {"the curve starts 0.0011 after the range's end", 0.0, 99.9989, {L"QD"}},
+      {"the curve ends 0.001 before the range's start", 200.001, 1000.0, {L"JD1", L"ZD"}},
+      {"the curve ends 0.0011 before the range's start", 200.0011, 1000.0, {L"ZD"}},
+  };
+  CRDAxis axis = straightCurveStraight();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, c.start, c.end));
+    EXPECT_EQ(names(rows), c.names);
+  }
+}
+
+// The first unit heads 0.3 rad and a curve type 3 turns it by 0.2 rad to the left: the start
+// row's azimuth is that of its start direction, and the turn is measured from it.
+TEST_F(CDrawHCurveTableGetData, TheStartDirectionIsTheFirstTurnsReference) {
+  CCurveData curve;
+  curve.nKind = 1;
+  curve.nCurveType = 3;
+  curve.nTurn = -1;
+  curve.dStartDir = 0.3;
+  curve.arrElements.append(arc(100.0, 20.0));
+  CRDAxis axis;
+  axis.m_curveDatas.append(curve);
+  CCurveData after = straightUnit(along(OdGePoint3d(), 20.0, 0.4), 100.0);
+  after.dStartDir = 0.5;
+  axis.m_curveDatas.append(after);
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+  ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));
+  EXPECT_EQ(text(rows[0].cell(24)), fixed(90.0 - 0.3 / kDegree, 3) + L"°");  // 72.811
+  EXPECT_EQ(text(rows[1].cell(5)), fixed(0.2 / kDegree, 3) + L"°");         // 11.459, left
+  EXPECT_EQ(text(rows[1].cell(24)), fixed(90.0 - 0.5 / kDegree, 3) + L"°");  // D = 0.5 rad
+}
+
+// Every element moves the running stake, whatever its kind: the arc after a 30 m straight and a
+// 10 m element of another kind starts 40 m into the unit.
+TEST_F(CDrawHCurveTableGetData, ElementsOfEveryKindMoveTheMainPointStakes) {
+  CCurveData curve;
+  curve.nKind = 1;
+  curve.nCurveType = 1;
+  CElement line;
+  line.dLength = 30.0;
+  CElement other;
+  other.nType = 5;
+  other.dLength = 10.0;
+  curve.arrElements.append(line);
+  curve.arrElements.append(other);
+  curve.arrElements.append(arc(200.0, 40.0));
+  CRDAxis axis = straightThen(curve);
+  Rows rows;
+  ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(text(rows[1].cell(15)), L"K0+140.000");  // 100 + 30 + 10
+  EXPECT_EQ(text(rows[1].cell(16)), L"K0+160.000");
+  EXPECT_EQ(text(rows[1].cell(17)), L"K0+180.000");
+  EXPECT_EQ(text(rows[1].cell(11)), L"80.000");  // the curve length counts them too
+}
+
 }  // namespace

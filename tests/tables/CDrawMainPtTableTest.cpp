@@ -166,4 +166,17 @@ TEST_F(CDrawMainPtTableGetData, CoordinatesAreTransformedInPlace) {
   EXPECT_EQ(text(rows[0].strY), L"0.00");
 }
 
+// The range and the lookups take the alignment's own stake; only the stake cell shows the
+// displayed one.
+TEST_F(CDrawMainPtTableGetData, RangeAndPointsInTheOwnMeasureStakeDisplayed) {
+  auto axis = straightAxis(200.0, 0.0);
+  giveDisplayedStakes(*axis);
+  Rows rows;
+  ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 150.0, 250.0));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(text(rows[0].strPointName), L"ZD");
+  EXPECT_EQ(text(rows[0].strStake), L"K2+600.000");  // 2500 + (200 - 100)
+  EXPECT_EQ(text(rows[0].strX), L"200.000");
+}
+
 }  // namespace

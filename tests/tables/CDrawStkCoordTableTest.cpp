@@ -153,4 +153,16 @@ TEST_F(CDrawStkCoordTableGetData, OffsetPointsFromTangentsOfAnyLengthTransformed
   }
 }
 
+// The listed stakes are own stakes for the range and the lookup; only the stake cell shows the
+// displayed one, on either side of the stake equation.
+TEST_F(CDrawStkCoordTableGetData, StakesInTheOwnMeasureDisplayed) {
+  auto axis = straightAxis(200.0, 0.0);
+  giveDisplayedStakes(*axis);
+  Rows rows;
+  ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 160.0, Stakes{50.0, 150.0, 170.0}, 0.0, 1, rows));
+  ASSERT_EQ(stakeTexts(rows), (std::vector<std::wstring>{L"K1+050.000", L"K2+550.000"}));
+  EXPECT_EQ(text(rows[0].strX), L"50.0");
+  EXPECT_EQ(text(rows[1].strX), L"150.0");
+}
+
 }  // namespace

@@ -233,6 +233,7 @@ TEST_F(CPlanerLineTableGetData, CellsFollowTheElementKind) {
                                     {
                                         element(CElement::kLine, 10.0, CElement::kInfiniteRadius),
                                         element(CElement::kLine, 0.0005, CElement::kInfiniteRadius),
+                                        element(CElement::kLine, 0.001, CElement::kInfiniteRadius),
                                         element(CElement::kArc, 20.0, 100000.0),
                                         element(CElement::kTransition, 30.0, 100000.0, 1732.05),
                                         element(CElement::kTransition, 30.0, 99999.5, 1732.05),
@@ -244,25 +245,43 @@ TEST_F(CPlanerLineTableGetData, CellsFollowTheElementKind) {
     const wchar_t* spiral;
     const wchar_t* kind;
   };
-  // The element of 0.0005 m makes no row and does not move the stakes after it.
+  // The element of 0.0005 m makes no row and does not move the stakes after it; one of exactly
+  // 0.001 m is listed and does.
   const Expected expected[] = {
       {L"K0+000.0000", L"", L"", L"直线"},
-      {L"K0+010.0000", L"100000.000", L"", L"圆曲线"},         // an arc always shows its radius
-      {L"K0+030.0000", L"", L"1732.050", L"缓和曲线"},          // a transition from 100000 on does not
-      {L"K0+060.0000", L"99999.500", L"1732.050", L"缓和曲线"},
-      {L"K0+090.0000", L"", L"", L""},                          // an unknown kind has no kind text
+      {L"K0+010.0000", L"", L"", L"直线"},
+      {L"K0+010.0010", L"100000.000", L"", L"圆曲线"},         // an arc always shows its radius
+      {L"K0+030.0010", L"", L"1732.050", L"缓和曲线"},          // a transition from 100000 on does not
+      {L"K0+060.0010", L"99999.500", L"1732.050", L"缓和曲线"},
+      {L"K0+090.0010", L"", L"", L""},                          // an unknown kind has no kind text
   };
   CPlanerLineTable table;
   Rows rows;
   ASSERT_TRUE(table.GetData(axis, 3, rows, 0.0, 200.0));
-  ASSERT_EQ(rows.size(), 5);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_EQ(text(rows[1].strLength), L"0.001");
+  for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(text(rows[i].strStartStake), expected[i].start);
     EXPECT_EQ(text(rows[i].strRadius), expected[i].radius);
     EXPECT_EQ(text(rows[i].strSpiralParam), expected[i].spiral);
     EXPECT_EQ(text(rows[i].strType), expected[i].kind);
   }
+}
+
+// The range and the element stake list are in the alignment's own measure; only the stake cells
+// show the displayed stake (a start stake of 1000 and a stake equation at 100 reading 2500).
+TEST_F(CPlanerLineTableGetData, RangeAndStakeListInTheOwnMeasureCellsDisplayed) {
+  auto axis = axisOfElements(0.0, {quillet::builders::lineElement(100), quillet::builders::arcElement(1000, 100, 1),
+                                   quillet::builders::lineElement(100)});
+  giveDisplayedStakes(*axis);
+  CPlanerLineTable table;
+  Rows rows;
+  ASSERT_TRUE(table.GetData(*axis, 3, rows, 150.0, 300.0));
+  ASSERT_EQ(rows.size(), 1);  // the straight from own stake 200
+  EXPECT_EQ(text(rows[0].strStartStake), L"K2+600.000");
+  EXPECT_EQ(text(rows[0].strEndStake), L"K2+700.000");
+  EXPECT_EQ(stakesOf(table), std::vector<double>{200.0});
 }
 
 }  // namespace

@@ -306,4 +306,19 @@ TEST_F(WidenTableTest, TheRoadsAreListedBeforeTheAlignmentIsIdentified) {
   EXPECT_EQ(recording.calls()[1], "CRDAxis::ID");
 }
 
+// The range test and the geometry take own stakes; the JD stake cell shows the displayed stake:
+// a start stake of 1000 and a stake equation at own stake 150 reading 3000 from there on.
+TEST_F(WidenTableTest, OwnStakesForTheRangeDisplayedStakeForTheJd) {
+  const std::unique_ptr<CRDAxis> axis = quillet::test::lineArcLine(100, 300, 200, kLeft, 100);
+  axis->m_startStake = 1000.0;
+  axis->m_stakeEquations = {CRDAxis::StakeEquation{150.0, 3000.0}};
+  WideningBuilder(*roadOn(*axis)).widening({80, 120, 280, 330, 1.5}).build();
+  ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 3, rows, 0, 400));
+  const ROADWIDEN_STRUCT& row = onlyRow();
+  EXPECT_EQ(row.strJDName.str(), L"JD1");
+  // Own JD stake 203.876 (the arc's start plus 300 tan(200 / 600)), displayed 3000 + 53.876.
+  EXPECT_EQ(row.strStake.str(), L"K3+053.876");
+  EXPECT_EQ(row.strStartLength.str(), L"40.000");
+}
+
 }  // namespace

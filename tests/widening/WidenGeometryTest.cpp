@@ -161,6 +161,27 @@ TEST(GetInterStkAndIndex, NumbersTheJdsAsTheCurveTableNamesThem) {
   }
 }
 
+// A curve with a 40 m entry and an 80 m exit transition: T1 and T2 differ. The alignment runs
+// from the origin along +X to the JD at (600, 0), so the JD lies at own stake ZH + T1 = 600.
+TEST(GetInterStkAndIndex, TheJdStakeIsTheFirstTangentOnAnUnsymmetricCurve) {
+  quillet::builders::AlignmentDesign design;
+  design.jds = {{OdGePoint3d(600, 0, 0), 300.0, 40.0, 80.0}};
+  design.end = OdGePoint3d(1100, -300, 0);
+  const std::unique_ptr<CRDAxis> axis = quillet::builders::buildAlignment(design);
+  const int unit = curveUnit(*axis, 0);
+  ASSERT_GE(unit, 0);
+  double t1 = 0.0;
+  double t2 = 0.0;
+  ASSERT_TRUE(axis->m_curveDatas[unit].CalcCurveT(t1, t2));
+  ASSERT_GT(std::fabs(std::fabs(t2) - std::fabs(t1)), 1.0);  // the case tells T1 from T2
+  const Range range = unitRange(*axis, unit);
+  double jdStake = -1.0;
+  int jdNumber = -1;
+  int curveIndex = -2;
+  ASSERT_TRUE(WidenGeometry::GetInterStkAndIndex(range.start, range.end, jdStake, jdNumber, curveIndex, *axis));
+  EXPECT_NEAR(jdStake, 600.0, 1e-6);
+}
+
 TEST(GetInterStkAndIndex, NoCurveInTheRange) {
   const std::unique_ptr<CRDAxis> axis = threeJdAxis();
   const Range first = unitRange(*axis, curveUnit(*axis, 0));
