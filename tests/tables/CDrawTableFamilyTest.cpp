@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -193,6 +195,83 @@ TEST(CDrawTableFamily, RowRecordsStartWithEmptyCells) {
   const MAINPOINT_STRUCT copy(filled);
   filled.strStake = L"changed";
   EXPECT_EQ(copy.strStake, CZelString(L"K0+100.000"));
+}
+
+// Addresses of `fields` in the order given, as offsets from the object's own address.
+template <class T>
+std::vector<std::ptrdiff_t> offsetsIn(const T& object, std::initializer_list<const void*> fields) {
+  std::vector<std::ptrdiff_t> offsets;
+  for (const void* field : fields) {
+    offsets.push_back(static_cast<const char*>(field) - reinterpret_cast<const char*>(&object));
+  }
+  return offsets;
+}
+
+// The host sets the members directly, so their order in memory is part of the contract: the five
+// of the base, the range's three after them, then each table's own fields, each in its order.
+TEST(CDrawTableFamily, MembersLieInTheHostsOrder) {
+  const CDrawHCurveTable hcurve;
+  const CDrawMainPtTable mainPoints;
+  const CDrawStkCoordTable stakeCoords;
+  const CPlanerLineTable lines;
+  const CDrawVCurveTable vcurve;
+  const CDrawWidenTable widen;
+  struct Case {
+    const char* name;
+    std::vector<std::ptrdiff_t> offsets;
+  };
+  const Case cases[] = {
+      {"base and range", offsetsIn(hcurve, {&hcurve.m_nHostSetting1, &hcurve.m_dHostSetting2, &hcurve.m_eTableType,
+                                            &hcurve.m_nTableCount, &hcurve.m_nHostSetting5, &hcurve.m_dStartStake,
+                                            &hcurve.m_dEndStake, &hcurve.m_bHostFlag, &hcurve.m_bByFile,
+                                            &hcurve.m_strFilePath})},
+      {"main points", offsetsIn(mainPoints, {&mainPoints.m_bHostFlag, &mainPoints.m_bByFile, &mainPoints.m_strFilePath})},
+      {"stake coordinates",
+       offsetsIn(stakeCoords, {&stakeCoords.m_bHostFlag, &stakeCoords.m_arrStakes, &stakeCoords.m_dOffset})},
+      {"lines", offsetsIn(lines, {&lines.m_bHostFlag, &lines.m_arrElementStakes})},
+      {"vertical curves", offsetsIn(vcurve, {&vcurve.m_bHostFlag, &vcurve.m_guidProfile, &vcurve.m_bByFile,
+                                             &vcurve.m_strFilePath})},
+      {"widening", offsetsIn(widen, {&widen.m_bHostFlag, &widen.m_guidRoad})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(c.offsets.front(), 0);  // after the virtual table pointer
+    for (std::size_t i = 1; i < c.offsets.size(); ++i) EXPECT_LT(c.offsets[i - 1], c.offsets[i]) << "field " << i;
+  }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// The virtual-table slot of a virtual member function under the Itanium C++ ABI: its pointer to
+// member holds one more than the byte offset of its slot. -1 for a function that is not virtual.
+template <class Function>
+std::ptrdiff_t virtualSlot(Function function) {
+  struct Representation {
+    std::uintptr_t pointer;
+    std::ptrdiff_t adjustment;
+  };
+  static_assert(sizeof(Function) == sizeof(Representation), "an Itanium pointer to member function");
+  Representation r;
+  std::memcpy(&r, &function, sizeof r);
+  if ((r.pointer & 1u) == 0) return -1;
+  return static_cast<std::ptrdiff_t>((r.pointer - 1) / sizeof(void*));
+}
+#endif
+
+// The host calls the accessors through the virtual table: slots 0 and 1 hold the destructor (this
+// ABI gives it two), then the accessors in the host's order.
+TEST(CDrawTableFamily, VirtualAccessorsInTheHostsSlots) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  EXPECT_EQ(virtualSlot(&CDrawHCurveTable::IsByFile), 2);
+  EXPECT_EQ(virtualSlot(&CDrawHCurveTable::GetFilePath), 3);
+  EXPECT_EQ(virtualSlot(&CDrawMainPtTable::IsByFile), 2);
+  EXPECT_EQ(virtualSlot(&CDrawMainPtTable::GetFilePath), 3);
+  EXPECT_EQ(virtualSlot(&CDrawVCurveTable::IsByFile), 2);
+  EXPECT_EQ(virtualSlot(&CDrawVCurveTable::GetFilePath), 3);
+  EXPECT_EQ(virtualSlot(&CDrawWidenTable::GetRoad), 2);
+  EXPECT_EQ(virtualSlot(&CDrawVCurveTable::GetProfile), -1);  // not virtual
+#else
+  GTEST_SKIP() << "virtual-table slots are read under the Itanium C++ ABI only";
+#endif
 }
 
 }  // namespace
