@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using quillet::cli::SectionRecord;
@@ -40,6 +42,33 @@ TEST(AverageEndAreaVolumes, IntervalsAndRunningTotals) {
     EXPECT_DOUBLE_EQ(v[i].cumulativeFill, expected[i].cumFill);
     EXPECT_DOUBLE_EQ(v[i].cumulativeCut, expected[i].cumCut);
     EXPECT_DOUBLE_EQ(v[i].cumulativeCutStep, expected[i].cumSteps);
+  }
+}
+
+TEST(AverageEndAreaVolumes, TheSectionsOwnQuantitiesByPlace) {
+  SectionRecord a = section(0.0, 0.0f, 0.0f, 0.0f);
+  a.quantities = {{"topsoil", 3.0}, {"surface", 0.4}};
+  SectionRecord b = section(10.0, 0.0f, 0.0f, 0.0f);
+  b.quantities = {{"topsoil", 5.0}, {"surface", 0.6}};
+  SectionRecord c = section(30.0, 0.0f, 0.0f, 0.0f);  // without quantities: they count 0 there
+  const auto v = quillet::cli::averageEndAreaVolumes({a, b, c});
+  ASSERT_EQ(v.size(), 2u);
+  struct Expected {
+    const char* name;
+    double volume[2];      // (A1 + A2) / 2 * L
+    double cumulative[2];  // running from the first section
+  } expected[] = {
+      {"topsoil", {(3.0 + 5.0) / 2 * 10, (5.0 + 0.0) / 2 * 20}, {40.0, 40.0 + 50.0}},
+      {"surface", {(0.4 + 0.6) / 2 * 10, (0.6 + 0.0) / 2 * 20}, {5.0, 5.0 + 6.0}},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    for (std::size_t q = 0; q < 2; ++q) {
+      SCOPED_TRACE(std::to_string(i) + " " + expected[q].name);
+      ASSERT_EQ(v[i].quantities.size(), 2u);
+      EXPECT_EQ(v[i].quantities[q].name, expected[q].name);
+      EXPECT_DOUBLE_EQ(v[i].quantities[q].volume, expected[q].volume[i]);
+      EXPECT_DOUBLE_EQ(v[i].quantities[q].cumulative, expected[q].cumulative[i]);
+    }
   }
 }
 

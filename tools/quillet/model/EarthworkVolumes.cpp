@@ -9,6 +9,22 @@ namespace {
 
 double prism(double a1, double a2, double length) { return 0.5 * (a1 + a2) * length; }
 
+double quantityArea(const SectionRecord& s, std::size_t i) { return i < s.quantities.size() ? s.quantities[i].area : 0.0; }
+
+// The volumes of the sections' own quantities between a and b, with `running` carrying their
+// cumulative volumes from interval to interval.
+void addQuantityVolumes(const SectionRecord& a, const SectionRecord& b, std::vector<QuantityVolume>& running,
+                        VolumeInterval& v) {
+  const SectionRecord& named = a.quantities.size() >= b.quantities.size() ? a : b;
+  running.resize(std::max(running.size(), named.quantities.size()));
+  for (std::size_t i = 0; i < named.quantities.size(); ++i) {
+    const double volume = prism(quantityArea(a, i), quantityArea(b, i), v.length);
+    running[i].name = named.quantities[i].name;
+    running[i].cumulative += volume;
+    v.quantities.push_back({running[i].name, volume, running[i].cumulative});
+  }
+}
+
 }  // namespace
 
 std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections, const EarthworkSettings& factors) {
@@ -37,6 +53,7 @@ std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sec
     v.net = v.adjustedCut - v.adjustedFill;
     running.massOrdinate += v.net;
     v.massOrdinate = running.massOrdinate;
+    addQuantityVolumes(a, b, running.quantities, v);
     intervals.push_back(v);
   }
   return intervals;

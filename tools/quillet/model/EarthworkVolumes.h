@@ -1,11 +1,19 @@
 // Earthwork quantities between consecutive sections by the average end area method.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "model/ProjectFile.h"
 #include "model/SectionRecord.h"
 
 namespace quillet::cli {
+
+// The volume of one of the sections' own quantities (SectionRecord::quantities) over an interval.
+struct QuantityVolume {
+  std::string name;
+  double volume = 0.0;
+  double cumulative = 0.0;
+};
 
 // One interval between two consecutive sections (in ascending stake order). Volumes are
 // (A1 + A2) / 2 * (s2 - s1) in cubic units; the cumulative values run from the first section.
@@ -26,10 +34,12 @@ struct VolumeInterval {
   double adjustedFill = 0.0;
   double net = 0.0;
   double massOrdinate = 0.0;
+  std::vector<QuantityVolume> quantities;  // in the order of the sections' quantities
 };
 
 // The intervals of the sections, taken in ascending stake order. A section that was not measured
-// counts with the areas stored on it (0 when none). Fewer than two sections give no interval.
+// counts with the areas stored on it (0 when none). Fewer than two sections give no interval. The
+// sections' own quantities are paired by their place in the list (a section without one counts 0).
 std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections,
                                                   const EarthworkSettings& factors = {});
 

@@ -2,6 +2,7 @@
 #include "model/SectionRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "PavixCore/CRBSection.h"
 
@@ -39,6 +40,19 @@ std::vector<std::vector<CRdVec2d>> SectionRecord::polylinesWithCode(int code) co
     polylines.back().push_back(b);
   }
   return polylines;
+}
+
+std::vector<CRdVec2d> outlineOf(const SectionRecord& section) {
+  auto lines = section.linesWithCode(pavix::ISectionLine::EarthworkOutline);
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+  std::vector<CRdVec2d> outline;
+  for (const auto& [a, b] : lines) {
+    // The library passes over lines this close to vertical.
+    if (std::abs(a.x - b.x) <= 0.003) continue;
+    for (const CRdVec2d& p : {a, b})
+      if (outline.empty() || outline.back() != p) outline.push_back(p);
+  }
+  return outline;
 }
 
 SectionRecord recordOf(const pavix::CRBSection& section, bool measured) {

@@ -1,5 +1,6 @@
 // One measured cross-section as the tool reports it: what the library stored on the host section.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Zorit/CRdVec2d.h"
@@ -9,6 +10,13 @@ class CRBSection;
 }
 
 namespace quillet::cli {
+
+// A quantity of a section beside its fill, cut and cut-step areas, in square units: the topsoil
+// stripped, the area of a pavement layer.
+struct SectionQuantity {
+  std::string name;  // "topsoil", or the pavement layer's name
+  double area = 0.0;
+};
 
 // Coordinates are section coordinates: x the offset from the centre line (negative to the left),
 // y the elevation relative to the centre elevation, in the project's length unit. Areas are in
@@ -29,6 +37,7 @@ struct SectionRecord {
   std::vector<CRdVec2d> points;
   std::vector<Line> lines;
   std::vector<CRdVec2d> ground;  // the section's ground line, left to right
+  std::vector<SectionQuantity> quantities;  // the road's own (topsoil, pavement layers), in one order per run
 
   // The lines that carry `code`, as pairs of points.
   std::vector<std::pair<CRdVec2d, CRdVec2d>> linesWithCode(int code) const;
@@ -36,6 +45,10 @@ struct SectionRecord {
   // (in the section's order) ended continues its polyline.
   std::vector<std::vector<CRdVec2d>> polylinesWithCode(int code) const;
 };
+
+// The earthwork outline of the section's code-19 lines, chained left to right the way the
+// library reads it (lines ordered by their start x, joints given once).
+std::vector<CRdVec2d> outlineOf(const SectionRecord& section);
 
 // The record of a host section after CalcSectionArea returned `measured`.
 SectionRecord recordOf(const pavix::CRBSection& section, bool measured);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "commands/CliErrors.h"
+#include "model/RoadQuantities.h"
 #include "PavixCore/CRBSectionArr.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "writers/TextFormat.h"
@@ -52,6 +53,7 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   for (const pavix::CRBSection& s : array) {
     // The array is fresh, so a section carries stored areas exactly when CalcSectionArea returned true.
     run.sections.push_back(recordOf(s, s.GetFillArea(pavix::ISectionLine::EarthworkOutline).has_value()));
+    run.sections.back().quantities = roadQuantities(s, run.sections.back(), project.project().road);
     run.stakeTexts.push_back(stakeText(project.axis(), s.Stake()));
   }
   return run;

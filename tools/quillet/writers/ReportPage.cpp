@@ -22,7 +22,28 @@ std::vector<double> volumesOf(const VolumeInterval& v, UnitSystem units) {
   return values;
 }
 
+// The quantities of the road's own that the intervals carry, by name (those of the first one).
+std::vector<std::string> quantityNames(const std::vector<VolumeInterval>& volumes) {
+  std::vector<std::string> names;
+  if (!volumes.empty())
+    for (const QuantityVolume& q : volumes.front().quantities) names.push_back(q.name);
+  return names;
+}
+
+// The volume and cumulative volume of each of `count` quantities of the road's own (0 where the
+// interval has none) in the volume unit of `units`, as cells.
+std::vector<std::string> quantityCells(const VolumeInterval& v, std::size_t count, UnitSystem units) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool has = i < v.quantities.size();
+    cells.push_back(fixedNumber(volumeInUnits(units, has ? v.quantities[i].volume : 0.0), 3));
+    cells.push_back(fixedNumber(volumeInUnits(units, has ? v.quantities[i].cumulative : 0.0), 3));
+  }
+  return cells;
+}
+
 std::string volumesHtml(const ReportContent& c) {
+  const std::vector<std::string> names = quantityNames(c.volumes);
   const std::string length = " (" + unitSymbol(c.units, Quantity::Length) + ")";
   const std::string volume = " (" + unitSymbol(c.units, Quantity::Volume) + ")";
   std::string out = "<table class=\"cells\">\n<thead><tr><th>From stake</th><th>To stake</th><th>Length" + length +
@@ -30,15 +51,19 @@ std::string volumesHtml(const ReportContent& c) {
   for (const char* heading : {"Fill", "Cut", "Cut steps", "Cumulative fill", "Cumulative cut", "Cumulative cut steps",
                               "Adjusted cut", "Adjusted fill", "Net", "Mass ordinate"})
     out += "<th>" + std::string(heading) + volume + "</th>";
+  for (const std::string& name : names)
+    out += "<th>" + xmlEscape(name) + volume + "</th><th>Cumulative " + xmlEscape(name) + volume + "</th>";
   out += "</tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
     const VolumeInterval& v = c.volumes[i];
     out += "<tr><td>" + xmlEscape(c.volumeStakeTexts[2 * i]) + "</td><td>" + xmlEscape(c.volumeStakeTexts[2 * i + 1]) +
            "</td><td>" + fixedNumber(v.length, 3) + "</td>";
     for (const double value : volumesOf(v, c.units)) out += "<td>" + fixedNumber(value, 3) + "</td>";
+    for (const std::string& cell : quantityCells(v, names.size(), c.units)) out += "<td>" + cell + "</td>";
     out += "</tr>\n";
   }
-  if (c.volumes.empty()) out += "<tr><td colspan=\"13\">(fewer than two sections)</td></tr>\n";
+  if (c.volumes.empty())
+    out += "<tr><td colspan=\"" + std::to_string(13 + 2 * names.size()) + "\">(fewer than two sections)</td></tr>\n";
   return out + "</tbody>\n</table>\n";
 }
 
@@ -93,15 +118,19 @@ std::vector<std::string> sectionSvgFileNames(const std::vector<std::string>& sta
 
 std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::vector<std::string>& stations,
                        UnitSystem units) {
+  const std::vector<std::string> names = quantityNames(volumes);
   std::string out =
       "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,"
-      "adjustedCut,adjustedFill,net,massOrdinate\n";
+      "adjustedCut,adjustedFill,net,massOrdinate";
+  for (const std::string& name : names) out += "," + csvCell(name) + "," + csvCell("cumulative " + name);
+  out += "\n";
   for (std::size_t i = 0; i < volumes.size(); ++i) {
     const VolumeInterval& v = volumes[i];
     const auto station = [&stations](std::size_t k) { return k < stations.size() ? stations[k] : std::string(); };
     out += fixedNumber(v.fromStake, 3) + "," + station(2 * i) + "," + fixedNumber(v.toStake, 3) + "," +
            station(2 * i + 1) + "," + fixedNumber(v.length, 3);
     for (const double value : volumesOf(v, units)) out += "," + fixedNumber(value, 3);
+    for (const std::string& cell : quantityCells(v, names.size(), units)) out += "," + cell;
     out += "\n";
   }
   return out;

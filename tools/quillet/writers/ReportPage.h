@@ -36,8 +36,9 @@ std::string reportPage(const ReportContent& content);
 std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects);
 
 // The earthwork quantity table as CSV: fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,
-// cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate; volumes with three
-// decimals in the volume unit of `units` (cubic yards in the feet systems).
+// cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate, then per quantity of
+// the road's own its name and "cumulative " with its name; volumes with three decimals in the
+// volume unit of `units` (cubic yards in the feet systems).
 // The stations are `stations`, two per interval (volumeStakeTexts).
 std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::vector<std::string>& stations,
                        UnitSystem units);

@@ -38,18 +38,6 @@ std::string areaText(float area, const std::string& unit) { return fixedNumber(a
 
 }  // namespace
 
-std::vector<CRdVec2d> outlineOf(const SectionRecord& section) {
-  auto lines = section.linesWithCode(kOutline);
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
-  std::vector<CRdVec2d> outline;
-  for (const auto& [a, b] : lines) {
-    if (std::abs(a.x - b.x) <= 0.003) continue;
-    for (const CRdVec2d& p : {a, b})
-      if (outline.empty() || outline.back() != p) outline.push_back(p);
-  }
-  return outline;
-}
-
 std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit) {
   const std::vector<CRdVec2d> outline = outlineOf(section);
   const std::vector<CRdVec2d>& ground = section.ground;

@@ -10,8 +10,4 @@ namespace quillet::cli {
 // `stakeText` is the stake as the host displays it; `lengthUnit` labels the areas ("m" -> m²).
 std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit);
 
-// The earthwork outline of the section's code-19 lines, chained left to right the way the
-// library reads it (lines ordered by their start x, joints given once).
-std::vector<CRdVec2d> outlineOf(const SectionRecord& section);
-
 }  // namespace quillet::cli

@@ -27,6 +27,14 @@ std::string lineList(const std::vector<SectionRecord::Line>& lines) {
   return out + "]";
 }
 
+// {"topsoil": 12.5, "surface": 0.3}: the section's own quantities by name, in their order.
+std::string quantityObject(const std::vector<SectionQuantity>& quantities) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < quantities.size(); ++i)
+    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " + shortestNumber(quantities[i].area);
+  return out + "}";
+}
+
 }  // namespace
 
 std::string sectionsJson(const std::vector<SectionRecord>& sections) {
@@ -37,20 +45,27 @@ std::string sectionsJson(const std::vector<SectionRecord>& sections) {
            ", \"centerElevation\": " + shortestNumber(static_cast<float>(s.centerElevation)) +
            ",\n  \"fill\": " + shortestNumber(s.fill) + ", \"cut\": " + shortestNumber(s.cut) +
            ", \"cutStepArea\": " + shortestNumber(s.cutStepArea) +
-           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"points\": " + pointList(s.points) +
+           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"quantities\": " +
+           quantityObject(s.quantities) + ",\n  \"points\": " + pointList(s.points) +
            ",\n  \"lines\": " + lineList(s.lines) + ",\n  \"ground\": " + pointList(s.ground) + "}";
   }
   return out + "\n]}\n";
 }
 
 std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::vector<std::string>& stations) {
-  std::string out = "stake,station,centerElevation,fill,cut,cutStepArea,measured\n";
+  std::string out = "stake,station,centerElevation,fill,cut,cutStepArea,measured";
+  const std::size_t quantities = sections.empty() ? 0 : sections.front().quantities.size();
+  for (std::size_t i = 0; i < quantities; ++i) out += "," + csvCell(sections.front().quantities[i].name);
+  out += "\n";
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const SectionRecord& s = sections[i];
     out += shortestNumber(s.stake) + "," + (i < stations.size() ? stations[i] : std::string()) + "," +
            shortestNumber(static_cast<float>(s.centerElevation)) + "," +
            shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
-           (s.measured ? "true" : "false") + "\n";
+           (s.measured ? "true" : "false");
+    for (std::size_t k = 0; k < quantities; ++k)
+      out += "," + (k < s.quantities.size() ? shortestNumber(s.quantities[k].area) : std::string("0"));
+    out += "\n";
   }
   return out;
 }

@@ -79,4 +79,11 @@ std::string xmlEscape(const std::string& text) {
   return out;
 }
 
+std::string csvCell(const std::string& cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 }  // namespace quillet::cli

@@ -18,6 +18,8 @@ std::string lengthNumber(double value);
 std::string utf8(const CZelString& text);
 // A JSON string literal, quotes included.
 std::string jsonString(const std::string& utf8Text);
+// An RFC 4180 CSV cell: quoted, quotes doubled, when it holds a comma, a quote or a line break.
+std::string csvCell(const std::string& cell);
 // Text escaped for XML character data and attribute values.
 std::string xmlEscape(const std::string& utf8Text);
 
