@@ -539,7 +539,8 @@ TEST(QuilletCli, DemoWritesWellFormedReport) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("report: " + out + "/index.html"), std::string::npos) << r.out;
   const QDir report(QString::fromStdString(out));
-  for (const char* name : {"index.html", "plan.svg", "profile.svg", "masshaul.svg", "m3-road/masshaul.svg"}) {
+  for (const char* name : {"index.html", "plan.svg", "profile.svg", "masshaul.svg", "m3-road/masshaul.svg",
+                           "sheets/sheet-001.svg", "m3-road/sheets/sheet-001.svg"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(wellFormedXml(quillet::test::readFile(report.filePath(name).toStdString())));
   }

@@ -1,6 +1,8 @@
 // `quillet demo`: everything on the bundled sample projects (or the one given with --project),
 // written as a report folder.
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "Axis/CRDAxis.h"
@@ -17,6 +19,8 @@
 #include "writers/ReportDrawings.h"
 #include "writers/MassHaulSvg.h"
 #include "writers/ReportPage.h"
+#include "writers/SectionSheet.h"
+#include "writers/SectionSheetSvg.h"
 #include "writers/SectionSvg.h"
 #include "writers/SectionWriters.h"
 #include "writers/TableWriters.h"
@@ -51,6 +55,21 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
     files.add(report.folder + "tables/" + kind + ".csv", tableCsv(*table));
     files.add(report.folder + "tables/" + kind + ".json", tableJson(*table));
     report.tables.push_back(*table);
+  }
+}
+
+// The sections on sheet pages, kSectionsPerSheetPage to a page.
+void addSheets(const SectionRun& run, const std::string& alignmentName, ReportContent& report, OutputFiles& files) {
+  const std::size_t pages = (run.sections.size() + kSectionsPerSheetPage - 1) / kSectionsPerSheetPage;
+  for (std::size_t page = 0; page < pages; ++page) {
+    std::vector<SectionSheet> sheets;
+    for (std::size_t i = page * kSectionsPerSheetPage; i < std::min(run.sections.size(), (page + 1) * kSectionsPerSheetPage); ++i)
+      sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i]));
+    char name[48];
+    std::snprintf(name, sizeof name, "sheets/sheet-%03zu.svg", page + 1);
+    files.add(report.folder + name, sectionSheetSvg(sheets, "Cross sections of " + alignmentName + ", sheet " +
+                                                               std::to_string(page + 1) + " of " + std::to_string(pages)));
+    report.sheetFiles.push_back(name);
   }
 }
 
@@ -122,6 +141,7 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
     ctx.note("quillet: building " + std::to_string(stakes.size()) + " sections");
     run = runSections(*project, stakes, plan.extension, project->project().cutSteps);
     addSections(run, report, files);
+    addSheets(run, utf8(axis.Name()), report, files);
   } else {
     report.leftOut.push_back("sections and earthwork: the project has no road");
   }

@@ -8,6 +8,7 @@
 #include "model/SectionRun.h"
 #include "writers/LabelLayout.h"
 #include "writers/SvgCanvas.h"
+#include "writers/SvgPen.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
@@ -24,8 +25,6 @@ constexpr double kMassHeight = 300.0;
 constexpr double kAxisBand = 60.0;  // stake labels and balance point labels below the mass panel
 constexpr double kFont = 10.0;
 
-std::string px(double v) { return fixedNumber(v, 1); }
-
 struct Span {
   double lo = 0.0, hi = 1.0;
   void add(double v) {
@@ -40,52 +39,36 @@ struct Band {
   double y(double v) const { return top + height - (v - lo) / (hi - lo) * height; }
 };
 
-class Drawing {
+// Page pixels of stakes in both panels, over the pen.
+class Drawing : public SvgPen {
  public:
   Drawing(double fromStake, double toStake) : from_(fromStake), to_(std::max(toStake, fromStake + 1.0)) {}
 
   double x(double stake) const { return kLeft + (stake - from_) / (to_ - from_) * (kWidth - kLeft - kRight); }
 
-  void line(double x1, double y1, double x2, double y2, const std::string& style) {
-    body_ += "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) +
-             "\" style=\"" + style + "\"/>\n";
-  }
-  void text(double x, double y, const std::string& t, const std::string& style, const std::string& anchor = "start") {
-    body_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\" style=\"" + style + "\">" +
-             xmlEscape(t) + "</text>\n";
-  }
-  void polyline(const std::vector<CRdVec2d>& points, const Band& band, const std::string& style, bool closeToZero = false) {
+  // A line of (stake, value) points in `band`; closed down to the band's zero when asked.
+  void plot(const std::vector<CRdVec2d>& points, const Band& band, const std::string& style, bool closeToZero = false) {
     if (points.size() < 2) return;
-    std::string attr;
-    for (const CRdVec2d& p : points) attr += px(x(p.x)) + "," + px(band.y(p.y)) + " ";
-    if (closeToZero)
-      attr += px(x(points.back().x)) + "," + px(band.y(0.0)) + " " + px(x(points.front().x)) + "," + px(band.y(0.0));
-    body_ += std::string(closeToZero ? "<polygon" : "<polyline") + " points=\"" + attr + "\" style=\"" + style + "\"/>\n";
+    std::vector<CRdVec2d> pixels;
+    for (const CRdVec2d& p : points) pixels.emplace_back(x(p.x), band.y(p.y));
+    if (closeToZero) {
+      pixels.emplace_back(x(points.back().x), band.y(0.0));
+      pixels.emplace_back(x(points.front().x), band.y(0.0));
+    }
+    polyline(pixels, style, closeToZero);
   }
-  void circle(double cx, double cy, double r, const std::string& style) {
-    body_ += "<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) + "\" r=\"" + px(r) + "\" style=\"" + style + "\"/>\n";
-  }
-  // Horizontal grid lines of a band with their values at the left, `unit` after the top one.
+  // Horizontal grid lines of a band with their values at the left, `unit` above the top one.
   void valueGrid(const Band& band, const std::string& unit) {
     const double step = niceStep(band.hi - band.lo, 5);
     for (double v = std::ceil(band.lo / step) * step; v <= band.hi + 1e-9; v += step) {
       line(kLeft, band.y(v), kWidth - kRight, band.y(v), "stroke:#e4e4e4;stroke-width:0.6");
-      text(kLeft - 4.0, band.y(v) + 3.5, fixedNumber(v, step < 1.0 ? 1 : 0), "font-size:9px;fill:#555", "end");
+      text(kLeft - 4.0, band.y(v) + 3.5, fixedNumber(v, step < 1.0 ? 1 : 0), 9.0, "#555", "end");
     }
-    text(kLeft - 4.0, band.top - 4.0, unit, "font-size:9px;fill:#555", "end");
-  }
-  std::string document(const std::string& title, double height) const {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-           "width=\"" + px(kWidth) + "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
-           "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n<title>" + xmlEscape(title) + "</title>\n<rect x=\"0\" "
-           "y=\"0\" width=\"" + px(kWidth) + "\" height=\"" + px(height) + "\" style=\"fill:#ffffff\"/>\n<text x=\"" +
-           px(kLeft) + "\" y=\"22\" style=\"font-size:15px;font-weight:bold;fill:#111\">" + xmlEscape(title) + "</text>\n" +
-           body_ + "</svg>\n";
+    text(kLeft - 4.0, band.top - 4.0, unit, 9.0, "#555", "end");
   }
 
  private:
   double from_, to_;
-  std::string body_;
 };
 
 Band paddedBand(Span s, double top, double height) {
@@ -123,17 +106,17 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   const double axisY = kMassTop + kMassHeight;
   for (double s = std::ceil(from / step) * step; s <= to + 1e-9; s += step) {
     d.line(d.x(s), kProfileTop, d.x(s), axisY, "stroke:#e4e4e4;stroke-width:0.6");
-    d.text(d.x(s), axisY + 13.0, stakeText(axis, s), "font-size:9px;fill:#555", "middle");
+    d.text(d.x(s), axisY + 13.0, stakeText(axis, s), 9.0, "#555", "middle");
   }
   d.valueGrid(profileBand, "m");
   d.valueGrid(massBand, "m\u00b3");
-  d.polyline(ground, profileBand, "fill:none;stroke:#6b4a1e;stroke-width:1.4");
-  d.polyline(design, profileBand, "fill:none;stroke:#1f3f9f;stroke-width:1.8");
-  d.text(kLeft + 4.0, kProfileTop + 12.0, "profile: ground brown, design grade blue", "font-size:10px;fill:#333");
+  d.plot(ground, profileBand, "fill:none;stroke:#6b4a1e;stroke-width:1.4");
+  d.plot(design, profileBand, "fill:none;stroke:#1f3f9f;stroke-width:1.8");
+  d.text(kLeft + 4.0, kProfileTop + 12.0, "profile: ground brown, design grade blue", 10.0, "#333");
 
-  d.polyline(haul.ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
+  d.plot(haul.ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
   d.line(kLeft, massBand.y(0.0), kWidth - kRight, massBand.y(0.0), "stroke:#111;stroke-width:1");
-  d.polyline(haul.ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
+  d.plot(haul.ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
   for (const HaulLoop& loop : haul.loops) {
     if (loop.freeHaulTo <= loop.freeHaulFrom) continue;
     // The chord lies on the loop's side of the balance line.
@@ -143,7 +126,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
     const double y = massBand.y(sign * loop.freeHaulLevel);
     d.line(d.x(loop.freeHaulFrom), y, d.x(loop.freeHaulTo), y, "stroke:#1a7f37;stroke-width:1.4");
     d.text(0.5 * (d.x(loop.freeHaulFrom) + d.x(loop.freeHaulTo)), y + (sign > 0 ? -4.0 : 12.0),
-           "overhaul " + fixedNumber(loop.overhaul, 0) + " m\u00b3\u00b7m", "font-size:9px;fill:#1a7f37", "middle");
+           "overhaul " + fixedNumber(loop.overhaul, 0) + " m\u00b3\u00b7m", 9.0, "#1a7f37", "middle");
   }
   // Balance points on the balance line, their stake texts placed clear of each other below the axis.
   std::vector<PointLabel> labels;
@@ -162,7 +145,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   const std::vector<PlacedLabel> placed = placeLabels(labels, area);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     d.line(labels[i].x, massBand.y(0.0), labels[i].x, placed[i].top, "stroke:#c01010;stroke-width:0.5;stroke-dasharray:2,2");
-    d.text(placed[i].x, placed[i].baseline, texts[i], "font-size:10px;fill:#c01010", placed[i].anchor);
+    d.text(placed[i].x, placed[i].baseline, texts[i], 10.0, "#c01010", placed[i].anchor);
   }
 
   std::string totals = "balance points: " + std::to_string(haul.balanceStakes.size()) + " (red) \u00b7 at the end " +
@@ -174,9 +157,9 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   d.text(kLeft, SvgCanvas::kLegendLine1,
          "mass ordinate: running sum of cut \u00d7 cutFactor \u2212 fill \u00d7 fillFactor; rising where cut is "
          "hauled forward, falling where it is hauled back",
-         "font-size:11px;fill:#333");
-  d.text(kLeft, SvgCanvas::kLegendLine2, totals, "font-size:11px;fill:#333");
-  return d.document("Mass haul of " + utf8(axis.Name()), axisY + kAxisBand + 10.0);
+         11.0, "#333");
+  d.text(kLeft, SvgCanvas::kLegendLine2, totals, 11.0, "#333");
+  return d.document(kWidth, axisY + kAxisBand + 10.0, "Mass haul of " + utf8(axis.Name()));
 }
 
 }  // namespace quillet::cli

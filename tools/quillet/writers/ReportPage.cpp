@@ -79,6 +79,7 @@ std::string projectMarkup(const ReportContent& c) {
     body += "<li><a href=\"#" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</a></li>";
   body += "<li><a href=\"#" + a + "volumes\">Earthwork quantities</a></li>";
   if (!c.massHaulFile.empty()) body += "<li><a href=\"#" + a + "masshaul\">Mass haul</a></li>";
+  if (!c.sheetFiles.empty()) body += "<li><a href=\"#" + a + "sheets\">Cross-section sheets</a></li>";
   body += "<li><a href=\"#" + a + "sections\">Cross-sections</a></li></ul>\n";
   body += "<h2 id=\"" + a + "plan\">Plan</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
           "plan.svg\" alt=\"plan view\"/></div>\n";
@@ -96,6 +97,12 @@ std::string projectMarkup(const ReportContent& c) {
     body += "<h2 id=\"" + a + "masshaul\">Mass haul</h2>\n<p class=\"meta\">";
     for (const std::string& line : c.massHaulNotes) body += xmlEscape(line) + "<br/>";
     body += "</p>\n<div class=\"figure\"><img src=\"" + xmlEscape(f + c.massHaulFile) + "\" alt=\"mass-haul diagram\"/></div>\n";
+  }
+  if (!c.sheetFiles.empty()) {
+    body += "<h2 id=\"" + a + "sheets\">Cross-section sheets</h2>\n";
+    for (std::size_t i = 0; i < c.sheetFiles.size(); ++i)
+      body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sheetFiles[i]) + "\" alt=\"cross-section sheet " +
+              std::to_string(i + 1) + "\"/></div>\n";
   }
   body += "<h2 id=\"" + a + "sections\">Cross-sections</h2>\n<div class=\"sections\">\n";
   for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)

@@ -26,6 +26,7 @@ struct ReportContent {
   std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
   std::string massHaulFile;                   // relative path of the mass-haul diagram; "" without one
   std::vector<std::string> massHaulNotes;     // balance points, free haul and overhaul, one line each
+  std::vector<std::string> sheetFiles;        // relative paths of the cross-section sheet pages
   std::vector<std::string> sectionFiles;      // relative paths of the section drawings
   std::vector<std::string> sectionCaptions;
 };

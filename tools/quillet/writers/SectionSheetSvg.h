@@ -1,0 +1,18 @@
+// Cross-section sheets as SVG pages: several sections per page in frames, at one true scale, with
+// absolute elevations over a datum, break-point and catch-point labels, slopes, stations and areas.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "writers/SectionSheet.h"
+
+namespace quillet::cli {
+
+// Sections to a page: two columns, three rows.
+constexpr std::size_t kSectionsPerSheetPage = 6;
+
+// One page of at most kSectionsPerSheetPage sections, titled `title` ("Cross sections of A1, sheet
+// 2 of 26"). Horizontal and vertical scales are equal and the same for every frame of the page.
+std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std::string& title);
+
+}  // namespace quillet::cli
