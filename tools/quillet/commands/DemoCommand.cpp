@@ -12,6 +12,7 @@
 #include "commands/ProjectLoader.h"
 #include "model/CentreLineProfile.h"
 #include "model/EarthworkVolumes.h"
+#include "model/KeyPoints.h"
 #include "model/MassHaul.h"
 #include "model/SectionRun.h"
 #include "model/TableRun.h"
@@ -133,9 +134,10 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
     if (t.kind == "hcurve") curveTable = &t;
 
   const SectionPlan& plan = project->project().sections;
-  const std::vector<double> stakes = plan.stakes.empty()
-                                         ? stakesEvery(axis, plan.every, plan.from.value_or(0.0), plan.to.value_or(axis.AxisLength()))
-                                         : plan.stakes;
+  const double from = plan.from.value_or(0.0);
+  const double to = plan.to.value_or(axis.AxisLength());
+  std::vector<double> stakes = plan.stakes.empty() ? stakesEvery(axis, plan.every, from, to) : plan.stakes;
+  if (plan.keyPoints) stakes = withKeyPoints(stakes, *project, from, to);
   SectionRun run;
   if (project->road()) {
     ctx.note("quillet: building " + std::to_string(stakes.size()) + " sections");

@@ -3,6 +3,7 @@
 
 #include "commands/CliErrors.h"
 #include "commands/ProjectLoader.h"
+#include "model/KeyPoints.h"
 #include "readers/JsonInput.h"
 
 namespace quillet::cli {
@@ -38,6 +39,7 @@ SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
     if (listed) throw UsageError("--stakes: " + problem);
     throw InputError(project.project().file, plan.spot.line, "sections.stakes: " + problem);
   }
+  if (a.has("--key-points") || plan.keyPoints) choice.stakes = withKeyPoints(choice.stakes, project, from, to);
   checkStakeCount(choice.stakes.size(), listed ? "--stakes" : "--every");
   choice.cutSteps = project.project().cutSteps;
   if (a.has("--cut-steps")) choice.cutSteps.enabled = true;

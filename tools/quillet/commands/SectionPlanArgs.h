@@ -1,5 +1,6 @@
 // The stakes, extension and cut-step choice of a section run: the project's plan, overridden by the
-// command line's --stakes, --every, --from, --to, --extension, --cut-steps and --no-cut-steps.
+// command line's --stakes, --every, --from, --to, --extension, --key-points, --cut-steps and
+// --no-cut-steps.
 #pragma once
 #include <vector>
 

@@ -14,7 +14,7 @@ namespace quillet::cli {
 
 int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("sections", args, {"--stakes", "--every", "--from", "--to", "--extension", "--format", "--out"},
-                    {"--cut-steps", "--no-cut-steps"}, 1);
+                    {"--cut-steps", "--no-cut-steps", "--key-points"}, 1);
   const std::string format = a.choice("--format", {"json", "csv", "svg"}).value_or("json");
   const auto out = a.value("--out");
   if (format == "svg" && (!out || isStandardOutput(*out)))

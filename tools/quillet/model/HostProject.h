@@ -35,6 +35,8 @@ class HostProject {
   // The road on the alignment, or null when the project has none.
   pavix::CRBRoadObj* road() const { return road_.get(); }
   bool hasProfile() const { return !project_.profile.empty(); }
+  // The design profile registered for the alignment; null without one.
+  const pavix::CDesignProfile* designProfile() const { return design_; }
   // The terrain's identifier; the null GUID when the project has no terrain.
   const GUID& terrainId() const { return terrainId_; }
   int terrainTriangles() const { return terrainTriangles_; }

@@ -140,6 +140,7 @@ struct SectionPlan {
   };
   std::vector<Station> stations;
   double extension = 10.0;
+  bool keyPoints = false;  // also at the main points, vertical curve points, superelevation and widening stations
   SourceSpot spot;
 };
 

@@ -596,6 +596,7 @@ void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
   const bool ownMeasure = s.has("from") && s.has("to") && !s.isText("from") && !s.isText("to");
   if (ownMeasure && *plan.to < *plan.from) s.fail("to", "must not be below \"from\"");
   plan.extension = s.number("extension", plan.extension, NumberRange::between(0.0, builders::kMaxTerrainExtent));
+  plan.keyPoints = s.flag("keyPoints", false);
 }
 
 }  // namespace
