@@ -132,8 +132,12 @@ TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
     const auto expected = areaRows(sections.out);
     const auto measured = areaRows(areas.out);
     ASSERT_EQ(measured.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(measured[i][k], expected[i][k], 0.001) << "row " << i << " column " << k;
+    // The centre elevation read back is the design line's at offset 0: with a pavement the
+    // subgrade, the pavement's thickness below the finished grade at every section alike.
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      for (std::size_t k : {0, 2, 3}) EXPECT_NEAR(measured[i][k], expected[i][k], 0.001) << "row " << i << " column " << k;
+      EXPECT_NEAR(measured[i][1] - expected[i][1], measured[0][1] - expected[0][1], 0.001) << "row " << i;
+    }
   }
 }
 

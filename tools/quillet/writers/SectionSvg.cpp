@@ -1,9 +1,10 @@
-// One cross-section drawn as SVG with its ground line, outline, cut steps and areas.
+// One cross-section drawn as SVG with its ground line, outline, pavement, ditches, cut steps and areas.
 #include "writers/SectionSvg.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "PavixCore/StandinSectionCodes.h"
 #include "writers/SvgCanvas.h"
 #include "writers/TextFormat.h"
 
@@ -14,6 +15,13 @@ namespace {
 constexpr int kOutline = 19;
 constexpr int kGround = 36;
 constexpr int kCutStep = 48;
+constexpr int kFinishedGrade = pavix::standin::kFinishedGradeCode;
+constexpr int kLayerBoundary = pavix::standin::kLayerBoundaryCode;
+constexpr int kDitch = pavix::standin::kDitchCode;
+
+bool hasCode(const SectionRecord::Line& line, int code) {
+  return std::find(line.codes.begin(), line.codes.end(), code) != line.codes.end();
+}
 
 struct Box {
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
@@ -32,6 +40,41 @@ std::vector<CRdVec2d> regionTo(const std::vector<CRdVec2d>& line, double level) 
   region.emplace_back(line.back().x, level);
   region.emplace_back(line.front().x, level);
   return region;
+}
+
+// The tops of the pavements: the finished grade's lines that are not also outline lines (those lie
+// on unpaved bands), chained where one starts at the end of the one before.
+std::vector<std::vector<CRdVec2d>> pavementTops(const SectionRecord& section) {
+  std::vector<std::vector<CRdVec2d>> tops;
+  const int n = static_cast<int>(section.points.size());
+  for (const SectionRecord::Line& line : section.lines) {
+    if (!hasCode(line, kFinishedGrade) || hasCode(line, kOutline)) continue;
+    if (line.from < 0 || line.from >= n || line.to < 0 || line.to >= n) continue;
+    const CRdVec2d& a = section.points[static_cast<std::size_t>(line.from)];
+    const CRdVec2d& b = section.points[static_cast<std::size_t>(line.to)];
+    if (tops.empty() || tops.back().back() != a) tops.push_back({a});
+    tops.back().push_back(b);
+  }
+  return tops;
+}
+
+// The pavement under a top: the top from left to right, then back along the outline beneath it.
+std::vector<CRdVec2d> pavementRegion(const std::vector<CRdVec2d>& top, const std::vector<CRdVec2d>& outline) {
+  std::vector<CRdVec2d> region = top;
+  const double left = std::min(top.front().x, top.back().x) - 1e-6;
+  const double right = std::max(top.front().x, top.back().x) + 1e-6;
+  for (auto p = outline.rbegin(); p != outline.rend(); ++p)
+    if (p->x >= left && p->x <= right) region.push_back(*p);
+  return region;
+}
+
+// A key entry of the second legend line: a swatch and its text; returns the x after it.
+double keyEntry(SvgCanvas& canvas, double x, const std::string& swatch, const std::string& text) {
+  const double y = SvgCanvas::kLegendLine2;
+  canvas.raw("<rect x=\"" + fixedNumber(x, 2) + "\" y=\"" + fixedNumber(y - 8, 2) +
+             "\" width=\"10\" height=\"8\" style=\"" + swatch + "\"/>\n");
+  canvas.pixelText(x + 13, y, text, "font-size:10px;fill:#333");
+  return x + 13 + 5.6 * static_cast<double>(text.size()) + 12;
 }
 
 std::string areaText(float area, const std::string& unit) { return fixedNumber(area, 2) + " " + unit + "\u00b2"; }
@@ -71,17 +114,21 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
     canvas.polygon(regionTo(ground, low), "fill:#e0a060;fill-opacity:0.6;stroke:none", "aboveOutline");
   }
   canvas.polyline(ground, "stroke:#6b4a1e;stroke-width:1.6");
+  for (const std::vector<CRdVec2d>& top : pavementTops(section))
+    canvas.polygon(pavementRegion(top, outline), "fill:#8c8c8c;fill-opacity:0.75;stroke:none");
   for (const auto& line : section.lines) {
-    const bool isGround = std::find(line.codes.begin(), line.codes.end(), kGround) != line.codes.end();
-    const bool isStep = std::find(line.codes.begin(), line.codes.end(), kCutStep) != line.codes.end();
-    const bool isOutline = std::find(line.codes.begin(), line.codes.end(), kOutline) != line.codes.end();
-    if (isGround || isStep || isOutline) continue;
+    if (hasCode(line, kGround) || hasCode(line, kCutStep) || hasCode(line, kOutline) || hasCode(line, kFinishedGrade))
+      continue;
     const int n = static_cast<int>(section.points.size());
     if (line.from < 0 || line.from >= n || line.to < 0 || line.to >= n) continue;
+    const std::string style =
+        hasCode(line, kLayerBoundary) ? "stroke:#3c3c3c;stroke-width:0.6" : "stroke:#8a8a8a;stroke-width:0.8";
     canvas.line(section.points[static_cast<std::size_t>(line.from)], section.points[static_cast<std::size_t>(line.to)],
-                "stroke:#8a8a8a;stroke-width:0.8");
+                style);
   }
   canvas.polyline(outline, "stroke:#1f3f9f;stroke-width:1.8");
+  for (const auto& [a, b] : section.linesWithCode(kDitch)) canvas.line(a, b, "stroke:#0a8f8f;stroke-width:2.6");
+  for (const auto& [a, b] : section.linesWithCode(kFinishedGrade)) canvas.line(a, b, "stroke:#111;stroke-width:1.3");
   for (const auto& [a, b] : steps) canvas.line(a, b, "stroke:#c01010;stroke-width:1.3");
   canvas.line({0.0, box.minY - pad}, {0.0, box.maxY + pad}, "stroke:#444;stroke-width:0.7;stroke-dasharray:6,3");
 
@@ -91,15 +138,15 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
   canvas.pixelText(canvas.plotLeft() + 170, legendY, "Cut " + areaText(section.cut, lengthUnit), legend);
   canvas.pixelText(canvas.plotLeft() + 330, legendY, "Cut steps " + areaText(section.cutStepArea, lengthUnit), legend);
   if (!section.measured) canvas.pixelText(canvas.plotLeft() + 530, legendY, "not measured", "font-size:12px;fill:#b00");
-  const std::string key = "font-size:10px;fill:#333";
-  const double keyY = SvgCanvas::kLegendLine2;
-  canvas.raw("<rect x=\"" + fixedNumber(canvas.plotLeft() + 4, 2) + "\" y=\"" + fixedNumber(keyY - 8, 2) +
-             "\" width=\"10\" height=\"8\" style=\"fill:#7fbf7f\"/>\n<rect x=\"" +
-             fixedNumber(canvas.plotLeft() + 54, 2) + "\" y=\"" + fixedNumber(keyY - 8, 2) +
-             "\" width=\"10\" height=\"8\" style=\"fill:#e0a060\"/>\n");
-  canvas.pixelText(canvas.plotLeft() + 17, keyY, "fill", key);
-  canvas.pixelText(canvas.plotLeft() + 67, keyY, "cut", key);
-  canvas.pixelText(canvas.plotLeft() + 100, keyY, "ground: brown  outline: blue  cut steps: red", key);
+  double x = canvas.plotLeft() + 4;
+  x = keyEntry(canvas, x, "fill:#7fbf7f", "fill");
+  x = keyEntry(canvas, x, "fill:#e0a060", "cut");
+  x = keyEntry(canvas, x, "fill:#8c8c8c", "pavement");
+  x = keyEntry(canvas, x, "fill:#6b4a1e", "ground");
+  x = keyEntry(canvas, x, "fill:#1f3f9f", "outline");
+  x = keyEntry(canvas, x, "fill:#111", "finished grade");
+  x = keyEntry(canvas, x, "fill:#0a8f8f", "ditch");
+  keyEntry(canvas, x, "fill:#c01010", "cut steps");
 
   const std::string title = "Section " + stakeText + "   centre elevation " +
                             fixedNumber(section.centerElevation, 3) + " " + lengthUnit;

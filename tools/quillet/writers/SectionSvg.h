@@ -1,5 +1,6 @@
-// One cross-section drawn as SVG: ground line, earthwork outline, cut steps, fill and cut shaded,
-// the stored areas written on it, the stake and centre elevation in the title.
+// One cross-section drawn as SVG: ground line, earthwork outline, the pavement under the finished
+// grade with its layer boundaries, ditches, cut steps, fill and cut shaded, the stored areas
+// written on it and a key to the colours, the stake and centre elevation in the title.
 #pragma once
 #include <string>
 

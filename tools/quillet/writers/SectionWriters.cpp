@@ -31,7 +31,7 @@ std::string lineList(const std::vector<SectionRecord::Line>& lines) {
 std::string quantityObject(const std::vector<SectionQuantity>& quantities) {
   std::string out = "{";
   for (std::size_t i = 0; i < quantities.size(); ++i)
-    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " + shortestNumber(quantities[i].area);
+    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " + shortestNumber(static_cast<float>(quantities[i].area));
   return out + "}";
 }
 
@@ -64,7 +64,7 @@ std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::v
            shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
            (s.measured ? "true" : "false");
     for (std::size_t k = 0; k < quantities; ++k)
-      out += "," + (k < s.quantities.size() ? shortestNumber(s.quantities[k].area) : std::string("0"));
+      out += "," + (k < s.quantities.size() ? shortestNumber(static_cast<float>(s.quantities[k].area)) : std::string("0"));
     out += "\n";
   }
   return out;

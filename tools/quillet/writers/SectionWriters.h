@@ -9,7 +9,8 @@ namespace quillet::cli {
 
 // {"sections": [{"stake", "centerElevation", "fill", "cut", "cutStepArea", "measured", "quantities",
 // "points", "lines", "ground"}, ...]}; areas as the floats stored on the section, shortest text;
-// "quantities" the section's own by name ({"topsoil": 12.5, "surface": 0.3}).
+// "quantities" the section's own by name ({"topsoil": 12.5, "surface": 0.3}), written as floats
+// like the stored areas.
 std::string sectionsJson(const std::vector<SectionRecord>& sections);
 // Header "stake,station,centerElevation,fill,cut,cutStepArea,measured" and the names of the first
 // section's own quantities, one row per section; the station is the displayed one of `stations`
