@@ -1,5 +1,5 @@
-// The quantities of a typical section through the tool: fill to the subgrade, topsoil and the
-// pavement layers per section in the sections CSV and per interval in the demo's volumes.csv.
+// A typical section through the tool: fill to the subgrade, topsoil and the pavement layers per
+// section in the sections CSV and per interval in the demo's volumes.csv; what info says of it.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,6 +83,15 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
       EXPECT_NEAR(std::stod(cells[16 + 2 * q]), areas[q] * sofar, 1e-2) << volumes[r];
     }
   }
+}
+
+TEST(TypicalSectionQuantities, InfoDescribesRoadsidePavementAndTopsoil) {
+  QTemporaryDir dir;
+  const auto info = runCli({"info", writeFile(dir, "p.json", kPavedFill)});
+  ASSERT_EQ(info.code, 0) << info.err;
+  for (const char* line : {"\nroadside: left slopes only; right slopes only; 0 segments with their own\n",
+                           "\npavement: 2 layers, 0.500 m (surface 0.2, base 0.3)\n", "\ntopsoil: 0.1 m\n"})
+    EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
 }
 
 }  // namespace

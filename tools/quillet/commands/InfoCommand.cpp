@@ -14,6 +14,39 @@ namespace quillet::cli {
 
 namespace {
 
+// "ditch in cut, limit 14 m" or "slopes only".
+std::string sideText(const Roadside& side) {
+  static const char* const where[] = {"in cut", "in fill", "always"};
+  std::string text;
+  if (side.hasDitch) text = std::string("ditch ") + where[side.ditch.where];
+  if (side.hasLimit) text += (text.empty() ? "" : ", ") + std::string("limit ") + shortestNumber(side.limit) + " m";
+  return text.empty() ? "slopes only" : text;
+}
+
+// The roadside of the whole road and how many segments have their own.
+std::string roadsideLine(const RoadSpec& road) {
+  int own = 0;
+  for (const SegmentSpec& s : road.segments) own += s.sides ? 1 : 0;
+  return "roadside: left " + sideText(road.sides.left) + "; right " + sideText(road.sides.right) + "; " +
+         std::to_string(own) + " segments with their own";
+}
+
+// "pavement: 2 layers, 0.5 m (surface 0.2, base 0.3)".
+std::string pavementLine(const PavementSpec& pavement) {
+  double total = 0.0;
+  std::string layers;
+  for (std::size_t i = 0; i < pavement.layerNames.size(); ++i) {
+    total += pavement.pavement.layers[i];
+    layers += (i ? ", " : "") + pavement.layerNames[i] + " " + shortestNumber(pavement.pavement.layers[i]);
+  }
+  return "pavement: " + std::to_string(pavement.layerNames.size()) + " layers, " + lengthNumber(total) + " m (" +
+         layers + ")";
+}
+
+}  // namespace
+
+namespace {
+
 std::string elementCounts(const CRDAxis& axis) {
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
   axis.GetCurveDatas(units);
@@ -65,6 +98,9 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
                                                       ", cut 1:" + shortestNumber(p.road.slopes.description.cut.ratio)
                                                 : std::string("none"))
         << "\n";
+    if (p.road.hasRoadside()) out << roadsideLine(p.road) << "\n";
+    if (!p.road.pavement.layerNames.empty()) out << pavementLine(p.road.pavement) << "\n";
+    if (p.road.topsoilDepth > 0.0) out << "topsoil: " << shortestNumber(p.road.topsoilDepth) << " m\n";
   }
   out << "cut steps: " << (p.cutSteps.enabled ? "on" : "off") << "\n";
   ctx.out << out.str();
