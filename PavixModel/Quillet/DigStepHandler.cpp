@@ -27,6 +27,7 @@
 #include "Quillet/detail/GeometryTypes.h"
 #include "Quillet/detail/PolylineHelpers.h"
 #include "Quillet/detail/SectionAreaFunctions.h"
+#include "Quillet/detail/SectionWork.h"
 #include "Quillet/detail/UniversalToolsDetail.h"
 
 namespace pavix {
@@ -55,6 +56,9 @@ int wholeSteps(double span, double spacing) {
   if (!std::isfinite(quotient) || quotient < 0.0 || quotient >= static_cast<double>(INT_MAX)) return 0;
   return static_cast<int>(quotient);
 }
+
+// A step of no size, a negative or an infinite one, or one that is not a number lays no bench.
+bool isUsableStepSize(double size) { return size > 0.0 && std::isfinite(size); }
 
 // The pair of key points a, b bounds no steps: the same index twice, or a level interval.
 bool isFlatPair(const std::vector<CRdVec2d>& points, int a, int b) {
@@ -98,6 +102,36 @@ class PointSet {
   std::vector<CRdVec2d> points_;
   bool ascending_ = true;
 };
+// Whether the points where a vertical line meets the ground are one point: all the same within
+// 0.001 as the first. Over a short vertical piece of the ground they differ.
+bool isOneGroundPoint(const std::vector<CRdVec2d>& hits) {
+  return !hits.empty() && std::all_of(hits.begin(), hits.end(), [&hits](const CRdVec2d& h) {
+    return detail::samePointWithin(h, hits.front(), kPointTolerance);
+  });
+}
+
+// The step points, each once. A step point is often laid twice (an end shared by two intervals, a
+// sample on a key point), and a repeat would become a cut-step line of no length: one the same
+// within 0.001 as the last one kept is left out. The last step point, the run's end, still ends
+// the staircase: it takes the place of the one kept before it, or follows the run's start when
+// that is the only one kept and not the very same point.
+std::vector<CRdVec2d> distinctStepPoints(const std::vector<CRdVec2d>& stepPts) {
+  std::vector<CRdVec2d> kept;
+  for (std::size_t i = 0; i < stepPts.size(); ++i) {
+    const CRdVec2d& p = stepPts[i];
+    if (kept.empty() || !detail::samePointWithin(p, kept.back(), kPointTolerance)) {
+      kept.push_back(p);
+    } else if (i + 1 == stepPts.size()) {
+      if (kept.size() > 1) {
+        kept.back() = p;
+      } else if (!(p == kept.back())) {
+        kept.push_back(p);
+      }
+    }
+  }
+  return kept;
+}
+
 // The x of the level crossing in height mode: the one crossing, or of several the nearest one
 // beyond lastX, but no farther than the interval's end. False when no crossing can be used.
 bool levelCrossingX(const std::vector<CRdVec2d>& crossings, double lastX, double endX, double& x) {
@@ -127,9 +161,11 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
 
 
 // The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
-// indices outside the point list dropped and consecutive repeats collapsed, into `indices`
-// (replaced); `lines` is the buffer the code-19 lines are sorted in.
-void outlineIndices(const CRBSection& section, std::vector<const ISectionLine*>& lines, std::vector<int>& indices) {
+// indices outside the point list dropped and consecutive repeats collapsed, into work.indices
+// (replaced); work.lines is the buffer the code-19 lines are sorted in.
+void outlineIndices(const CRBSection& section, detail::OutlineWork& work) {
+  std::vector<const ISectionLine*>& lines = work.lines;
+  std::vector<int>& indices = work.indices;
   lines.clear();
   for (const auto& line : section.GetLines()) {
     if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line.get());
@@ -153,55 +189,29 @@ void outlineIndices(const CRBSection& section, std::vector<const ISectionLine*>&
 namespace DigStepHandler {
 
 bool DealStakeCutStep(const SCutStepInfo& info, CRBSection& section, std::vector<std::vector<CRdVec2d>>& steps) {
-  if (section.isEmpty()) return false;
-  section.ClearDigStepLine();
-  std::vector<CRdVec2d> ground;
-  section.GetSurfaceLine(ground);
-  detail::sortByX(ground);
-  std::vector<CRdVec2d> outline;
-  if (!GetAllCubicLines(section, outline)) return false;
-  detail::sortByX(outline);
-  std::vector<std::vector<CRdVec2d>> runs;
-  GetAllFillSegments(ground, outline, runs);
-  if (runs.empty()) return false;
-  FilterStepSegments(runs, info.minSlope, info.maxSlope);
-  if (runs.empty()) return false;
-  for (const auto& run : runs) {
-    if (run.size() < 2) continue;
-    std::vector<CRdVec2d> stairs;
-    AutoCaclStepArr(stairs, run, info.byWidth, info.stepWidth, info.stepHeight);
-    steps.push_back(std::move(stairs));
-  }
-  return true;
+  detail::SectionWork work;
+  return detail::dealStakeCutStep(info, section, steps, work);
 }
 
 bool GetAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline) {
-  // Buffers that the next call reuses.
-  thread_local std::vector<const ISectionLine*> lines;
-  thread_local std::vector<int> indices;
-  outlineIndices(section, lines, indices);
-  if (indices.empty()) return false;
-  outline.clear();
-  for (int i : indices) {
-    const SectionPoint& p = section.GetPoints()[static_cast<std::size_t>(i)];
-    outline.emplace_back(p.x, p.y);
-  }
-  return true;
+  detail::OutlineWork work;
+  return detail::getAllCubicLines(section, outline, work);
 }
 
 void GetAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
                         std::vector<std::vector<CRdVec2d>>& segments) {
-  segments.clear();
-  // The pieces of one call are built in buffers that the next call reuses.
-  thread_local detail::PieceWork work;
-  // A ring of negative area has its ground below the outline: a fill segment.
-  detail::forEachStretch(ground, outline, work, [&](double area) {
-    if (area < 0.0) segments.push_back(work.ground);
-  });
+  detail::PieceWork work;
+  detail::getAllFillSegments(ground, outline, segments, work);
 }
 
 bool AutoCaclStepArr(std::vector<CRdVec2d>& stairs, const std::vector<CRdVec2d>& run, bool byWidth,
                      double stepWidth, double stepHeight) {
+  // Without a usable spacing the run would become one riser of its full height and one tread of
+  // its full width: no bench, so none is laid.
+  if (!isUsableStepSize(byWidth ? stepWidth : stepHeight)) {
+    stairs.clear();
+    return true;
+  }
   if (run.size() < 2) {
     stairs = run;
     return true;
@@ -244,7 +254,8 @@ std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, do
     for (int j = 1; j <= m; ++j) {
       hits.clear();
       const CRdVec2d sample(points[a].x + j * width, 0.0);
-      if (UniversalTools::GetVerProjectivePointOnSurface(sample, points, hits) == 1) {
+      UniversalTools::GetVerProjectivePointOnSurface(sample, points, hits);
+      if (isOneGroundPoint(hits)) {
         stepPts.push_back(hits.front());
       } else {
         writeDebugLine("GET JIAODIAN ERROR!!!");
@@ -289,12 +300,13 @@ std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, d
 }
 
 std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts) {
+  const std::vector<CRdVec2d> points = distinctStepPoints(stepPts);
   std::vector<CRdVec2d> stairs;
-  if (stepPts.empty()) return stairs;
-  stairs.push_back(stepPts.front());
-  for (std::size_t i = 1; i < stepPts.size(); ++i) {
-    const CRdVec2d& prev = stepPts[i - 1];
-    const CRdVec2d& cur = stepPts[i];
+  if (points.empty()) return stairs;
+  stairs.push_back(points.front());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const CRdVec2d& prev = points[i - 1];
+    const CRdVec2d& cur = points[i];
     const bool straight = detail::equalWithin(prev.x, cur.x, kPointTolerance) ||
                           detail::equalWithin(prev.y, cur.y, kPointTolerance);
     if (!straight) {
@@ -346,10 +358,61 @@ double CalcClosedArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d
 
 namespace detail {
 
+bool dealStakeCutStep(const SCutStepInfo& info, CRBSection& section, std::vector<std::vector<CRdVec2d>>& steps,
+                      SectionWork& work) {
+  if (section.isEmpty()) return false;
+  section.ClearDigStepLine();
+  std::vector<CRdVec2d>& ground = work.ground;
+  ground.clear();
+  section.GetSurfaceLine(ground);
+  sortByX(ground);
+  std::vector<CRdVec2d>& outline = work.outline;
+  if (!getAllCubicLines(section, outline, work.outlineWork)) return false;
+  sortByX(outline);
+  std::vector<std::vector<CRdVec2d>> runs;
+  getAllFillSegments(ground, outline, runs, work.pieces);
+  if (runs.empty()) return false;
+  DigStepHandler::FilterStepSegments(runs, info.minSlope, info.maxSlope);
+  if (runs.empty()) return false;
+  if (!isUsableStepSize(info.byWidth ? info.stepWidth : info.stepHeight)) return false;
+  for (const auto& run : runs) {
+    if (run.size() < 2) continue;
+    std::vector<CRdVec2d> stairs;
+    DigStepHandler::AutoCaclStepArr(stairs, run, info.byWidth, info.stepWidth, info.stepHeight);
+    steps.push_back(std::move(stairs));
+  }
+  return true;
+}
+
+bool getAllCubicLines(const CRBSection& section, std::vector<CRdVec2d>& outline, OutlineWork& work) {
+  outlineIndices(section, work);
+  if (work.indices.empty()) return false;
+  outline.clear();
+  for (int i : work.indices) {
+    const SectionPoint& p = section.GetPoints()[static_cast<std::size_t>(i)];
+    outline.emplace_back(p.x, p.y);
+  }
+  return true;
+}
+
+void getAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline,
+                        std::vector<std::vector<CRdVec2d>>& segments, PieceWork& work) {
+  segments.clear();
+  // A ring of negative area has its ground below the outline: a fill segment.
+  forEachStretch(ground, outline, work, [&](double area) {
+    if (area < 0.0) segments.push_back(work.ground);
+  });
+}
+
 std::vector<int> keyIndices(const std::vector<CRdVec2d>& points) {
   const int n = static_cast<int>(points.size());
   if (n == 0) return {};
   std::vector<int> keys{0};
+  // The first piece is tested for level like every other one; only its start is an end already.
+  if (n > 1 && equalWithin(points[0].y, points[1].y, kPointTolerance)) {
+    keys.push_back(0);
+    keys.push_back(1);
+  }
   for (int i = 1; i < n - 1; ++i) {
     const double before = points[i - 1].y, here = points[i].y, after = points[i + 1].y;
     if (std::fabs(before - here) + std::fabs(here - after) - std::fabs(before - after) > kExtremeTolerance) {

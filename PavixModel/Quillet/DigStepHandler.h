@@ -16,7 +16,8 @@ namespace DigStepHandler {
 // The step polylines of one section, one per run, appended to `steps` (not cleared first). Clears
 // the section's cut-step lines (code 48) but adds none. False, with `steps` unchanged, when the
 // section is empty (nothing cleared), has no usable outline, no fill segment or no run in the
-// slope band; true otherwise. Coordinates beyond float range throw the numeric overflow (see
+// slope band, or when the step size of the chosen mode is not a positive finite number (no
+// bench can be laid); true otherwise. Coordinates beyond float range throw the numeric overflow (see
 // GetAllFillSegments).
 QUILLET_EXPORT bool DealStakeCutStep(const SCutStepInfo& info, CRBSection& section,
                                      std::vector<std::vector<CRdVec2d>>& steps);
@@ -34,9 +35,11 @@ QUILLET_EXPORT void GetAllFillSegments(const std::vector<CRdVec2d>& ground,
 
 // Replaces `stairs` by the staircase of one ground run (at least two points): step points on the
 // ground at multiples of `stepWidth` (byWidth) or at levels `stepHeight` apart, joined by
-// horizontal treads and vertical risers whose corners lie below the ground. A width or height that
-// is not positive, or too small for the interval to be divided, adds no intermediate step point.
-// A run of fewer than two points gives a staircase of those points. Always true.
+// horizontal treads and vertical risers whose corners lie below the ground, each point once (a
+// step point within 0.001 of the one before it is left out; the staircase still ends at the
+// run's last point). A step size of the chosen mode that is not a positive finite number gives an
+// empty staircase; one too small for the count of steps to fit an int adds no intermediate step
+// point. A run of fewer than two points gives a staircase of those points. Always true.
 QUILLET_EXPORT bool AutoCaclStepArr(std::vector<CRdVec2d>& stairs, const std::vector<CRdVec2d>& run,
                                     bool byWidth, double stepWidth, double stepHeight);
 

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/GeometryTypes.h"
 #include "Quillet/detail/PolylineHelpers.h"
 #include "Quillet/detail/SectionAreaFunctions.h"
+#include "Quillet/detail/SectionWork.h"
 #include "Zorit/Constants.h"
 #include "Zorit/MathUtils.h"
 
@@ -206,11 +206,14 @@ void stepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec
   }
 }
 
-// The cut-step area of the section's code-48 lines over `ground`, added to *total.
-bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground, double* total) {
-  // Buffers that the next section reuses.
-  thread_local std::vector<const ISectionLine*> steps;
-  thread_local std::vector<CRdVec2d> profile;
+// CalcCutStepArea in the buffers of `work`: the ground line read into work.ground, the code-48
+// lines gathered in work.stepLines.
+bool cutStepArea(const CRBSection& section, double* total, detail::SectionWork& work) {
+  std::vector<CRdVec2d>& ground = work.ground;
+  // Emptied first, as the host is handed an empty line.
+  ground.clear();
+  section.GetSurfaceLine(ground);
+  std::vector<const ISectionLine*>& steps = work.stepLines;
   steps.clear();
   for (const auto& line : section.GetLines()) {
     if (line && line->HasCode(ISectionLine::CutStepLine)) steps.push_back(line.get());
@@ -225,7 +228,7 @@ bool cutStepArea(const CRBSection& section, const std::vector<CRdVec2d>& ground,
     // otherwise pass over the ground vertices beneath it.
     if (a.x > b.x) std::swap(a, b);
     double above = 0.0;
-    stepLineArea(a, b, ground, &above, total, profile, inOrder);
+    stepLineArea(a, b, ground, &above, total, work.profile, inOrder);
   }
   return true;
 }
@@ -255,11 +258,8 @@ void CalcFillDigArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdV
 }
 
 bool CalcCutStepArea(const CRBSection& section, double* total) {
-  // A buffer that the next section reuses, emptied first as the host is handed an empty line.
-  thread_local std::vector<CRdVec2d> ground;
-  ground.clear();
-  section.GetSurfaceLine(ground);
-  return cutStepArea(section, ground, total);
+  detail::SectionWork work;
+  return cutStepArea(section, total, work);
 }
 
 void CalcStepLineArea(const CRdVec2d& a, const CRdVec2d& b, const std::vector<CRdVec2d>& ground, double* above,
@@ -286,20 +286,37 @@ double InterpolateLineY(double x1, double y1, double x2, double y2, double x) {
 }
 
 bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
-  // The lines and pieces of one section are built in buffers that the next section reuses.
-  thread_local std::vector<CRdVec2d> ground;
-  thread_local std::vector<CRdVec2d> outline;
-  thread_local detail::PieceWork work;
+  detail::SectionWork work;
+  return detail::calcSectionArea(section, withCutSteps, work);
+}
+
+int CalcSectionsArea(CRBSectionArr& sections, bool withCutSteps) {
+  // The lines and pieces of each section are built in buffers that the next section reuses.
+  detail::SectionWork work;
+  int measured = 0;
+  for (CRBSection& section : sections) {
+    if (detail::calcSectionArea(section, withCutSteps, work)) ++measured;
+  }
+  return measured;
+}
+
+}  // namespace RoadSectionUtils
+
+namespace detail {
+
+bool calcSectionArea(CRBSection& section, bool withCutSteps, SectionWork& work) {
+  std::vector<CRdVec2d>& ground = work.ground;
+  std::vector<CRdVec2d>& outline = work.outline;
   // Emptied first, so that a host that appends to the line it is given still gives this section's.
   ground.clear();
   if (!section.GetSurfaceLine(ground)) return false;
-  if (!DigStepHandler::GetAllCubicLines(section, outline)) return false;
+  if (!getAllCubicLines(section, outline, work.outlineWork)) return false;
   // A point that is not a number has no place on either line: the areas would come out as NaN or
   // silently wrong, so the section is not measured and keeps what it held.
   if (holdsNaN(ground) || holdsNaN(outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
-  detail::forEachStretch(ground, outline, work, [&](double area) {
+  forEachStretch(ground, outline, work.pieces, [&](double area) {
     double pieceFill = 0.0;
     double pieceCut = 0.0;
     storeFillDig(area, &pieceFill, &pieceCut);
@@ -307,7 +324,7 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
     cut += pieceCut;
   });
   double stepArea = 0.0;
-  const bool hasSteps = withCutSteps && CalcCutStepArea(section, &stepArea);
+  const bool hasSteps = withCutSteps && cutStepArea(section, &stepArea, work);
   if (hasSteps) {
     fill += stepArea;
     cut += stepArea;
@@ -323,14 +340,6 @@ bool CalcSectionArea(CRBSection& section, bool withCutSteps) {
   return true;
 }
 
-int CalcSectionsArea(CRBSectionArr& sections, bool withCutSteps) {
-  int measured = 0;
-  for (CRBSection& section : sections) {
-    if (CalcSectionArea(section, withCutSteps)) ++measured;
-  }
-  return measured;
-}
-
-}  // namespace RoadSectionUtils
+}  // namespace detail
 
 }  // namespace pavix

@@ -79,25 +79,81 @@ TEST(AutoCaclStepArr, HeightModeExample) {
   expectPointsNear(stairs, {{0, 0}, {2, 0}, {2, 1}, {4, 1}, {4, 2}, {6, 2}, {6, 3}});
 }
 
-TEST(AutoCaclStepArr, SpacingThatCannotDivideJoinsTheKeyPointsDirectly) {
-  // No intermediate step point: the falling run becomes one riser and one tread, the rising run
-  // one tread and one riser (the repeated end point collapsed into the riser).
+TEST(AutoCaclStepArr, StepSizeThatLaysNoBenchGivesNoStaircase) {
+  // One riser of the run's full height and one tread of its full width would be no bench: a size
+  // of 0, a negative, an infinite one or one that is not a number gives an empty staircase. A
+  // size so small that the count of steps overflows an int adds no intermediate step point: the
+  // falling run becomes one riser and one tread, the rising run one tread and one riser.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* name;
     double spacing;
+    Line byWidth, byHeight;
   };
-  const Case cases[] = {{"zero", 0.0}, {"negative", -2.0}, {"not a number", nan},
-                        {"so small the count overflows an int", 1e-300}, {"infinite", inf}};
+  const Case cases[] = {
+      {"zero", 0.0, {}, {}},
+      {"negative", -2.0, {}, {}},
+      {"not a number", nan, {}, {}},
+      {"infinite", inf, {}, {}},
+      {"so small the count overflows an int", 1e-300, {{0, 10}, {0, 5}, {5, 5}}, {{0, 0}, {6, 0}, {6, 3}}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Line byWidth{{99, 99}};
     EXPECT_TRUE(AutoCaclStepArr(byWidth, kFalling, true, c.spacing, 1.0));
-    expectPointsNear(byWidth, {{0, 10}, {0, 5}, {5, 5}});
+    expectPointsNear(byWidth, c.byWidth);
     Line byHeight{{99, 99}};
     EXPECT_TRUE(AutoCaclStepArr(byHeight, kRising, false, 2.0, c.spacing));
-    expectPointsNear(byHeight, {{0, 0}, {6, 0}, {6, 3}});
+    expectPointsNear(byHeight, c.byHeight);
+  }
+}
+
+TEST(AutoCaclStepArr, EachStaircasePointOnce) {
+  // Step points laid twice (an interval's end in height mode, a last sample on the run's end in
+  // width mode) would be cut-step lines of no length.
+  struct Case {
+    const char* name;
+    Line run;
+    bool byWidth;
+    Line expected;
+  };
+  const Case cases[] = {
+      // levels 2, 1, 0 at x = 2, 4, 6; (6,0) comes three times
+      {"height mode on falling ground", {{0, 3}, {6, 0}}, false,
+       {{0, 3}, {0, 2}, {2, 2}, {2, 1}, {4, 1}, {4, 0}, {6, 0}}},
+      // samples x = 2 and 4, the last one on the end (4,6)
+      {"width mode, a whole multiple of the width", {{0, 10}, {4, 6}}, true, {{0, 10}, {0, 8}, {2, 8}, {2, 6}, {4, 6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line stairs;
+    AutoCaclStepArr(stairs, c.run, c.byWidth, 2.0, 1.0);
+    expectPointsNear(stairs, c.expected);
+  }
+}
+
+TEST(AutoCaclStepArr, ALevelPieceAtEitherEndIsNotUndercut) {
+  // Height 1. The level piece is kept as a tread at the ground, wherever it lies: a run starting
+  // with it does not drop a riser at its start and undercut it with the next tread.
+  struct Case {
+    const char* name;
+    Line run;
+    Line expected;  // hand-built: key points (0, 1, 2), levels on the sloped piece, corners below
+  };
+  const Case cases[] = {
+      // level 1 at x = 3, level 2 at the end
+      {"level, then rising", {{0, 0}, {2, 0}, {4, 2}}, {{0, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 1}, {4, 2}}},
+      // level 1 at x = 3, level 0 at the end
+      {"level, then falling", {{0, 2}, {2, 2}, {4, 0}}, {{0, 2}, {2, 2}, {2, 1}, {3, 1}, {3, 0}, {4, 0}}},
+      // the mirror image of the one before: level 1 at x = 1, level 2 at x = 2 starting the level piece
+      {"rising, then level", {{0, 0}, {2, 2}, {4, 2}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {4, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line stairs;
+    AutoCaclStepArr(stairs, c.run, false, 0.0, 1.0);
+    expectPointsNear(stairs, c.expected);
   }
 }
 
@@ -165,6 +221,12 @@ TEST(BuildStepLine, CornersBelowTheGroundBetweenStepPoints) {
       {"rising: tread first at the lower level", {{0, 1}, {2, 4}}, {{0, 1}, {2, 1}, {2, 4}}},
       {"level within 0.001: no corner", {{0, 1}, {2, 1.001}}, {{0, 1}, {2, 1.001}}},
       {"same x within 0.001: no corner", {{0, 1}, {0.001, 4}}, {{0, 1}, {0.001, 4}}},
+      {"repeated step points once", {{0, 4}, {0, 4}, {2, 1}, {2, 1}}, {{0, 4}, {0, 1}, {2, 1}}},
+      // the corner comes from the run's end, not from the point it replaces
+      {"a last point within 0.001 replaces the one before it", {{0, 4}, {2, 1}, {2.0005, 1.0005}},
+       {{0, 4}, {0, 1.0005}, {2.0005, 1.0005}}},
+      {"two points within 0.001 both stay", {{0, 4}, {0.0005, 4.0005}}, {{0, 4}, {0.0005, 4.0005}}},
+      {"two equal points once", {{0, 4}, {0, 4}}, {{0, 4}}},
       {"empty", {}, {}},
   };
   for (const Case& c : cases) {
@@ -207,6 +269,10 @@ TEST(KeyIndices, EndsExtremesAndLevelPieces) {
       {"level piece in the middle", {{0, 0}, {1, 1}, {2, 1}, {3, 2}}, {0, 1, 2, 3}},
       // i = 1 is an end of the level piece (1, 2); i = 2 too, and the piece (2, 3) is level as well
       {"level run", {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}}, {0, 1, 2, 2, 3, 4}},
+      // the first piece is tested for level like the others
+      {"level first piece", {{0, 2}, {2, 2}, {4, 0}}, {0, 0, 1, 2}},
+      {"level last piece", {{0, 0}, {2, 2}, {4, 2}}, {0, 1, 2, 2}},
+      {"two level points", {{0, 1}, {3, 1}}, {0, 0, 1, 1}},
       {"empty", {}, {}},
   };
   for (const Case& c : cases) {
@@ -235,13 +301,13 @@ TEST(GetInnerPoints, PointsStrictlyBetweenTheEnds) {
 
 using StaircaseDiagnostics = DebugCapture;
 
-TEST_F(StaircaseDiagnostics, WidthSampleOnASharedVertexIsReportedAndSkipped) {
-  // (0,10) (2,8) (5,5) is straight, so (2,8) is no key point; the sample x = 2 falls on it and
-  // meets two pieces: no step point there. x = 4 gives (4,6).
+TEST_F(StaircaseDiagnostics, WidthSampleOnAVerticalGroundPieceIsReportedAndSkipped) {
+  // The vertical piece (2,8)-(2,6) at the sample x = 2: the ground has two points there.
   Line stairs;
-  AutoCaclStepArr(stairs, {{0, 10}, {2, 8}, {5, 5}}, true, 2.0, 0.0);
+  AutoCaclStepArr(stairs, {{0, 10}, {2, 8}, {2, 6}, {6, 2}}, true, 2.0, 0.0);
   EXPECT_EQ(countContaining("GET JIAODIAN ERROR!!!"), 1);
-  expectPointsNear(stairs, {{0, 10}, {0, 6}, {4, 6}, {4, 5}, {5, 5}});
+  EXPECT_EQ(stairs.front(), CRdVec2d(0, 10));
+  EXPECT_EQ(stairs.back(), CRdVec2d(6, 2));
 }
 
 TEST_F(StaircaseDiagnostics, LevelWithoutCrossingIsReportedAndSkipped) {

@@ -26,7 +26,7 @@ using Line = std::vector<CRdVec2d>;
 using Lines = std::vector<Line>;
 using pavix::ISectionLine;
 using quillet::builders::buildSection;
-using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -182,30 +182,31 @@ TEST(AutoCaclStepArrBadInput, DegenerateRunsGiveTheirOwnPoints) {
     const char* name;
     Line run;
     bool byWidth;
+    Line expected;
   };
-  // Two equal points: one flat key pair, so the step points are the two points themselves. A
-  // vertical run: no width divides 0, and no level crosses a vertical piece; the third point that
-  // height mode adds (the interval end once more) sits in the vertical run and is removed.
+  // Two equal points: the step points are that point again and again, given once: a staircase of
+  // one point and no line. A vertical run: no width divides 0, and no level crosses a vertical
+  // piece; the step points are its two ends.
   const Case cases[] = {
-      {"two equal points, width mode", {{1, 1}, {1, 1}}, true},
-      {"two equal points, height mode", {{1, 1}, {1, 1}}, false},
-      {"vertical run, width mode", {{0, 0}, {0, 5}}, true},
-      {"vertical run, height mode", {{0, 0}, {0, 5}}, false},
+      {"two equal points, width mode", {{1, 1}, {1, 1}}, true, {{1, 1}}},
+      {"two equal points, height mode", {{1, 1}, {1, 1}}, false, {{1, 1}}},
+      {"vertical run, width mode", {{0, 0}, {0, 5}}, true, {{0, 0}, {0, 5}}},
+      {"vertical run, height mode", {{0, 0}, {0, 5}}, false, {{0, 0}, {0, 5}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Line stairs{kSentinel};
     EXPECT_TRUE(pavix::DigStepHandler::AutoCaclStepArr(stairs, c.run, c.byWidth, 1.0, 1.0));
     // Points of equal x may come in either order (the sort is unstable).
-    EXPECT_THAT(stairs, UnorderedElementsAre(c.run[0], c.run[1]));
+    EXPECT_THAT(stairs, UnorderedElementsAreArray(c.expected));
   }
 }
 
 TEST(AutoCaclStepArrBadInput, PointWithNanXIsNotGathered) {
   // p.x - f.x > 0.001 fails for a NaN x, so the run is (0,0)-(4,-4) alone. Width 1: samples at
   // x = 1..4; height 1: levels -1..-4, and (4,-4) twice more, removed in the vertical run at x = 4.
-  // Both: a riser then a tread per step, and the last step point (4,-4) once more.
-  const Line expected{{0, 0}, {0, -1}, {1, -1}, {1, -2}, {2, -2}, {2, -3}, {3, -3}, {3, -4}, {4, -4}, {4, -4}};
+  // Both: a riser then a tread per step, the last step point (4,-4) given once.
+  const Line expected{{0, 0}, {0, -1}, {1, -1}, {1, -2}, {2, -2}, {2, -3}, {3, -3}, {3, -4}, {4, -4}};
   for (bool byWidth : {true, false}) {
     SCOPED_TRACE(byWidth ? "width mode" : "height mode");
     Line stairs{kSentinel};

@@ -132,6 +132,29 @@ TEST(CalcSectionArea, GroundShorterThanTheOutlineClosesStraightToIt) {
   EXPECT_FLOAT_EQ(*section.GetDigArea(kOutline), 0.0f);
 }
 
+TEST(CalcSectionArea, GroundEndingWhereTheOutlineEndsKeepsItsEnds) {
+  // The ground's end points lie exactly at the outline's ends or at a crossing, where the pieces
+  // are cut; the whole ground under the outline counts.
+  struct Case {
+    const char* name;
+    Line ground, outline;
+    double fill;
+  };
+  const Case cases[] = {
+      {"two end points", {{0, 0}, {10, 0}}, {{0, 5}, {10, 5}}, 50.0},             // 10 x 5
+      {"with an inner point", {{0, 0}, {5, 0}, {10, 0}}, {{0, 5}, {10, 5}}, 50.0},  // 10 x 5
+      // y = 5 - 5 (x - 2) / 8 from the crossing at x = 2: the triangle 8 x 5 / 2 below y = 5
+      {"starting at a crossing", {{2, 5}, {10, 0}}, {{0, 5}, {10, 5}}, 20.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRBSection section = buildSection({0, c.outline, c.ground, {}});
+    ASSERT_TRUE(CalcSectionArea(section, false));
+    EXPECT_FLOAT_EQ(*section.GetFillArea(kOutline), static_cast<float>(c.fill));
+    EXPECT_FLOAT_EQ(*section.GetDigArea(kOutline), 0.0f);
+  }
+}
+
 TEST(CalcSectionArea, CrossingsWithin001AreMergedIntoOneSplit) {
   struct Case {
     const char* name;

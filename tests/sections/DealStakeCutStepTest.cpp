@@ -2,6 +2,7 @@
 // the staircase of each run.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "PavixCore/CRBSection.h"
@@ -88,6 +89,8 @@ TEST(GetAllCubicLines, NoUsablePointLeavesTheOutput) {
 // of slope 0.5, inside the band 0.2..1.0.
 const Line kSlopedGround{{-10, -5}, {10, 5}};
 const Line kHighOutline{{-6, 6}, {6, 6}};
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 SCutStepInfo settings(bool byWidth, double width, double height) {
   SCutStepInfo info;
@@ -141,6 +144,11 @@ TEST(DealStakeCutStep, NoStepsWhenNothingQualifies) {
       {"ground above the outline", {100, {{-6, -8}, {6, -8}}, kSlopedGround, {}}, settings(true, 4, 0)},
       {"ground steeper than the band", {100, kHighOutline, {{-10, -20}, {10, 20}}, {}}, settings(true, 4, 0)},
       {"no ground line", {100, kHighOutline, {}, {}}, settings(true, 4, 0)},
+      // a run in the band, but a step size of its mode that lays no bench
+      {"step width 0", {100, kHighOutline, kSlopedGround, {}}, settings(true, 0, 1)},
+      {"step width infinite", {100, kHighOutline, kSlopedGround, {}}, settings(true, kInfinity, 1)},
+      {"step height negative", {100, kHighOutline, kSlopedGround, {}}, settings(false, 4, -1)},
+      {"step height not a number", {100, kHighOutline, kSlopedGround, {}}, settings(false, 4, kNaN)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

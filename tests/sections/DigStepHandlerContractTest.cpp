@@ -60,6 +60,28 @@ TEST(CalcStepPtsByHeight, LevelMeetingTheGroundSeveralTimes) {
   }
 }
 
+TEST(CalcStepPtsByWidth, SampleOnAnInnerGroundVertexGivesItsStepPoint) {
+  // Width 2. The sample x = 2 falls on the vertex (2,8), which is no key point: the vertical line
+  // meets the ground there in points the same within 0.001, which are one step point.
+  struct Case {
+    const char* name;
+    Line points;
+    Line expected;
+  };
+  const Case cases[] = {
+      // straight: no key point inside; samples x = 2, 4
+      {"vertex of two collinear pieces", {{0, 10}, {2, 8}, {5, 5}}, {{0, 10}, {2, 8}, {4, 6}, {5, 5}}},
+      // a vertical piece 0.0005 long at x = 2 (its ends a level piece, keys 0 1 2 3): x = 2 meets
+      // (2,8) and (2,7.9995); x = 4 meets (4,5.9995) on the last piece
+      {"vertex of a short vertical piece", {{0, 10}, {2, 8}, {2, 7.9995}, {5, 4.9995}},
+       {{0, 10}, {2, 7.9995}, {2, 8}, {2, 8}, {4, 5.9995}, {5, 4.9995}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPointsNear(orderedByXThenY(pavix::DigStepHandler::CalcStepPtsByWidth(c.points, 2.0)), c.expected);
+  }
+}
+
 TEST(DealStakeCutStep, OutlineLineStoredRightToLeftIsSortedByX) {
   // Outline (-6,0) (-3,2) (3,2) (6,0), its first line stored from (-3,2) to (-6,0); ground from
   // (-10,-1) to (10,-7), slope 0.3, entirely below the outline.
@@ -78,14 +100,13 @@ TEST(DealStakeCutStep, OutlineLineStoredRightToLeftIsSortedByX) {
   ASSERT_TRUE(pavix::DigStepHandler::DealStakeCutStep(info, section, steps));
   ASSERT_EQ(steps.size(), 2u);
   // The run is the ground under the whole outline, x = -6 to 6 (y = -1 - 0.3 (x + 10)): step
-  // points at x = -6, -2, 2, 6 and the end (6, -5.8) once more; falling ground, riser first.
+  // points at x = -6, -2, 2, 6, the end (6, -5.8) given once; falling ground, riser first.
   expectPointsNear(steps[1], {{-6, -2.2},
                               {-6, -3.4},
                               {-2, -3.4},
                               {-2, -4.6},
                               {2, -4.6},
                               {2, -5.8},
-                              {6, -5.8},
                               {6, -5.8}});
 }
 

@@ -55,8 +55,12 @@ TEST(GetAllFillSegments, PiecesOfGroundBelowTheOutline) {
   };
   const Case cases[] = {
       {"outline above, never met", kFlatGround, {{2, 5}, {8, 5}}, {{{2, 0}, {8, 0}}}},
-      // clipping at the ground's own ends keeps no point and adds no cut point
-      {"outline over exactly the ground's extent", kFlatGround, {{0, 5}, {10, 5}}, {}},
+      // the ground's ends lie exactly at the outline's ends, where the pieces are cut: they stay
+      {"outline over exactly the ground's extent", kFlatGround, {{0, 5}, {10, 5}}, {kFlatGround}},
+      {"the same with an inner ground point", {{0, 0}, {5, 0}, {10, 0}}, {{0, 5}, {10, 5}},
+       {{{0, 0}, {5, 0}, {10, 0}}}},
+      // y = 5 - 5 (x - 2) / 8 starts on the outline at the crossing x = 2: the piece keeps it
+      {"ground starting at a crossing", {{2, 5}, {10, 0}}, {{0, 5}, {10, 5}}, {{{2, 5}, {10, 0}}}},
       {"outline wider than the ground", kFlatGround, {{-1, 5}, {11, 5}}, {kFlatGround}},
       {"ground above the outline", {{0, 6}, {10, 6}}, {{2, 5}, {8, 5}}, {}},
       // y = x meets y = 5 at x = 5: below on [2, 5], above on [5, 8]

@@ -3,9 +3,13 @@
 // the slope filter, the two projections and the cut-step staircase. The differential test holds
 // the library's faster code against it. Plain loops over every point and piece; floats and
 // numeric_cast wherever the rules work in single precision. The rules' own amendments are part of
-// it: a step size that is not positive or finite, or a quotient too large for an int, adds no
-// intermediate step point; a NaN x sorts last; a cut-step line is measured from its left end;
-// an empty ring is a fill of +0.
+// it: a step size that is not positive or finite lays no staircase, and one whose quotient is too
+// large for an int adds no intermediate step point; a NaN x sorts last; a cut-step line is
+// measured from its left end; an empty ring is a fill of +0; an empty ground line measures no
+// ring; a ground piece keeps a ground end lying exactly at its split position; the vertical
+// projection gives the point of a level piece and each point once; the first piece is tested for
+// level among the key indices; projection hits within 0.001 of each other are one step point; the
+// staircase gives each point once.
 #pragma once
 #include <algorithm>
 #include <climits>
@@ -107,12 +111,15 @@ inline void clipPolylineAtX(const Line& line, double x, bool keepLeft, Line& out
   out.insert(out.end(), kept.begin(), kept.end());
 }
 
-// The ground between xa and xb: clipped at xa keeping the right part, then at xb keeping the left.
+// The ground between xa and xb: clipped at xa keeping the right part, then at xb keeping the left;
+// a first point exactly at xa, and then a last point exactly at xb, stays.
 inline Line groundBetween(const Line& ground, double xa, double xb) {
   Line right;
+  if (!ground.empty() && ground.front().x == xa) right.push_back(ground.front());
   clipPolylineAtX(ground, xa, false, right);
   Line piece;
   clipPolylineAtX(right, xb, true, piece);
+  if (!right.empty() && right.back().x == xb) piece.push_back(right.back());
   return piece;
 }
 
@@ -419,7 +426,9 @@ inline StoredAreas calcSectionArea(const pavix::CRBSection& section, bool withCu
   const std::vector<FloatPoint> crossings = crossingPoints(ground, outline);
   stored.crossings = crossings.size();
   if (crossings.empty()) {
-    calcFillDigArea(groundBetween(ground, outline.front().x, outline.back().x), outline, &fill, &cut);
+    if (!ground.empty()) {
+      calcFillDigArea(groundBetween(ground, outline.front().x, outline.back().x), outline, &fill, &cut);
+    }
   } else {
     const std::vector<float> xs = splitPositions(outline, crossings);
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -496,11 +505,18 @@ inline void filterStepSegments(Lines& segments, double minSlope, double maxSlope
 
 inline int getVerProjectivePointOnSurface(const CRdVec2d& point, const Line& line, Line& result) {
   if (line.size() < 2) return 0;
+  const std::size_t before = result.size();
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     const double x1 = line[i].x, y1 = line[i].y, x2 = line[i + 1].x, y2 = line[i + 1].y;
-    if (equalWithin(x1, x2, 1e-6) || equalWithin(y1, y2, 1e-6)) continue;
+    if (equalWithin(x1, x2, 1e-6)) continue;
     const bool met = x2 > x1 ? (x1 <= point.x && point.x <= x2) : (x2 <= point.x && point.x <= x1);
-    if (met) result.push_back(CRdVec2d(point.x, y1 + (point.x - x1) / (x2 - x1) * (y2 - y1)));
+    if (!met) continue;
+    const CRdVec2d p(point.x, y1 + (point.x - x1) / (x2 - x1) * (y2 - y1));
+    bool known = false;
+    for (std::size_t k = before; k < result.size(); ++k) {
+      if (samePointWithin(result[k], p, 1e-6)) known = true;
+    }
+    if (!known) result.push_back(p);
   }
   return static_cast<int>(result.size());
 }
@@ -535,6 +551,10 @@ inline std::vector<int> keyIndices(const Line& points) {
   std::vector<int> keys;
   if (n == 0) return keys;
   keys.push_back(0);
+  if (n > 1 && equalWithin(points[0].y, points[1].y, 0.001)) {
+    keys.push_back(0);
+    keys.push_back(1);
+  }
   for (int i = 1; i < n - 1; ++i) {
     if (std::fabs(points[i - 1].y - points[i].y) + std::fabs(points[i].y - points[i + 1].y) -
             std::fabs(points[i - 1].y - points[i + 1].y) >
@@ -575,7 +595,12 @@ inline Line calcStepPtsByWidth(const Line& points, double width, Diagnostics& di
     for (int j = 1; j <= m; ++j) {
       const double x = points[a].x + j * width;
       Line hits;
-      if (getVerProjectivePointOnSurface(CRdVec2d(x, 0.0), points, hits) == 1) {
+      getVerProjectivePointOnSurface(CRdVec2d(x, 0.0), points, hits);
+      bool one = !hits.empty();
+      for (const CRdVec2d& h : hits) {
+        if (!samePointWithin(h, hits[0], 0.001)) one = false;
+      }
+      if (one) {
         stepPts.push_back(hits[0]);
       } else {
         ++diagnostics.projectionErrors;
@@ -644,13 +669,28 @@ inline void removeVerticalMidPts(Line& line) {
   }
 }
 
+// Each step point once: one within 0.001 of the last kept is left out, but the last step point
+// takes the place of the one kept before it, or, when that is the first, follows it unless the
+// two are equal.
 inline Line buildStepLine(const Line& stepPts) {
   Line stairs;
   if (stepPts.empty()) return stairs;
-  stairs.push_back(stepPts[0]);
+  Line kept;
+  kept.push_back(stepPts[0]);
   for (std::size_t i = 1; i < stepPts.size(); ++i) {
-    const CRdVec2d& prev = stepPts[i - 1];
-    const CRdVec2d& cur = stepPts[i];
+    const bool last = i == stepPts.size() - 1;
+    if (!samePointWithin(stepPts[i], kept.back(), 0.001)) {
+      kept.push_back(stepPts[i]);
+    } else if (last && kept.size() > 1) {
+      kept.back() = stepPts[i];
+    } else if (last && !(stepPts[i].x == kept.back().x && stepPts[i].y == kept.back().y)) {
+      kept.push_back(stepPts[i]);
+    }
+  }
+  stairs.push_back(kept[0]);
+  for (std::size_t i = 1; i < kept.size(); ++i) {
+    const CRdVec2d& prev = kept[i - 1];
+    const CRdVec2d& cur = kept[i];
     if (equalWithin(prev.x, cur.x, 0.001) || equalWithin(prev.y, cur.y, 0.001)) {
       stairs.push_back(cur);
       continue;
@@ -669,6 +709,11 @@ inline Line buildStepLine(const Line& stepPts) {
 // A run of fewer than two points is its own staircase.
 inline bool autoCaclStepArr(Line& stairs, const Line& run, bool byWidth, double stepWidth, double stepHeight,
                             Diagnostics& diagnostics) {
+  const double size = byWidth ? stepWidth : stepHeight;
+  if (!(size > 0.0) || !std::isfinite(size)) {
+    stairs.clear();
+    return true;
+  }
   if (run.size() < 2) {
     stairs = run;
     return true;
@@ -701,6 +746,8 @@ inline bool dealStakeCutStep(const pavix::SCutStepInfo& info, pavix::CRBSection&
   if (segments.empty()) return false;
   filterStepSegments(segments, info.minSlope, info.maxSlope);
   if (segments.empty()) return false;
+  const double size = info.byWidth ? info.stepWidth : info.stepHeight;
+  if (!(size > 0.0) || !std::isfinite(size)) return false;
   for (const Line& run : segments) {
     if (run.size() < 2) continue;
     Line stairs;

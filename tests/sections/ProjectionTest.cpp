@@ -27,14 +27,17 @@ struct ProjectionCase {
   Line expected;  // hand-computed, one point per piece met
 };
 
-TEST(GetVerProjectivePointOnSurface, OnePointPerPieceMet) {
+TEST(GetVerProjectivePointOnSurface, EachPointOfTheLineAtXOnce) {
   const ProjectionCase cases[] = {
       {"inside one piece", {{0, 0}, {2, 2}, {4, 0}}, {1, 77}, {{1, 1}}},
-      {"shared vertex of two pieces gives two equal points", {{0, 0}, {2, 2}, {4, 0}}, {2, 0}, {{2, 2}, {2, 2}}},
-      {"horizontal piece yields nothing", {{0, 0}, {2, 0}, {4, 2}}, {1, 0}, {}},
-      {"end of a horizontal piece: only the sloped neighbour", {{0, 0}, {2, 0}, {4, 2}}, {2, 0}, {{2, 0}}},
-      {"nearly horizontal (1e-6) yields nothing", {{0, 0}, {2, 1e-6}}, {1, 0}, {}},
+      {"shared vertex of two pieces: one point", {{0, 0}, {2, 2}, {4, 0}}, {2, 0}, {{2, 2}}},
+      // (0,0.3) (0.7,1) (2.1,2.4): y = x + 0.3, so at the vertex both pieces give 1 up to rounding
+      {"vertex of two collinear pieces: one point", {{0, 0.3}, {0.7, 1}, {2.1, 2.4}}, {0.7, 0}, {{0.7, 1}}},
+      {"level piece gives its point", {{0, 0}, {2, 0}, {4, 2}}, {1, 0}, {{1, 0}}},
+      {"end of a level piece: one point", {{0, 0}, {2, 0}, {4, 2}}, {2, 0}, {{2, 0}}},
+      {"nearly level (1e-6) gives its point", {{0, 0}, {2, 1e-6}}, {1, 0}, {{1, 5e-7}}},
       {"vertical piece yields nothing, its neighbours do", {{0, 0}, {2, 2}, {2, 5}, {4, 7}}, {2, 0}, {{2, 2}, {2, 5}}},
+      {"nearly vertical (1e-7) yields nothing", {{0, 0}, {1e-7, 4}}, {0, 0}, {}},
       {"outside the x range", {{0, 0}, {2, 2}, {4, 0}}, {5, 0}, {}},
       // second piece (4,4)-(1,6) at x = 2: 4 + (2 - 4) / (1 - 4) * 2 = 16/3
       {"line turning back", {{0, 0}, {4, 4}, {1, 6}}, {2, 0}, {{2, 2}, {2, 16.0 / 3.0}}},
@@ -76,6 +79,13 @@ TEST(ProjectionOntoPolyline, ShortLineReturnsZeroAndLeavesTheResult) {
       EXPECT_EQ(result.size(), 2u);
     }
   }
+}
+
+TEST(GetVerProjectivePointOnSurface, PointsHeldBeforeTheCallAreNotMerged) {
+  // Only the points of this call count once; what the list held stays and is counted.
+  Line result{{1, 1}};
+  EXPECT_EQ(GetVerProjectivePointOnSurface({1, 0}, {{0, 0}, {2, 2}}, result), 2);
+  expectPointsNear(result, {{1, 1}, {1, 1}});
 }
 
 TEST(ProjectionOntoPolyline, ResultCountsEarlierPoints) {

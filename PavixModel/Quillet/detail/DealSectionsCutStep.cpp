@@ -6,7 +6,7 @@
 
 #include <boost/numeric/conversion/cast.hpp>
 
-#include "Quillet/DigStepHandler.h"
+#include "Quillet/detail/SectionWork.h"
 
 namespace pavix {
 namespace DigStepHandler {
@@ -34,15 +34,22 @@ bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections) {
   if (sections.empty()) return false;
   const double lo = std::min(info.startStake, info.endStake);
   const double hi = std::max(info.startStake, info.endStake);
+  // The lines and pieces of each section are built in buffers that the next section reuses.
+  detail::SectionWork work;
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    // The copy is what gets cleared and read; the steps land in the array's own section, found
-    // again by its stake.
+    // The copy is what gets read; the steps land in the array's own section, found again by its
+    // stake.
     CRBSection copy = sections.at(i);
     const double stake = copy.Stake();
     if (!(lo <= stake && stake <= hi)) continue;
+    // Asked before the copy's cut-step lines are cleared: a section of only such lines is handled.
+    const bool handled = !copy.isEmpty();
     std::vector<std::vector<CRdVec2d>> steps;
-    DealStakeCutStep(info, copy, steps);
-    addStepLines(sections.GetSection(stake, kStakeTolerance), steps);
+    detail::dealStakeCutStep(info, copy, steps, work);
+    CRBSection& target = sections.GetSection(stake, kStakeTolerance);
+    // This run's steps replace those of an earlier run, which would otherwise be cut twice.
+    if (handled) target.ClearDigStepLine();
+    addStepLines(target, steps);
   }
   return true;
 }

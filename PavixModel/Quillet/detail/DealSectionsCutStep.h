@@ -8,9 +8,10 @@ namespace pavix {
 namespace DigStepHandler {
 
 // For every section whose stake lies between info.startStake and info.endStake (either order,
-// ends included) adds its step polylines (DealStakeCutStep on a copy) as code-48 lines, one per
-// pair of consecutive points; earlier cut-step lines are not removed. False when the array is
-// empty, true otherwise.
+// ends included) replaces its cut-step lines (code 48) by its step polylines (DealStakeCutStep on
+// a copy), one line per pair of consecutive points; an empty section is left as it is, and so
+// are the sections outside the range, so that running it twice gives what one run gives. False
+// when the array is empty, true otherwise.
 bool DealSectionsCutStep(const SCutStepInfo& info, CRBSectionArr& sections);
 
 }  // namespace DigStepHandler

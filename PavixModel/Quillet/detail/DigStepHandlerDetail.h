@@ -12,7 +12,8 @@ namespace DigStepHandler {
 std::vector<CRdVec2d> GetInnerPoints(const std::vector<CRdVec2d>& run);
 
 // Step points on the ground `points` (sorted by x) at whole multiples of `width` from the start of
-// each interval between key indices; sorted by x.
+// each interval between key indices; sorted by x. A sample whose vertical line meets the ground in
+// points that are not all the same within 0.001 gives no step point.
 std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, double width);
 
 // Step points on the ground `points` (sorted by x) at levels `height` apart from the start of each
@@ -20,7 +21,10 @@ std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, do
 std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, double height);
 
 // The staircase through step points sorted by x: a tread and a riser between two points at
-// different x and y, the corner below the ground; vertical runs collapsed by RemoveVerticalMidPts.
+// different x and y, the corner below the ground; a step point the same within 0.001 as the last
+// one kept is left out, except the last step point, which then takes the place of the one kept
+// before it (or, when that is the first, follows it unless it is the very same point); vertical
+// runs collapsed by RemoveVerticalMidPts.
 std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts);
 
 // Removes every point whose x equals that of both neighbours within 0.001, walking from the end.
@@ -38,8 +42,9 @@ double CalcClosedArea(const std::vector<CRdVec2d>& a, const std::vector<CRdVec2d
 
 namespace detail {
 
-// Indices into `points` (sorted by x) where the staircase has a corner of the ground: 0, every
-// local highest or lowest point, both ends of every level piece (y within 0.001), and n - 1.
+// Indices into `points` (sorted by x) where the staircase has a corner of the ground: 0, both ends
+// of every level piece (y within 0.001, the first piece included), every local highest or lowest
+// point, and n - 1.
 // Indices may repeat. Empty for an empty list.
 std::vector<int> keyIndices(const std::vector<CRdVec2d>& points);
 

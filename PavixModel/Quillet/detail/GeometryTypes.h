@@ -53,7 +53,7 @@ struct OutlinePieces {
   std::vector<double> highestX;
 };
 
-// The buffers of the polygon kernel that a caller reuses from call to call.
+// The buffers of the polygon kernel that a caller reuses from section to section.
 struct PolygonWork {
   FloatLinestring ground;
   FloatLinestring outline;

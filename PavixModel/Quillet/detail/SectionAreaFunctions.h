@@ -55,8 +55,8 @@ void splitPositions(const std::vector<CRdVec2d>& outline, const FloatPoints& cro
 // ClipPolylineAtX into a distinct output: appends the clipped points to `out`.
 void appendClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out);
 
-// The buffers that measuring a section reuses from piece to piece and from section to section,
-// so that it allocates only while they grow.
+// The buffers that measuring a section reuses from piece to piece, and a call over an array from
+// section to section, so that it allocates only while they grow.
 struct PieceWork {
   std::vector<float> splits;       // the split positions
   std::vector<CRdVec2d> rightOfA;  // the ground clipped at a piece's left end
@@ -66,7 +66,10 @@ struct PieceWork {
 };
 
 // The ground between xa and xb into work.ground (replaced): clipped at xa keeping the right part,
-// then at xb keeping the left. `inOrder` says that ascendingX(ground) holds.
+// then at xb keeping the left, except that the ground's first point stays when it lies exactly at
+// xa and its last point when it lies exactly at xb (a ground line that starts or ends where the
+// outline does keeps its ends, which the plain clip drops). `inOrder` says that
+// ascendingX(ground) holds.
 void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder);
 
 // The outline points with xa - 0.01 < x < xb + 0.01, in outline order, into `piece` (replaced).

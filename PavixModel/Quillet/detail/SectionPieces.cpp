@@ -46,8 +46,8 @@ std::size_t firstAtOrBeyond(const Line& line, double x) {
 }
 
 // A line in ascending x clipped at x keeping the right part, read in place instead of copied: the
-// point of the line at x when x lies strictly between its ends, then the points beyond x. It is in
-// ascending x as well.
+// point of the line at x when x lies strictly between its ends, or its first point when that lies
+// exactly at x, then the points beyond x. It is in ascending x as well.
 class RightOfInOrder {
  public:
   RightOfInOrder(const std::vector<CRdVec2d>& line, double x) {
@@ -56,6 +56,10 @@ class RightOfInOrder {
     hasHead_ = line.front().x < x && x < line.back().x;
     // The first piece with x_k < x <= x_k+1 ends at the first point at or beyond x.
     if (hasHead_) head_ = pointOnPiece(line, firstAtOrBeyond(line, x) - 1, x);
+    if (line.front().x == x) {
+      hasHead_ = true;
+      head_ = line.front();
+    }
     tail_ = line.data() + (beyond - line.begin());
     tailSize_ = static_cast<std::size_t>(line.end() - beyond);
   }
@@ -73,14 +77,27 @@ class RightOfInOrder {
 };
 
 // A line in ascending x clipped at x keeping the left part, appended to `out`: the points before x,
-// then the point of the line at x when x lies strictly between its ends.
+// then the point of the line at x when x lies strictly between its ends, or its last point when
+// that lies exactly at x.
 template <class Line>
 void appendLeftOfInOrder(const Line& line, double x, std::vector<CRdVec2d>& out) {
   if (line.size() == 0) return;
   const std::size_t left = firstAtOrBeyond(line, x);
-  const bool inside = line[0].x < x && x < line[line.size() - 1].x;
+  const CRdVec2d& last = line[line.size() - 1];
+  const bool inside = line[0].x < x && x < last.x;
   for (std::size_t i = 0; i < left; ++i) out.push_back(line[i]);
   if (inside) out.push_back(pointOnPiece(line, left - 1, x));
+  if (last.x == x) out.push_back(last);
+}
+
+// ClipPolylineAtX into a distinct output for a piece between two split positions: an end of the
+// line lying exactly at x stays with the part kept beside it (the first point with the right
+// part, the last with the left), where the plain clip drops it.
+void appendPieceClipped(const std::vector<CRdVec2d>& line, double x, bool keepLeft, std::vector<CRdVec2d>& out) {
+  if (line.empty()) return;
+  if (!keepLeft && line.front().x == x) out.push_back(line.front());
+  appendClipped(line, x, keepLeft, out);
+  if (keepLeft && line.back().x == x) out.push_back(line.back());
 }
 
 }  // namespace
@@ -121,8 +138,8 @@ void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, Piec
     return;
   }
   work.rightOfA.clear();
-  appendClipped(ground, xa, false, work.rightOfA);
-  appendClipped(work.rightOfA, xb, true, work.ground);
+  appendPieceClipped(ground, xa, false, work.rightOfA);
+  appendPieceClipped(work.rightOfA, xb, true, work.ground);
 }
 
 void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece) {
