@@ -39,9 +39,10 @@ bool near(double a, double b, double t) { return std::fabs(a - b) <= t + 1e-9 * 
 // The staircase runs left to right from the x of the run's first point to that of its last (points
 // beyond them are not gathered), within the box of the run's points, in treads (level within 0.001)
 // and risers (vertical within 0.002: RemoveVerticalMidPts joins two points that are each within
-// 0.001 of the one it takes out).
+// 0.001 of the one it takes out), each point once: a run whose two ends are the very same point is
+// a staircase of that one point.
 void expectStaircase(const std::vector<CRdVec2d>& run, const std::vector<CRdVec2d>& stairs) {
-  expect(stairs.size() >= 2);
+  expect(stairs.size() >= 2 || (stairs.size() == 1 && run.front() == run.back()));
   const double xlo = std::min(run.front().x, run.back().x);
   const double xhi = std::max(run.front().x, run.back().x);
   const auto [ylo, yhi] = std::minmax_element(run.begin(), run.end(),
@@ -52,6 +53,7 @@ void expectStaircase(const std::vector<CRdVec2d>& run, const std::vector<CRdVec2
     expect(near(p.y, std::clamp(p.y, ylo->y, yhi->y), 0.0));
   }
   for (std::size_t i = 1; i < stairs.size(); ++i) {
+    expect(!(stairs[i] == stairs[i - 1]));
     expect(stairs[i].x >= stairs[i - 1].x);
     expect(near(stairs[i].x, stairs[i - 1].x, 0.002) || near(stairs[i].y, stairs[i - 1].y, 0.001));
   }
