@@ -56,7 +56,7 @@ TEST(DxfExport, SheetsLabelWhatTheSectionsAre) {
   // Three sections: 0, 20 and 40 m, each in its frame with its station and 13.5 m2 of fill.
   EXPECT_EQ(count(entities, "8\nSECTION-OUTLINE\n66\n1\n"), 3u);
   for (const char* station : {"1\nK0+000.000\n", "1\nK0+020.000\n", "1\nK0+040.000\n"}) EXPECT_NE(entities.find(station), std::string::npos);
-  EXPECT_EQ(count(entities, "1\nfill 13.50 m2  cut 0.00 m2\n"), 3u);
+  EXPECT_EQ(count(entities, "1\nfill 13.50 m\\U+00B2  cut 0.00 m\\U+00B2\n"), 3u);
   // The fill slopes of 1:1.5 on both sides of each section, and the catch points 7.5 m out, 1 m
   // below the 101 m grade line (6 m of road, then 1.5 m of slope).
   EXPECT_EQ(count(entities, "1\n1:1.50\n"), 6u);

@@ -161,6 +161,23 @@ TEST(LandXmlExport, AreasVolumesAndSurveyCoordinates) {
   EXPECT_NE(text.find("<P id=\"1\">1950.000000 950.000000 100.000000</P>"), std::string::npos);
 }
 
+TEST(LandXmlExport, FeetProjectsInImperialUnits) {
+  QTemporaryDir dir;
+  // The flat fill read in US survey feet: the same numbers, so 13.5 ft2 per section and
+  // 13.5 * 20 = 270 ft3 = 10 yd3 per interval.
+  const std::string project =
+      writeFile(dir, "feet.json", std::string(R"({"settings": {"units": "usFeet"},)") + quillet::test::kFlatFillMembers + "}");
+  const std::string file = dir.filePath("feet.xml").toStdString();
+  ASSERT_EQ(runCli({"export", project, "--format", "landxml", "--out", file}).code, 0);
+  const std::string text = readFile(file);
+  EXPECT_NE(text.find("<Imperial areaUnit=\"squareFoot\" linearUnit=\"USSurveyFoot\" volumeUnit=\"cubicYard\""), std::string::npos);
+  EXPECT_NE(text.find("areaFill=\"13.5\" volumeCut=\"0.000\" volumeFill=\"10.000\""), std::string::npos);
+  for (const char* kind : {"mainpoints", "vcurve"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(tableOf(file, kind), tableOf(project, kind));
+  }
+}
+
 TEST(LandXmlExport, PartsLeftOutAndUsage) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "flat.json", kShiftedFlatFill);

@@ -43,7 +43,7 @@ TEST(SectionSheet, BreakAndCatchPointsSlopesAndDatum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto sheet = quillet::cli::sectionSheet(sectionOf(c.outline), "K0+120.000");
+    const auto sheet = quillet::cli::sectionSheet(sectionOf(c.outline), "K0+120.000", quillet::cli::UnitSystem::Metric);
     std::vector<std::string> points, slopes;
     for (const SheetLabel& l : sheet.points) points.push_back(l.text);
     for (const SheetLabel& l : sheet.slopes) slopes.push_back(l.text);
@@ -57,7 +57,7 @@ TEST(SectionSheet, BreakAndCatchPointsSlopesAndDatum) {
     EXPECT_EQ(sheet.datum, 99.5);
     EXPECT_EQ(sheet.top, 101.5);
     EXPECT_EQ(sheet.ground.front().y, 100.0);
-    EXPECT_EQ(sheet.areasText(), "fill 13.50 m2  cut 0.00 m2");
+    EXPECT_EQ(sheet.areasText(), "fill 13.50 m\u00b2  cut 0.00 m\u00b2");
     const std::string svg = quillet::cli::sectionSheetSvg({sheet}, "sheet");
     EXPECT_TRUE(quillet::test::wellFormedXml(svg));
     for (const std::string& p : c.points) EXPECT_NE(svg.find(">" + p + "</text>"), std::string::npos) << p;

@@ -65,7 +65,7 @@ void addSheets(const SectionRun& run, const std::string& alignmentName, ReportCo
   for (std::size_t page = 0; page < pages; ++page) {
     std::vector<SectionSheet> sheets;
     for (std::size_t i = page * kSectionsPerSheetPage; i < std::min(run.sections.size(), (page + 1) * kSectionsPerSheetPage); ++i)
-      sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i]));
+      sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i], report.units));
     char name[48];
     std::snprintf(name, sizeof name, "sheets/sheet-%03zu.svg", page + 1);
     files.add(report.folder + name, sectionSheetSvg(sheets, "Cross sections of " + alignmentName + ", sheet " +
@@ -93,7 +93,7 @@ void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files
   const MassHaul haul = massHaul(report.volumes, earthwork.freeHaul);
   report.massHaulFile = "masshaul.svg";
   files.add(report.folder + report.massHaulFile,
-            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul));
+            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul, report.units));
   std::string balance;
   for (const double s : haul.balanceStakes) balance += (balance.empty() ? "" : ", ") + stakeText(project.axis(), s);
   report.massHaulNotes.push_back("cut factor " + shortestNumber(earthwork.cutFactor) + ", fill factor " +

@@ -171,7 +171,7 @@ class DxfExport {
     }
     dxf_.text("PROFILE-GRID", CRdVec2d(base.x, at(0.0, top).y + textHeight), 1.5 * textHeight,
               "Profile of " + utf8(axis.Name()) + ", vertical exaggeration " + shortestNumber(ve) + ":1, datum " +
-                  fixedNumber(datum, 2) + " m");
+                  fixedNumber(datum, 2) + " " + unitSymbol(settings().units, Quantity::Length));
     std::vector<CRdVec2d> ground, design;
     for (const CRdVec2d& p : lines.ground) ground.push_back(at(p.x, p.y));
     for (const CRdVec2d& p : lines.design) design.push_back(at(p.x, p.y));
@@ -231,7 +231,7 @@ class DxfExport {
     std::vector<SectionSheet> sheets;
     double width = 0.0, height = 0.0;
     for (std::size_t i = 0; i < run.sections.size(); ++i) {
-      sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i]));
+      sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i], settings().units));
       const SectionSheet& s = sheets.back();
       // The centre line sits in the middle, so the frame spans the larger side twice.
       width = std::max(width, 2.0 * std::max(-s.left, s.right) + 4.0);
@@ -248,7 +248,8 @@ class DxfExport {
                        CRdVec2d(origin.x + kFramesPerRow * width, sheetTop));
         dxf_.text("SECTION-TITLE", CRdVec2d(origin.x, sheetTop + 1.0), 1.5 * kSectionTitle,
                   "Cross sections of " + utf8(project_.axis().Name()) + ", sheet " + std::to_string(sheet + 1) + " of " +
-                      shortestNumber(sheetCount) + ", scale 1:1, elevations in m");
+                      shortestNumber(sheetCount) + ", scale 1:1, elevations in " +
+                      unitSymbol(settings().units, Quantity::Length));
       }
       const double column = static_cast<double>(inSheet % kFramesPerRow);
       const double row = static_cast<double>(inSheet / kFramesPerRow);

@@ -11,6 +11,7 @@
 
 #include "model/EarthworkVolumes.h"
 #include "model/PlanPieces.h"
+#include "model/ProjectUnits.h"
 #include "writers/SectionSvg.h"
 #include "writers/TextFormat.h"
 
@@ -73,17 +74,23 @@ class Writer {
 
   void attribute(const char* name, const QString& value) { xml_.writeAttribute(QLatin1String(name), value); }
 
+  // The project's unit system as LandXML names it; volumes in the feet systems are cubic yards.
   void units() {
+    const UnitSystem system = project_.project().settings.units;
+    const bool feet = isFeet(system);
     xml_.writeStartElement(QStringLiteral("Units"));
-    xml_.writeEmptyElement(QStringLiteral("Metric"));
-    attribute("areaUnit", QStringLiteral("squareMeter"));
-    attribute("linearUnit", QStringLiteral("meter"));
-    attribute("volumeUnit", QStringLiteral("cubicMeter"));
-    attribute("temperatureUnit", QStringLiteral("celsius"));
-    attribute("pressureUnit", QStringLiteral("milliBars"));
+    xml_.writeEmptyElement(feet ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
+    attribute("areaUnit", feet ? QStringLiteral("squareFoot") : QStringLiteral("squareMeter"));
+    const QString length = system == UnitSystem::UsFeet ? QStringLiteral("USSurveyFoot")
+                           : feet                       ? QStringLiteral("IntnlFoot")
+                                                        : QStringLiteral("meter");
+    attribute("linearUnit", length);
+    attribute("volumeUnit", feet ? QStringLiteral("cubicYard") : QStringLiteral("cubicMeter"));
+    attribute("temperatureUnit", feet ? QStringLiteral("fahrenheit") : QStringLiteral("celsius"));
+    attribute("pressureUnit", feet ? QStringLiteral("inchHG") : QStringLiteral("milliBars"));
     attribute("angularUnit", QStringLiteral("decimal degrees"));
     attribute("directionUnit", QStringLiteral("decimal degrees"));
-    attribute("elevationUnit", QStringLiteral("meter"));
+    attribute("elevationUnit", length);
     xml_.writeEndElement();
   }
 
@@ -178,8 +185,9 @@ class Writer {
       attribute("areaCut", QString::fromStdString(shortestNumber(s.cut)));
       attribute("areaFill", QString::fromStdString(shortestNumber(s.fill)));
       if (i > 0 && i - 1 < volumes.size()) {
-        attribute("volumeCut", number(volumes[i - 1].cut, 3));
-        attribute("volumeFill", number(volumes[i - 1].fill, 3));
+        const UnitSystem system = project_.project().settings.units;
+        attribute("volumeCut", number(volumeInUnits(system, volumes[i - 1].cut), 3));
+        attribute("volumeFill", number(volumeInUnits(system, volumes[i - 1].fill), 3));
       }
       if (!s.ground.empty()) {
         xml_.writeStartElement(QStringLiteral("CrossSectSurf"));

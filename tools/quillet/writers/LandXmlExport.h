@@ -22,7 +22,8 @@ inline const char* const kOutlineSurfaceName = "Earthwork outline";
 // Each cut-step staircase of a section is a further DesignCrossSectSurf of this name.
 inline const char* const kCutStepsSurfaceName = "Cut steps";
 
-// The document, UTF-8. Lengths in metres, areas in square metres, volumes in cubic metres,
+// The document, UTF-8, in the project's unit system: lengths and elevations in metres, US survey
+// feet or international feet, areas in their squares, volumes in cubic metres or cubic yards;
 // directions in decimal degrees clockwise from north. Plan points are survey coordinates
 // (PlanPieces.h), stations the displayed stakes of the alignment's start plus own stakes.
 // `sections` may be null; `stamp` is the date and time written on the root ("2026-12-24T16:30:00").

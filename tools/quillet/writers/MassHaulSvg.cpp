@@ -76,12 +76,20 @@ Band paddedBand(Span s, double top, double height) {
   return Band{s.lo - pad, s.hi + pad, top, height};
 }
 
-std::string signedVolume(double v) { return (v > 0.0 ? "+" : "") + fixedNumber(v, 0) + " m\u00b3"; }
+// The mass ordinates in the volume unit (m3 or yd3), over stakes in the length unit.
+std::vector<CRdVec2d> inVolumeUnits(const std::vector<CRdVec2d>& ordinates, UnitSystem units) {
+  std::vector<CRdVec2d> out;
+  for (const CRdVec2d& p : ordinates) out.emplace_back(p.x, volumeInUnits(units, p.y));
+  return out;
+}
 
 }  // namespace
 
 std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const MassHaul& haul,
-                        std::optional<double> freeHaul) {
+                        std::optional<double> freeHaul, UnitSystem units) {
+  const std::string length = unitSymbol(units, Quantity::Length);
+  const std::string volume = unitSymbol(units, Quantity::Volume);
+  const std::vector<CRdVec2d> ordinates = inVolumeUnits(haul.ordinates, units);
   const double from = haul.ordinates.empty() ? 0.0 : haul.ordinates.front().x;
   const double to = haul.ordinates.empty() ? axis.AxisLength() : haul.ordinates.back().x;
   Drawing d(from, to);
@@ -98,7 +106,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   if (z.lo > z.hi) z = Span{0.0, 10.0};
   const Band profileBand = paddedBand(z, kProfileTop, kProfileHeight);
   Span m{0.0, 0.0};
-  for (const CRdVec2d& p : haul.ordinates) m.add(p.y);
+  for (const CRdVec2d& p : ordinates) m.add(p.y);
   const Band massBand = paddedBand(m, kMassTop, kMassHeight);
 
   // The shared stake axis: grid lines through both panels, stake texts under the mass panel.
@@ -108,25 +116,25 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
     d.line(d.x(s), kProfileTop, d.x(s), axisY, "stroke:#e4e4e4;stroke-width:0.6");
     d.text(d.x(s), axisY + 13.0, stakeText(axis, s), 9.0, "#555", "middle");
   }
-  d.valueGrid(profileBand, "m");
-  d.valueGrid(massBand, "m\u00b3");
+  d.valueGrid(profileBand, length);
+  d.valueGrid(massBand, volume);
   d.plot(ground, profileBand, "fill:none;stroke:#6b4a1e;stroke-width:1.4");
   d.plot(design, profileBand, "fill:none;stroke:#1f3f9f;stroke-width:1.8");
   d.text(kLeft + 4.0, kProfileTop + 12.0, "profile: ground brown, design grade blue", 10.0, "#333");
 
-  d.plot(haul.ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
+  d.plot(ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
   d.line(kLeft, massBand.y(0.0), kWidth - kRight, massBand.y(0.0), "stroke:#111;stroke-width:1");
-  d.plot(haul.ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
+  d.plot(ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
   for (const HaulLoop& loop : haul.loops) {
     if (loop.freeHaulTo <= loop.freeHaulFrom) continue;
     // The chord lies on the loop's side of the balance line.
     double sign = 1.0;
-    for (const CRdVec2d& p : haul.ordinates)
+    for (const CRdVec2d& p : ordinates)
       if (p.x > loop.fromStake && p.x < loop.toStake && p.y != 0.0) sign = p.y > 0.0 ? 1.0 : -1.0;
-    const double y = massBand.y(sign * loop.freeHaulLevel);
+    const double y = massBand.y(sign * volumeInUnits(units, loop.freeHaulLevel));
     d.line(d.x(loop.freeHaulFrom), y, d.x(loop.freeHaulTo), y, "stroke:#1a7f37;stroke-width:1.4");
     d.text(0.5 * (d.x(loop.freeHaulFrom) + d.x(loop.freeHaulTo)), y + (sign > 0 ? -4.0 : 12.0),
-           "overhaul " + fixedNumber(loop.overhaul, 0) + " m\u00b3\u00b7m", 9.0, "#1a7f37", "middle");
+           "overhaul " + fixedNumber(volumeInUnits(units, loop.overhaul), 0) + " " + volume + "\u00b7" + length, 9.0, "#1a7f37", "middle");
   }
   // Balance points on the balance line, their stake texts placed clear of each other below the axis.
   std::vector<PointLabel> labels;
@@ -149,11 +157,12 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   }
 
   std::string totals = "balance points: " + std::to_string(haul.balanceStakes.size()) + " (red) \u00b7 at the end " +
-                       signedVolume(haul.finalOrdinate) +
+                       (haul.finalOrdinate > 0.0 ? "+" : "") + fixedNumber(volumeInUnits(units, haul.finalOrdinate), 0) +
+                       " " + volume +
                        (haul.finalOrdinate > 0.0 ? " to waste" : haul.finalOrdinate < 0.0 ? " to borrow" : "");
   if (freeHaul)
-    totals += " \u00b7 free haul " + fixedNumber(*freeHaul, 0) + " m (green chords), overhaul " +
-              fixedNumber(haul.overhaul, 0) + " m\u00b3\u00b7m";
+    totals += " \u00b7 free haul " + fixedNumber(*freeHaul, 0) + " " + length + " (green chords), overhaul " +
+              fixedNumber(volumeInUnits(units, haul.overhaul), 0) + " " + volume + "\u00b7" + length;
   d.text(kLeft, SvgCanvas::kLegendLine1,
          "mass ordinate: running sum of cut \u00d7 cutFactor \u2212 fill \u00d7 fillFactor; rising where cut is "
          "hauled forward, falling where it is hauled back",

@@ -5,12 +5,14 @@
 
 #include "model/CentreLineProfile.h"
 #include "model/MassHaul.h"
+#include "model/ProjectUnits.h"
 
 namespace quillet::cli {
 
 // `profile` is drawn in the upper panel, `haul` in the lower one with its balance points (labelled
-// with the host's stake text), the free-haul chords when `freeHaul` is given, and the totals.
+// with the host's stake text), the free-haul chords when `freeHaul` is given, and the totals;
+// elevations in the length unit of `units`, volumes in its volume unit.
 std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const MassHaul& haul,
-                        std::optional<double> freeHaul);
+                        std::optional<double> freeHaul, UnitSystem units);
 
 }  // namespace quillet::cli

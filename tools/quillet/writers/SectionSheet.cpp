@@ -77,13 +77,15 @@ void frame(SectionSheet& s) {
 }  // namespace
 
 std::string SectionSheet::areasText() const {
-  std::string text = "fill " + fixedNumber(fill, 2) + " m2  cut " + fixedNumber(cut, 2) + " m2";
-  if (cutStepArea > 0.0f) text += "  cut steps " + fixedNumber(cutStepArea, 2) + " m2";
+  const std::string unit = " " + unitSymbol(units, Quantity::Area);
+  std::string text = "fill " + fixedNumber(fill, 2) + unit + "  cut " + fixedNumber(cut, 2) + unit;
+  if (cutStepArea > 0.0f) text += "  cut steps " + fixedNumber(cutStepArea, 2) + unit;
   return text;
 }
 
-SectionSheet sectionSheet(const SectionRecord& section, const std::string& stakeText) {
+SectionSheet sectionSheet(const SectionRecord& section, const std::string& stakeText, UnitSystem units) {
   SectionSheet s;
+  s.units = units;
   s.stakeText = stakeText;
   s.stake = section.stake;
   s.centreElevation = section.centerElevation;

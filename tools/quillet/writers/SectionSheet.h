@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectUnits.h"
 #include "model/SectionRecord.h"
 #include "Zorit/CRdVec2d.h"
 
@@ -34,11 +35,14 @@ struct SectionSheet {
   std::vector<std::vector<CRdVec2d>> cutSteps;
   std::vector<SheetLabel> points;  // break and catch points
   std::vector<SheetLabel> slopes;
-  float fill = 0.0f, cut = 0.0f, cutStepArea = 0.0f;  // m2
-  // "K0+120.000", "fill 12.34 m2  cut 0.00 m2" (and the cut steps when there are any).
+  float fill = 0.0f, cut = 0.0f, cutStepArea = 0.0f;  // square lengths
+  UnitSystem units = UnitSystem::Metric;              // of every length, elevation and area
+  // "fill 12.34 m²  cut 0.00 m²" (and the cut steps when there are any).
   std::string areasText() const;
+  // The unit symbol of lengths and elevations: "m" or "ft".
+  std::string lengthUnit() const { return unitSymbol(units, Quantity::Length); }
 };
 
-SectionSheet sectionSheet(const SectionRecord& section, const std::string& stakeText);
+SectionSheet sectionSheet(const SectionRecord& section, const std::string& stakeText, UnitSystem units);
 
 }  // namespace quillet::cli

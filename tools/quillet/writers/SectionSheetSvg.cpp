@@ -74,7 +74,8 @@ void drawFrame(SvgPen& page, const Frame& f) {
     page.line(plotLeft, f.sy(z), plotRight, f.sy(z), datum ? "stroke:#555;stroke-width:0.9" : "stroke:#ddd;stroke-width:0.6");
     if (line % labelEvery == 0) page.text(plotLeft - 3.0, f.sy(z) + 3.0, fixedNumber(z, 2), kFont, "#555", "end");
   }
-  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, "datum " + fixedNumber(s.datum, 2) + " m", kFont, "#555", "start");
+  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, "datum " + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont, "#555",
+            "start");
   page.line(f.sx(0.0), f.sy(s.top), f.sx(0.0), f.plotBottom(), "stroke:#9a3fb0;stroke-width:0.8;stroke-dasharray:6,3,1,3");
   page.polyline(onPage(f, s.ground), "fill:none;stroke:#6b4a1e;stroke-width:1.3");
   for (const auto& steps : s.cutSteps) page.polyline(onPage(f, steps), "fill:none;stroke:#c01010;stroke-width:1.2");
@@ -136,14 +137,15 @@ std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std
     f.plotTop = f.y + kLabelBand + (tallest - (f.s->top - f.s->datum)) * scale;
     drawFrame(page, f);
   }
-  // A 5 m scale bar under the title: the sheet prints true to it.
+  // A scale bar of 5 length units under the title: the sheet prints true to it.
+  const std::string unit = sections.empty() ? std::string("m") : sections.front().lengthUnit();
   const double bar = 5.0 * scale;
   page.line(kPageWidth - kPageMargin - bar, 30.0, kPageWidth - kPageMargin, 30.0, "stroke:#111;stroke-width:2");
-  page.text(kPageWidth - kPageMargin - bar - 4.0, 33.0, "5 m", 10.0, "#111", "end");
+  page.text(kPageWidth - kPageMargin - bar - 4.0, 33.0, "5 " + unit, 10.0, "#111", "end");
   const std::size_t rows = (sections.size() + kColumns - 1) / kColumns;
   const double height = kTitleBand + static_cast<double>(rows) * rowHeight + kPageMargin;
   page.text(kPageMargin, 36.0,
-            "elevations in m over each frame's datum; offsets negative to the left; catch points red, break points "
+            "elevations in " + unit + " over each frame's datum; offsets negative to the left; catch points red, break points "
             "blue; horizontal and vertical scale equal",
             10.0, "#333");
   return page.document(kPageWidth, height, title);
