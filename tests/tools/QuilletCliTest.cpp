@@ -694,10 +694,23 @@ TEST(QuilletCli, DemoOfAProjectWithoutRoad) {
   const std::string out = dir.filePath("report").toStdString();
   const CliRun r = runCli({"demo", "--project", project, "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("left out: sections and earthwork: the project has no road"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("left out: vcurve: the alignment has no design profile"), std::string::npos) << r.out;
-  EXPECT_TRUE(wellFormedXml(quillet::test::readFile(out + "/index.html")));
+  // Each reason once, with every part it leaves out.
+  EXPECT_NE(r.out.find("left out: superelevation table, widening table, sections and earthwork: no road runs on the "
+                       "alignment\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("left out: vertical curve table, profile drawing: the alignment has no design profile\n"),
+            std::string::npos)
+      << r.out;
+  const std::string page = quillet::test::readFile(out + "/index.html");
+  EXPECT_TRUE(wellFormedXml(page));
   EXPECT_FALSE(QDir(QString::fromStdString(out)).exists("sections"));
+  // The page has no profile and no earthwork, neither in its contents nor as a heading.
+  EXPECT_FALSE(QDir(QString::fromStdString(out)).exists("profile.svg"));
+  for (const char* id : {"\"#profile\"", "id=\"profile\"", "\"#volumes\"", "id=\"sections\""})
+    EXPECT_EQ(page.find(id), std::string::npos) << id;
+  EXPECT_NE(page.find("Left out: vertical curve table, profile drawing: the alignment has no design profile"),
+            std::string::npos);
 }
 
 }  // namespace

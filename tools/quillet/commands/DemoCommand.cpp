@@ -50,7 +50,7 @@ void addTables(HostProject& project, ReportContent& report, OutputFiles& files) 
     request.kind = kind;
     const auto table = runTable(project.axis(), request);
     if (!table) {
-      report.leftOut.push_back(kind + ": " + missingSourceText(kind));
+      report.leftOut.emplace_back(kind, missingSourceText(kind));
       continue;
     }
     files.add(report.folder + "tables/" + kind + ".csv", tableCsv(*table));
@@ -145,7 +145,8 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
     addSections(run, report, files);
     addSheets(run, utf8(axis.Name()), report, files);
   } else {
-    report.leftOut.push_back("sections and earthwork: the project has no road");
+    report.hasSections = false;
+    report.leftOut.emplace_back("sections", missingSourceText("superelev"));
   }
   const EarthworkSettings& earthwork = project->project().earthwork;
   report.volumes = averageEndAreaVolumes(run.sections, earthwork);
@@ -156,8 +157,12 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
   files.add(report.folder + "volumes.csv", volumesCsv(report.volumes, report.volumeStakeTexts, report.units));
   if (!report.volumes.empty()) addMassHaul(*project, report, files);
   ctx.note("quillet: drawing the plan and the profile");
-  files.add(report.folder + "plan.svg", planSvg(*project, curveTable));
-  files.add(report.folder + "profile.svg", profileSvg(*project));
+  files.add(report.folder + "plan.svg", planSvg(*project, curveTable, report.language));
+  report.hasProfile = project->hasProfile();
+  if (report.hasProfile)
+    files.add(report.folder + "profile.svg", profileSvg(*project, report.language));
+  else
+    report.leftOut.emplace_back("profile", missingSourceText("vcurve"));
 
   int cutStepSections = 0;
   for (const SectionRecord& s : run.sections) cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
@@ -167,13 +172,14 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
       std::to_string(report.tables.size()) + " tables; " + std::to_string(run.sections.size()) + " sections, " +
           std::to_string(run.measured) + " measured, " + std::to_string(cutStepSections) + " with cut steps",
       totals(report.volumes, report.units)};
-  for (const std::string& m : report.leftOut) report.summary.push_back("left out: " + m);
+  for (const std::string& line : leftOutLines(report, Language::English)) report.summary.push_back("left out: " + line);
 }
 
 }  // namespace
 
 int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
-  const Arguments a("demo", args, {"--out", "--project"}, {}, 0);
+  const Arguments a("demo", args, {"--out", "--project", "--lang"}, {}, 0);
+  const Language language = languageNamed(a.choice("--lang", {"en", "zh"}).value_or("en"));
   const std::string outDir = a.value("--out").value_or("quillet-out");
   const std::vector<std::string> projectFiles =
       a.value("--project") ? std::vector<std::string>{*a.value("--project")}
@@ -187,6 +193,7 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
       reports[i].folder = name + "/";
       reports[i].anchor = name + "-";
     }
+    reports[i].language = language;
     reportProject(projectFiles[i], reports[i], files, ctx);
   }
   files.add("index.html", reports.size() == 1 ? reportPage(reports.front()) : reportPage(kSampleTitle, reports));

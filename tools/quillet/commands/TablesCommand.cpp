@@ -27,7 +27,7 @@ std::string tableKind(const Arguments& a) {
 
 int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("tables", args,
-                    {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out"},
+                    {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out", "--lang"},
                     {}, 1);
   const std::string kind = tableKind(a);
   const std::string format = a.choice("--format", {"csv", "json", "html"}).value_or("csv");
@@ -70,7 +70,8 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   }
   std::string text;
   if (format == "html")
-    text = tablesHtmlPage(project->project().name + " - tables", tables);
+    text = tablesHtmlPage(project->project().name + " - tables", tables,
+                          languageNamed(a.choice("--lang", {"en", "zh"}).value_or("en")));
   else if (format == "json")
     text = kind == "all" ? tablesJson(tables) : tableJson(tables.front());
   else

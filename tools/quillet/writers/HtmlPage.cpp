@@ -17,8 +17,9 @@ table.cells { border-collapse: collapse; margin: 0.4em 0 1em 0; max-width: 100%;
 table.cells th, table.cells td { border: 1px solid #999; padding: 2px 4px; }
 table.cells td { white-space: nowrap; }
 table.cells th { background: #e8edf3; font-weight: 600; font-size: 11px; vertical-align: bottom; }
-table.wide { font-size: 10px; }
-table.wide td { padding: 1px 3px; }
+table.wide { font-size: 10px; width: 100%; }
+table.wide th { font-size: 9px; overflow-wrap: anywhere; }
+table.wide td { padding: 1px 2px; white-space: normal; }
 table.cells td { text-align: right; font-variant-numeric: tabular-nums; }
 table.cells tr:nth-child(even) td { background: #f7f7f7; }
 dl.legend { columns: 3; font-size: 12px; margin: 0.3em 0 1em 0; }

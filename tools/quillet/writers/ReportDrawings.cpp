@@ -11,6 +11,7 @@
 #include "model/SectionRun.h"
 #include "Pub/Velquin.h"
 #include "writers/LabelLayout.h"
+#include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
 #include "writers/TextFormat.h"
 
@@ -81,7 +82,8 @@ struct Range {
 
 }  // namespace
 
-std::string planSvg(HostProject& project, const TableData* curveTable) {
+std::string planSvg(HostProject& project, const TableData* curveTable, Language language) {
+  const ReportWords& words = reportWords(language);
   CRDAxis& axis = project.axis();
   const std::vector<CRdVec2d> line = alignmentPoints(axis, 5.0);
   const std::vector<Label> jds = jdLabels(curveTable);
@@ -144,13 +146,13 @@ std::string planSvg(HostProject& project, const TableData* curveTable) {
     canvas.pixelText(box.x, box.baseline, label, "font-size:9px;fill:#1f3f9f", box.anchor);
   }
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
-                   "alignment: blue, main points: circles with the host's labels and stakes; JDs: red, with the "
-                   "tangent lines dashed; drawing coordinates in m, +Y north",
+                   std::string(words.planLegend) + " (" + unitSymbol(project.units(), Quantity::Length) + ")",
                    "font-size:11px;fill:#333");
-  return canvas.document("Plan of " + utf8(axis.Name()) + " with main points and JDs");
+  return canvas.document(std::string(words.planTitle) + " " + utf8(axis.Name()));
 }
 
-std::string profileSvg(HostProject& project) {
+std::string profileSvg(HostProject& project, Language language) {
+  const ReportWords& words = reportWords(language);
   CRDAxis& axis = project.axis();
   const double length = axis.AxisLength();
   const CentreLineProfile lines = centreLineProfile(project, 10.0);
@@ -212,10 +214,9 @@ std::string profileSvg(HostProject& project) {
     canvas.pixelText(p.x, p.baseline, texts[i], "font-size:10px;fill:#c01010", p.anchor);
   }
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
-                   "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed "
-                   "\u00b7 grade points: red \u00b7 elevations \u00d7" + shortestNumber(exaggeration),
+                   words.profileLegend + shortestNumber(exaggeration),
                    "font-size:11px;fill:#333");
-  return canvas.document("Profile of " + utf8(axis.Name()));
+  return canvas.document(std::string(words.profileTitle) + " " + utf8(axis.Name()));
 }
 
 }  // namespace quillet::cli

@@ -1,10 +1,13 @@
 // The demo report page, the earthwork quantity CSV and the section drawing names.
 #include "writers/ReportPage.h"
 
+#include <QString>
+#include <QStringList>
 #include <map>
 
 #include "model/TableColumns.h"
 #include "writers/HtmlPage.h"
+#include "writers/ReportWords.h"
 #include "writers/TableWriters.h"
 #include "writers/TextFormat.h"
 
@@ -46,11 +49,10 @@ std::string volumesHtml(const ReportContent& c) {
   const std::vector<std::string> names = quantityNames(c.volumes);
   const std::string length = " (" + unitSymbol(c.units, Quantity::Length) + ")";
   const std::string volume = " (" + unitSymbol(c.units, Quantity::Volume) + ")";
-  std::string out = "<table class=\"cells\">\n<thead><tr><th>From stake</th><th>To stake</th><th>Length" + length +
-                    "</th>";
-  for (const char* heading : {"Fill", "Cut", "Cut steps", "Cumulative fill", "Cumulative cut", "Cumulative cut steps",
-                              "Adjusted cut", "Adjusted fill", "Net", "Mass ordinate"})
-    out += "<th>" + std::string(heading) + volume + "</th>";
+  const QStringList headings = QString::fromUtf8(reportWords(c.language).volumeHeadings).split(QLatin1Char('|'));
+  std::string out = "<table class=\"cells wide\">\n<thead><tr><th>" + headings[0].toStdString() + "</th><th>" +
+                    headings[1].toStdString() + "</th><th>" + headings[2].toStdString() + length + "</th>";
+  for (int i = 3; i < headings.size(); ++i) out += "<th>" + headings[i].toStdString() + volume + "</th>";
   for (const std::string& name : names)
     out += "<th>" + xmlEscape(name) + volume + "</th><th>Cumulative " + xmlEscape(name) + volume + "</th>";
   out += "</tr></thead>\n<tbody>\n";
@@ -67,44 +69,64 @@ std::string volumesHtml(const ReportContent& c) {
   return out + "</tbody>\n</table>\n";
 }
 
-// The markup of one project: its title, summary, contents, drawings, tables, quantities, sections.
+// The legend of the point codes and the Chinese cell texts, which the English page keeps as the
+// library made them.
+std::string legendMarkup(const ReportWords& w) {
+  if (*w.legendTitle == '\0') return "";
+  std::string out = "<h3>" + std::string(w.legendTitle) + "</h3>\n<dl class=\"legend\">";
+  for (const auto& [code, meaning] : cellTextLegend())
+    out += "<dt>" + xmlEscape(code) + "</dt><dd>" + xmlEscape(meaning) + "</dd>";
+  return out + "</dl>\n";
+}
+
+std::string link(const std::string& anchor, const std::string& id, const std::string& text) {
+  return "<li><a href=\"#" + anchor + id + "\">" + xmlEscape(text) + "</a></li>";
+}
+
+// The markup of one project: its title, summary, contents, drawings, tables, quantities, sections;
+// the parts it lacks are named once, with the reason, after the contents.
 std::string projectMarkup(const ReportContent& c) {
+  const ReportWords& w = reportWords(c.language);
   const std::string& a = c.anchor;
   const std::string& f = c.folder;
   std::string body = "<h1 id=\"" + a + "top\">" + xmlEscape(c.title) + "</h1>\n<p class=\"meta\">";
   for (const std::string& line : c.summary) body += xmlEscape(line) + "<br/>";
-  body += "</p>\n<ul class=\"toc\"><li><a href=\"#" + a + "plan\">Plan</a></li><li><a href=\"#" + a +
-          "profile\">Profile</a></li>";
+  body += "</p>\n<ul class=\"toc\">" + link(a, "plan", w.plan);
+  if (c.hasProfile) body += link(a, "profile", w.profile);
+  for (const TableData& t : c.tables) body += link(a, t.kind, tableTitle(t.kind, c.language));
+  if (c.hasSections) body += link(a, "volumes", w.volumesLink);
+  if (!c.massHaulFile.empty()) body += link(a, "masshaul", w.massHaul);
+  if (!c.sheetFiles.empty()) body += link(a, "sheets", w.sheets);
+  if (c.hasSections) body += link(a, "sections", w.sections);
+  body += "</ul>\n";
+  for (const std::string& line : leftOutLines(c, c.language))
+    body += "<p class=\"meta\">" + std::string(w.leftOut) + ": " + xmlEscape(line) + "</p>\n";
+  body += "<h2 id=\"" + a + "plan\">" + w.plan + "</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
+          "plan.svg\" alt=\"" + w.plan + "\"/></div>\n";
+  if (c.hasProfile)
+    body += "<h2 id=\"" + a + "profile\">" + w.profile + "</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
+            "profile.svg\" alt=\"" + w.profile + "\"/></div>\n";
+  if (!c.tables.empty()) body += legendMarkup(w);
   for (const TableData& t : c.tables)
-    body += "<li><a href=\"#" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</a></li>";
-  body += "<li><a href=\"#" + a + "volumes\">Earthwork quantities</a></li>";
-  if (!c.massHaulFile.empty()) body += "<li><a href=\"#" + a + "masshaul\">Mass haul</a></li>";
-  if (!c.sheetFiles.empty()) body += "<li><a href=\"#" + a + "sheets\">Cross-section sheets</a></li>";
-  body += "<li><a href=\"#" + a + "sections\">Cross-sections</a></li></ul>\n";
-  body += "<h2 id=\"" + a + "plan\">Plan</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
-          "plan.svg\" alt=\"plan view\"/></div>\n";
-  body += "<h2 id=\"" + a + "profile\">Profile</h2>\n<div class=\"figure\"><img src=\"" + xmlEscape(f) +
-          "profile.svg\" alt=\"profile view\"/></div>\n";
-  for (const TableData& t : c.tables)
-    body += "<h2 id=\"" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind)) + "</h2>\n<p class=\"meta\">" +
-            std::to_string(t.rows.size()) + " rows; files " + xmlEscape(f) + "tables/" + t.kind + ".csv and " +
-            xmlEscape(f) + "tables/" + t.kind + ".json</p>\n<div class=\"scroll\">\n" + tableHtmlFragment(t) +
-            "</div>\n";
-  for (const std::string& m : c.leftOut) body += "<p class=\"meta\">Left out: " + xmlEscape(m) + "</p>\n";
-  body += "<h2 id=\"" + a + "volumes\">Earthwork quantities (average end area)</h2>\n<div class=\"scroll\">\n" +
-          volumesHtml(c) + "</div>\n";
+    body += "<h2 id=\"" + a + t.kind + "\">" + xmlEscape(tableTitle(t.kind, c.language)) + "</h2>\n<p class=\"meta\">" +
+            std::to_string(t.rows.size()) + " " + w.rows + "; " + w.files + " " + xmlEscape(f) + "tables/" + t.kind +
+            ".csv " + w.andWord + " " + xmlEscape(f) + "tables/" + t.kind + ".json</p>\n" +
+            tableHtmlFragment(t, c.language);
+  if (!c.hasSections) return body;
+  body += "<h2 id=\"" + a + "volumes\">" + w.volumes + "</h2>\n" + volumesHtml(c);
   if (!c.massHaulFile.empty()) {
-    body += "<h2 id=\"" + a + "masshaul\">Mass haul</h2>\n<p class=\"meta\">";
+    body += "<h2 id=\"" + a + "masshaul\">" + w.massHaul + "</h2>\n<p class=\"meta\">";
     for (const std::string& line : c.massHaulNotes) body += xmlEscape(line) + "<br/>";
-    body += "</p>\n<div class=\"figure\"><img src=\"" + xmlEscape(f + c.massHaulFile) + "\" alt=\"mass-haul diagram\"/></div>\n";
+    body += "</p>\n<div class=\"figure\"><img src=\"" + xmlEscape(f + c.massHaulFile) + "\" alt=\"" + w.massHaul +
+            "\"/></div>\n";
   }
   if (!c.sheetFiles.empty()) {
-    body += "<h2 id=\"" + a + "sheets\">Cross-section sheets</h2>\n";
+    body += "<h2 id=\"" + a + "sheets\">" + w.sheets + "</h2>\n";
     for (std::size_t i = 0; i < c.sheetFiles.size(); ++i)
-      body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sheetFiles[i]) + "\" alt=\"cross-section sheet " +
+      body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sheetFiles[i]) + "\" alt=\"" + w.sheets + " " +
               std::to_string(i + 1) + "\"/></div>\n";
   }
-  body += "<h2 id=\"" + a + "sections\">Cross-sections</h2>\n<div class=\"sections\">\n";
+  body += "<h2 id=\"" + a + "sections\">" + w.sections + "</h2>\n<div class=\"sections\">\n";
   for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)
     body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sectionFiles[i]) + "\" alt=\"" +
             xmlEscape(c.sectionCaptions[i]) + "\"/></div>\n";
@@ -112,6 +134,23 @@ std::string projectMarkup(const ReportContent& c) {
 }
 
 }  // namespace
+
+std::vector<std::string> leftOutLines(const ReportContent& c, Language language) {
+  std::vector<std::pair<std::string, std::string>> byReason;
+  for (const auto& [part, reason] : c.leftOut) {
+    auto it = byReason.begin();
+    while (it != byReason.end() && it->first != reason) ++it;
+    const std::string name = partName(part, language);
+    if (it == byReason.end())
+      byReason.emplace_back(reason, name);
+    else
+      it->second += (language == Language::Chinese ? "、" : ", ") + name;
+  }
+  std::vector<std::string> lines;
+  for (const auto& [reason, parts] : byReason)
+    lines.push_back(parts + (language == Language::Chinese ? "：" : ": ") + reasonText(reason, language));
+  return lines;
+}
 
 std::vector<std::string> sectionSvgFileNames(const std::vector<std::string>& stations) {
   std::vector<std::string> names;
@@ -143,7 +182,7 @@ std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::ve
   return out;
 }
 
-std::string reportPage(const ReportContent& c) { return htmlPage(c.title, projectMarkup(c)); }
+std::string reportPage(const ReportContent& c) { return htmlPage(c.title, projectMarkup(c), c.language); }
 
 std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects) {
   std::string body = "<p class=\"meta\">" + xmlEscape(title) + ":</p>\n<ul class=\"projects\">";
@@ -151,7 +190,7 @@ std::string reportPage(const std::string& title, const std::vector<ReportContent
     body += "<li><a href=\"#" + c.anchor + "top\">" + xmlEscape(c.title) + "</a></li>";
   body += "</ul>\n";
   for (const ReportContent& c : projects) body += "<div class=\"project\">\n" + projectMarkup(c) + "</div>\n";
-  return htmlPage(title, body);
+  return htmlPage(title, body, projects.empty() ? Language::English : projects.front().language);
 }
 
 }  // namespace quillet::cli

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/EarthworkVolumes.h"
+#include "model/Language.h"
 #include "model/ProjectUnits.h"
 #include "model/SectionRun.h"
 #include "model/TableData.h"
@@ -21,7 +22,12 @@ struct ReportContent {
   std::string anchor;
   std::vector<std::string> summary;       // lines of the summary paragraph
   std::vector<TableData> tables;
-  std::vector<std::string> leftOut;       // what the project cannot give: "vcurve: the alignment has no design profile"
+  Language language = Language::English;
+  bool hasProfile = true;                 // false: no profile drawing (the alignment has no design profile)
+  bool hasSections = true;                // false: no earthwork and no sections (no road)
+  // What the project cannot give, as (part, reason): ("vcurve", "the alignment has no design
+  // profile"); parts are table kinds, "profile" and "sections".
+  std::vector<std::pair<std::string, std::string>> leftOut;
   std::vector<VolumeInterval> volumes;
   std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
   std::string massHaulFile;                   // relative path of the mass-haul diagram; "" without one
@@ -30,6 +36,10 @@ struct ReportContent {
   std::vector<std::string> sectionFiles;      // relative paths of the section drawings
   std::vector<std::string> sectionCaptions;
 };
+
+// The parts left out, grouped by their reason in the order the reasons first come: "vertical
+// curve table, profile drawing: the alignment has no design profile".
+std::vector<std::string> leftOutLines(const ReportContent& content, Language language);
 
 // The page of one project.
 std::string reportPage(const ReportContent& content);

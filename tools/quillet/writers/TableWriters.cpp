@@ -41,6 +41,14 @@ std::string groupAt(const TableData& t, std::size_t i, Language language) {
   return language == Language::Chinese && info ? info->zhGroup : "";
 }
 
+// Cell markup that may break after the plus of a station ("K1+<wbr/>234.567"), so that a wide
+// table fits the page; the text itself is unchanged.
+std::string breakableAfterPlus(const std::string& markup) {
+  std::string out;
+  for (const char c : markup) out += c == '+' ? std::string("+<wbr/>") : std::string(1, c);
+  return out;
+}
+
 // The columns a page shows: all but the record's spare cells, which no table fills.
 std::vector<std::size_t> shownColumns(const TableData& t) {
   std::vector<std::size_t> shown;
@@ -113,11 +121,12 @@ std::string tablesJson(const std::vector<TableData>& tables) {
 std::string tableHtmlFragment(const TableData& table, Language language) {
   const std::vector<std::size_t> shown = shownColumns(table);
   // Tables of many columns are set smaller so that they fit the page's width.
-  const char* cls = shown.size() > kWideTableColumns ? "cells wide" : "cells";
+  const bool wide = shown.size() > kWideTableColumns;
+  const char* cls = wide ? "cells wide" : "cells";
   std::string out = "<table class=\"" + std::string(cls) + "\">\n<thead>" + headerRows(table, shown, language) + "</thead>\n<tbody>\n";
   for (const auto& row : table.rows) {
     out += "<tr>";
-    for (const std::size_t i : shown) out += "<td>" + htmlCellText(row[i]) + "</td>";
+    for (const std::size_t i : shown) out += "<td>" + (wide ? breakableAfterPlus(htmlCellText(row[i])) : htmlCellText(row[i])) + "</td>";
     out += "</tr>\n";
   }
   if (table.rows.empty())

@@ -1,0 +1,101 @@
+// English and Chinese words of the report page and its drawings.
+#include "writers/ReportWords.h"
+
+#include <map>
+
+#include "model/TableColumns.h"
+
+namespace quillet::cli {
+
+namespace {
+
+const ReportWords kEnglish = {
+    "Plan",
+    "Profile",
+    "Earthwork quantities (average end area)",
+    "Earthwork quantities",
+    "Mass haul",
+    "Cross-section sheets",
+    "Cross-sections",
+    "Left out",
+    "rows",
+    "files",
+    "and",
+    "Point codes and cell texts",
+    "alignment: blue, main points: circles with the host's labels and stakes; JDs: red, with the tangent lines "
+    "dashed; drawing coordinates, +Y north",
+    "Plan of",
+    "ground along the centre line: brown \u00b7 design grade line: blue \u00b7 grade tangents: dashed \u00b7 grade "
+    "points: red \u00b7 elevations \u00d7",
+    "Profile of",
+    "From stake|To stake|Length|Fill|Cut|Cut steps|Cumulative fill|Cumulative cut|Cumulative cut steps|Adjusted cut|"
+    "Adjusted fill|Net|Mass ordinate",
+};
+
+const ReportWords kChinese = {
+    "平面图",
+    "纵断面图",
+    "土石方数量表（平均断面法）",
+    "土石方数量表",
+    "土石方调配图",
+    "横断面图图纸",
+    "横断面图",
+    "未列出",
+    "行",
+    "文件",
+    "与",
+    "",
+    "路线：蓝色；主点：圆圈，注主点名称及桩号；交点：红色，切线为虚线；图面坐标，+Y 为北",
+    "平面图：",
+    "中桩地面线：棕色 · 设计线：蓝色 · 坡线：虚线 · 变坡点：红色 · 高程放大",
+    "纵断面图：",
+    "起点桩号|终点桩号|长度|填方|挖方|台阶挖方|累计填方|累计挖方|累计台阶挖方|调整后挖方|调整后填方|"
+    "净方|土方累积量",
+};
+
+}  // namespace
+
+const ReportWords& reportWords(Language language) { return language == Language::Chinese ? kChinese : kEnglish; }
+
+const std::vector<std::pair<const char*, const char*>>& cellTextLegend() {
+  static const std::vector<std::pair<const char*, const char*>> legend = {
+      {"QD", "start of the alignment"},
+      {"ZD", "end of the alignment"},
+      {"JD", "intersection point (PI)"},
+      {"ZH", "tangent to transition (TS)"},
+      {"HY", "transition to arc (SC)"},
+      {"QZ", "middle of the arc"},
+      {"YH", "arc to transition (CS)"},
+      {"HZ", "transition to tangent (ST)"},
+      {"ZY", "tangent to arc (PC)"},
+      {"YZ", "arc to tangent (PT)"},
+      {"GQ", "common tangent point of two arcs or two transitions"},
+      {"顺时针", "clockwise (turns right)"},
+      {"逆时针", "counter-clockwise (turns left)"},
+      {"直线", "straight line"},
+      {"圆曲线", "circular arc"},
+      {"缓和曲线", "transition curve (spiral)"},
+  };
+  return legend;
+}
+
+std::string partName(const std::string& part, Language language) {
+  const bool zh = language == Language::Chinese;
+  if (part == "profile") return zh ? "纵断面图" : "profile drawing";
+  if (part == "sections") return zh ? "横断面及土石方" : "sections and earthwork";
+  const std::string title = tableTitle(part, language);
+  if (zh || title.empty()) return title;
+  return std::string(1, static_cast<char>(title[0] - 'A' + 'a')) + title.substr(1);
+}
+
+std::string reasonText(const std::string& reason, Language language) {
+  static const std::map<std::string, std::string> chinese = {
+      {"the alignment has no curve units", "路线无平曲线单元"},
+      {"the alignment has no design profile", "路线无纵断面设计"},
+      {"no road runs on the alignment", "路线上无道路模型"},
+  };
+  const auto it = chinese.find(reason);
+  return language == Language::Chinese && it != chinese.end() ? it->second : reason;
+}
+
+}  // namespace quillet::cli
