@@ -65,4 +65,19 @@ TEST(SectionSheet, BreakAndCatchPointsSlopesAndDatum) {
   }
 }
 
+TEST(SectionSheet, DitchesAndPavementWhereTheRoadHasThem) {
+  SectionRecord r = sectionOf({{-8.0, -1.0}, {-7.0, -1.5}, {-6.0, 0.0}, {6.0, 0.0}});
+  r.lines[0].codes = {19, 23};  // the ditch's lines are outline lines too
+  r.lines[1].codes = {19, 23};
+  r.points.push_back({-6.0, 0.3});  // the finished grade 0.3 m over the outline's top
+  r.points.push_back({6.0, 0.3});
+  r.lines.push_back({4, 5, {21}});
+  const auto sheet = quillet::cli::sectionSheet(r, "K0+120.000", quillet::cli::UnitSystem::Metric);
+  ASSERT_EQ(sheet.ditches.size(), 1u);
+  EXPECT_EQ(sheet.ditches[0], (std::vector<CRdVec2d>{{-8.0, 100.0}, {-7.0, 99.5}, {-6.0, 101.0}}));
+  ASSERT_EQ(sheet.finishedGrade.size(), 1u);
+  EXPECT_EQ(sheet.finishedGrade[0], (std::vector<CRdVec2d>{{-6.0, 101.3}, {6.0, 101.3}}));
+  EXPECT_TRUE(sheet.layerBoundaries.empty());
+}
+
 }  // namespace

@@ -47,6 +47,8 @@ class DxfExport {
     dxf_.layer("SECTION-GROUND", 30);
     dxf_.layer("SECTION-OUTLINE", 5);
     dxf_.layer("SECTION-CUTSTEPS", 1);
+    dxf_.layer("SECTION-PAVEMENT", 8);
+    dxf_.layer("SECTION-DITCH", 4);
     dxf_.layer("SECTION-CENTRE", 6);
     dxf_.layer("SECTION-LABELS", 7);
     dxf_.layer("SECTION-TITLE", 7);
@@ -214,6 +216,9 @@ class DxfExport {
     dxf_.polyline("SECTION-GROUND", drawn(s.ground));
     dxf_.polyline("SECTION-OUTLINE", drawn(s.outline));
     for (const auto& steps : s.cutSteps) dxf_.polyline("SECTION-CUTSTEPS", drawn(steps));
+    for (const auto& top : s.finishedGrade) dxf_.polyline("SECTION-PAVEMENT", drawn(top));
+    for (const auto& layer : s.layerBoundaries) dxf_.polyline("SECTION-PAVEMENT", drawn(layer));
+    for (const auto& ditch : s.ditches) dxf_.polyline("SECTION-DITCH", drawn(ditch));
     for (const SheetLabel& l : s.points) {
       dxf_.circle("SECTION-LABELS", at(l.at), 0.08);
       dxf_.text("SECTION-LABELS", CRdVec2d(at(l.at).x + 0.5 * kSectionLabel, at(l.at).y + 0.3), kSectionLabel, l.text,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PavixCore/StandinSectionCodes.h"
 #include "writers/SectionSvg.h"
 #include "writers/TextFormat.h"
 
@@ -91,7 +92,15 @@ SectionSheet sectionSheet(const SectionRecord& section, const std::string& stake
   s.centreElevation = section.centerElevation;
   s.ground = absolute(section.ground, section.centerElevation);
   s.outline = absolute(outlineOf(section), section.centerElevation);
-  for (const auto& steps : section.polylinesWithCode(kCutStepCode)) s.cutSteps.push_back(absolute(steps, section.centerElevation));
+  const auto absoluteLines = [&section](int code) {
+    std::vector<std::vector<CRdVec2d>> lines;
+    for (const auto& line : section.polylinesWithCode(code)) lines.push_back(absolute(line, section.centerElevation));
+    return lines;
+  };
+  s.cutSteps = absoluteLines(kCutStepCode);
+  s.finishedGrade = absoluteLines(pavix::standin::kFinishedGradeCode);
+  s.layerBoundaries = absoluteLines(pavix::standin::kLayerBoundaryCode);
+  s.ditches = absoluteLines(pavix::standin::kDitchCode);
   s.fill = section.fill;
   s.cut = section.cut;
   s.cutStepArea = section.cutStepArea;

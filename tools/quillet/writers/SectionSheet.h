@@ -33,6 +33,11 @@ struct SectionSheet {
   std::vector<CRdVec2d> ground;   // (offset, elevation), left to right
   std::vector<CRdVec2d> outline;
   std::vector<std::vector<CRdVec2d>> cutSteps;
+  // Where the road has them: its finished surface over the paved bands, the boundaries between
+  // pavement layers, and the side ditches (which are also part of the outline).
+  std::vector<std::vector<CRdVec2d>> finishedGrade;
+  std::vector<std::vector<CRdVec2d>> layerBoundaries;
+  std::vector<std::vector<CRdVec2d>> ditches;
   std::vector<SheetLabel> points;  // break and catch points
   std::vector<SheetLabel> slopes;
   float fill = 0.0f, cut = 0.0f, cutStepArea = 0.0f;  // square lengths

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kPageWidth = 1000.0;
 constexpr double kPageMargin = 20.0;
-constexpr double kTitleBand = 40.0;
+constexpr double kTitleBand = 56.0;
 constexpr int kColumns = 2;
 constexpr double kFrameGap = 12.0;
 constexpr double kLabelBand = 84.0;    // above the plot: upright point labels
@@ -79,7 +79,10 @@ void drawFrame(SvgPen& page, const Frame& f) {
   page.line(f.sx(0.0), f.sy(s.top), f.sx(0.0), f.plotBottom(), "stroke:#9a3fb0;stroke-width:0.8;stroke-dasharray:6,3,1,3");
   page.polyline(onPage(f, s.ground), "fill:none;stroke:#6b4a1e;stroke-width:1.3");
   for (const auto& steps : s.cutSteps) page.polyline(onPage(f, steps), "fill:none;stroke:#c01010;stroke-width:1.2");
+  for (const auto& layer : s.layerBoundaries) page.polyline(onPage(f, layer), "fill:none;stroke:#777;stroke-width:0.6");
   page.polyline(onPage(f, s.outline), "fill:none;stroke:#1f3f9f;stroke-width:1.6");
+  for (const auto& ditch : s.ditches) page.polyline(onPage(f, ditch), "fill:none;stroke:#0a8f8f;stroke-width:2.2");
+  for (const auto& top : s.finishedGrade) page.polyline(onPage(f, top), "fill:none;stroke:#111;stroke-width:1.2");
 
   // Slopes above their lines, where the line is long enough on the page to carry the text.
   for (const SheetLabel& l : s.slopes) {
@@ -145,8 +148,12 @@ std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std
   const std::size_t rows = (sections.size() + kColumns - 1) / kColumns;
   const double height = kTitleBand + static_cast<double>(rows) * rowHeight + kPageMargin;
   page.text(kPageMargin, 36.0,
-            "elevations in " + unit + " over each frame's datum; offsets negative to the left; catch points red, break points "
-            "blue; horizontal and vertical scale equal",
+            "elevations in " + unit + " over each frame's datum; offsets negative to the left; horizontal and vertical "
+            "scale equal",
+            10.0, "#333");
+  page.text(kPageMargin, 49.0,
+            "earthwork outline blue with its break points, catch points red; finished grade black, pavement layers "
+            "grey, ditches teal, cut steps red",
             10.0, "#333");
   return page.document(kPageWidth, height, title);
 }
