@@ -48,17 +48,24 @@ void writeOutput(const CliContext& ctx, const std::string& outPath, const std::s
 
 std::string usageText() {
   return "usage: quillet COMMAND [ARGS]\n"
-         "  demo [--out DIR] [--project PROJECT]\n"
+         "  demo [--out DIR] [--project PROJECT] [--lang en|zh]\n"
          "  tables PROJECT --table KIND [--from S] [--to E] [--decimals N]\n"
-         "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--out FILE]\n"
+         "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--lang en|zh]\n"
+         "         [--out FILE]\n"
          "         KIND: " + tableKindList() + "\n"
          "  sections PROJECT [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X]\n"
-         "           [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
+         "           [--key-points] [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
          "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"
          "  info PROJECT\n"
          "  export PROJECT --format landxml --out FILE [--no-profile] [--no-terrain] [--no-sections]\n"
          "  export PROJECT --format dxf --out FILE [--no-plan] [--no-profile] [--no-sheets]\n"
          "         [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X] [--cut-steps | --no-cut-steps]\n"
+         "Stakes (S, E, S1...): plain numbers in the alignment's own measure (0 at its start), or stations\n"
+         "as displayed in either style: K1+234.567 (1000-unit stations) or 12+34.56 (100-unit stations).\n"
+         "--every STEP: the stations that are whole multiples of STEP, and both ends. --key-points: also\n"
+         "the main points, arc middles, vertical curve points, superelevation and widening stations.\n"
+         "--lang: the language of the HTML headings, titles and legends (en, default, or zh).\n"
+         "Units: a project's settings.units (metric, usFeet, feet); a LandXML PROJECT keeps its own.\n"
          "Exit codes: 0 done, 1 input error, 2 usage error.\n";
 }
 
