@@ -531,7 +531,7 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
     JsonObjectReader s = segments.object(i);
     road.segments.push_back(readSegment(s, segments, i, road.sides));
   }
-  r.optionalObject("pavement", [&](JsonObjectReader& p) { road.pavement = readPavement(p); });
+  r.optionalObject("pavement", [&](JsonObjectReader& block) { road.pavement = readPavement(block); });
   r.optionalObject("topsoil", [&](JsonObjectReader& t) {
     road.topsoilDepth = t.requiredNumber("depth", NumberRange::nonNegative());
   });
