@@ -115,6 +115,9 @@ TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
     EXPECT_EQ(firstOutOfOrder(text, counts), "");
     EXPECT_GT(counts["CrossSect"], 10);
     EXPECT_GT(counts["F"], 1000);
+    // Beside each outline the finished grade over the paved bands: more design lines than sections,
+    // and still `areas` below finds the outline by itself.
+    EXPECT_GT(counts["DesignCrossSectSurf"], counts["CrossSect"]);
 
     for (const char* kind : {"hcurve", "mainpoints", "stakecoords", "lines", "vcurve"}) {
       SCOPED_TRACE(kind);

@@ -34,14 +34,15 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
 }
 
 // The line named by `flag`, or else the one line of its kind the file has: the ground is a
-// CrossSectSurf and the earthwork outline a DesignCrossSectSurf. UsageError when the file has
-// none or several and the flag names none.
+// CrossSectSurf and the earthwork outline a DesignCrossSectSurf (the one named as our export names
+// it, when there are several). UsageError when the file has none or several and the flag names none.
 QString lineName(const Arguments& a, const std::string& flag, const builders::LandXmlAlignment& alignment, bool design) {
   if (const auto named = a.value(flag)) return QString::fromStdString(*named);
   QStringList names = builders::crossSectionLineNames(alignment, design);
   // Cut-step staircases are design lines too, but never the outline.
   names.removeAll(QLatin1String(kCutStepsSurfaceName));
   if (names.size() == 1) return names.front();
+  if (design && names.contains(QLatin1String(kOutlineSurfaceName))) return QLatin1String(kOutlineSurfaceName);
   const std::string kind = design ? "DesignCrossSectSurf" : "CrossSectSurf";
   const std::string what = names.isEmpty() ? "the file has no " + kind
                                            : "the file has several " + kind + " lines: " + names.join(", ").toStdString();

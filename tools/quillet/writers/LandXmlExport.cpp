@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/EarthworkVolumes.h"
+#include "PavixCore/StandinSectionCodes.h"
 #include "model/PlanPieces.h"
 #include "model/ProjectUnits.h"
 #include "writers/SectionSvg.h"
@@ -199,6 +200,8 @@ class Writer {
       }
       designLine(s, kOutlineSurfaceName, outlineOf(s));
       for (const std::vector<CRdVec2d>& steps : s.polylinesWithCode(kCutStepCode)) designLine(s, kCutStepsSurfaceName, steps);
+      for (const std::vector<CRdVec2d>& top : s.polylinesWithCode(pavix::standin::kFinishedGradeCode))
+        designLine(s, kFinishedGradeSurfaceName, top);
       xml_.writeEndElement();
     }
     xml_.writeEndElement();

@@ -19,8 +19,10 @@ struct LandXmlParts {
 // a CrossSectSurf, the earthwork outline as a DesignCrossSectSurf.
 inline const char* const kGroundSurfaceName = "Ground";
 inline const char* const kOutlineSurfaceName = "Earthwork outline";
-// Each cut-step staircase of a section is a further DesignCrossSectSurf of this name.
+// Each cut-step staircase of a section is a further DesignCrossSectSurf of this name, and so is
+// each stretch of the road's finished grade over its paved bands.
 inline const char* const kCutStepsSurfaceName = "Cut steps";
+inline const char* const kFinishedGradeSurfaceName = "Finished grade";
 
 // The document, UTF-8, in the project's unit system: lengths and elevations in metres, US survey
 // feet or international feet, areas in their squares, volumes in cubic metres or cubic yards;
