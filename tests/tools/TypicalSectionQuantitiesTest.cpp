@@ -94,4 +94,26 @@ TEST(TypicalSectionQuantities, InfoDescribesRoadsidePavementAndTopsoil) {
     EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
 }
 
+TEST(TypicalSectionQuantities, SegmentsHaveTheirOwnSides) {
+  // The same 7.5 m road 2 m above the ground without pavement; from stake 100 on the right side
+  // stops at 5 m, 1.25 m out from the edge and 2 - 1.25 / 1.5 above the ground. By hand: 15 under
+  // the road, 3 under the left slope, and on the right 3 (stake 50) or 1.25 x (2 + 2 - 1.25 / 1.5) / 2.
+  const std::string project = R"({
+    "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+    "profile": {"points": [{"stake": 0, "elevation": 102}, {"stake": 200, "elevation": 102}]},
+    "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+                "faces": [[0, 1, 2], [0, 2, 3]]},
+    "road": {"slopes": {"fill": {"ratio": 1.5}},
+             "segments": [{"from": 0, "to": 100, "scheme": "bands", "bands": [{"kind": "carriageway", "width": 7.5, "crossSlope": 0}]},
+                          {"from": 100, "to": 200, "scheme": "bands", "bands": [{"kind": "carriageway", "width": 7.5, "crossSlope": 0}],
+                           "sides": {"right": {"limit": 5}}}]}})";
+  QTemporaryDir dir;
+  const auto run = runCli({"sections", writeFile(dir, "p.json", project), "--stakes", "50,150", "--format", "csv"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto rows = lines(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NEAR(std::stod(split(rows[1])[3]), 15.0 + 3.0 + 3.0, 1e-3);
+  EXPECT_NEAR(std::stod(split(rows[2])[3]), 15.0 + 3.0 + 1.25 * (4.0 - 1.25 / 1.5) / 2.0, 1e-3);
+}
+
 }  // namespace

@@ -85,7 +85,6 @@ class Walk {
   // Ended on the ground rather than at the limit.
   bool metGround() const { return metGround_; }
   bool reachedLimit() const { return reachedLimit_; }
-  int outwards() const { return outwards_; }
 
   // Goes on from the ground where the walk ended, as a ditch at the toe of a fill does.
   void resume() {
