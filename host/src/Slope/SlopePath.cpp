@@ -81,8 +81,7 @@ class Walk {
   }
 
   const CRdVec2d& at() const { return path_.points.back(); }
-  bool ended() const { return ended_; }
-  // Ended on the ground rather than at the limit.
+  // Ended on the ground: where the path met it, or closed down or up to it at the limit.
   bool metGround() const { return metGround_; }
   bool reachedLimit() const { return reachedLimit_; }
 
@@ -161,7 +160,7 @@ void walkSlope(Walk& walk, const SlopeForm& form, int rise, double height) {
   }
 }
 
-// The height of the ditch bottom below a ditch starting at `top`.
+// How deep the ditch bottom lies below `top`, where the ditch starts.
 double ditchDepth(const Ditch& ditch, const CRdVec2d& top, std::optional<double> gradeBottom) {
   return gradeBottom ? top.y - *gradeBottom : ditch.depth;
 }
@@ -182,10 +181,6 @@ std::optional<double> limitX(const Roadside& side, int outwards) {
   if (!side.hasLimit) return std::nullopt;
   return outwards * side.limit;
 }
-
-}  // namespace
-
-namespace {
 
 // The walk of a side from the edge, ending where it meets `meet` (the ground, or nothing) or at
 // the limit; the ground decides fill or cut and how far a slope may run.
