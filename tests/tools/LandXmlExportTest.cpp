@@ -26,7 +26,7 @@ const QMap<QString, QStringList>& schemaOrder() {
       {"LandXML", {"Units", "Project", "Application", "Alignments", "Surfaces"}},
       {"Units", {"Metric"}},
       {"Alignments", {"Alignment"}},
-      {"Alignment", {"CoordGeom", "Profile", "CrossSects"}},
+      {"Alignment", {"CoordGeom", "StaEquation", "Profile", "CrossSects"}},
       {"CoordGeom", {"Line|Curve|Spiral"}},
       {"Line", {"Start", "End"}},
       {"Curve", {"Start", "Center", "End", "PI"}},
@@ -179,6 +179,27 @@ TEST(LandXmlExport, FeetProjectsInImperialUnits) {
     SCOPED_TRACE(kind);
     EXPECT_EQ(tableOf(file, kind), tableOf(project, kind));
   }
+}
+
+TEST(LandXmlExport, StationEquationsCarryOver) {
+  QTemporaryDir dir;
+  // 100 m east from station 1000; from internal station 1050 on the display reads 2000, so the end
+  // reads 2050 (by hand), and just before the break it reads 1050.
+  const std::string source = writeFile(dir, "eq.xml", R"(<?xml version="1.0"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Alignments><Alignment name="Q" length="100" staStart="1000">
+    <CoordGeom><Line staStart="1000"><Start>0 0</Start><End>0 100</End></Line></CoordGeom>
+    <StaEquation staInternal="1050" staAhead="2000"/>
+  </Alignment></Alignments>
+</LandXML>
+)");
+  const std::string file = dir.filePath("out.xml").toStdString();
+  ASSERT_EQ(runCli({"export", source, "--format", "landxml", "--out", file}).code, 0);
+  EXPECT_NE(readFile(file).find("<StaEquation staInternal=\"1050.000000\" staBack=\"1050.000000\" staAhead=\"2000.000000\"/>"),
+            std::string::npos);
+  const std::string table = tableOf(file, "stakecoords");
+  EXPECT_EQ(table, tableOf(source, "stakecoords"));
+  EXPECT_NE(table.find("K2+050.000"), std::string::npos);
 }
 
 TEST(LandXmlExport, PartsLeftOutAndUsage) {

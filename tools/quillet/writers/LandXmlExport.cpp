@@ -1,7 +1,7 @@
 // A project written out as a LandXML 1.2 document.
 //
 // Element order follows the LandXML 1.2 schema: Units, Project, Application, Alignments (each
-// Alignment with CoordGeom, Profile, CrossSects), Surfaces (Definition with Pnts, then Faces).
+// Alignment with CoordGeom, StaEquation, Profile, CrossSects), Surfaces (Definition with Pnts, then Faces).
 // Plan points are written northing first, as LandXML does.
 #include "writers/LandXmlExport.h"
 
@@ -108,10 +108,26 @@ class Writer {
     xml_.writeStartElement(QStringLiteral("CoordGeom"));
     for (const PlanPiece& p : planPieces(axis, project_.project().settings)) element(p);
     xml_.writeEndElement();
+    stationEquations(axis);
     if (parts_.profile && project_.hasProfile()) profile(name);
     if (sections && !sections->sections.empty()) crossSections(*sections);
     xml_.writeEndElement();
     xml_.writeEndElement();
+  }
+
+  // Each break in the displayed stake: where it lies in the internal stationing (the start station
+  // plus the own stake), what the display reads just before it and from it on.
+  void stationEquations(const CRDAxis& axis) {
+    double back = axis.m_startStake;
+    double from = 0.0;
+    for (const CRDAxis::StakeEquation& q : axis.m_stakeEquations) {
+      xml_.writeEmptyElement(QStringLiteral("StaEquation"));
+      attribute("staInternal", number(startStation_ + q.atStake));
+      attribute("staBack", number(back + (q.atStake - from)));
+      attribute("staAhead", number(q.displayedStake));
+      back = q.displayedStake;
+      from = q.atStake;
+    }
   }
 
   void element(const PlanPiece& p) {
