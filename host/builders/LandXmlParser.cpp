@@ -49,6 +49,7 @@ double metresPerUnit(const QStringRef& name) {
   static const Known kUnits[] = {
       {"millimeter", 0.001}, {"centimeter", 0.01}, {"meter", 1.0},         {"kilometer", 1000.0},
       {"foot", 0.3048},      {"inch", 0.0254},     {"mile", 1609.344},
+      {"IntnlFoot", 0.3048},  // the international foot under the name later schemas give it
       {"USSurveyFoot", 1200.0 / 3937.0},  // the US survey foot is defined as 1200/3937 m
       {"IntnlFoot", 0.3048},              // the LandXML 1.2 name of the international foot
   };

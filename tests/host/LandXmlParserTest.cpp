@@ -18,11 +18,11 @@ using quillet::builders::BuildError;
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kLandXml12 = "http://www.landxml.org/schema/LandXML-1.2";
 
-Document parseBytes(const QByteArray& bytes) {
+Document parseBytes(const QByteArray& bytes, std::optional<double> metresPerUnit = 1.0) {
   QByteArray copy = bytes;
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);
-  return parseLandXml(buffer, QStringLiteral("test.xml"));
+  return parseLandXml(buffer, QStringLiteral("test.xml"), metresPerUnit);
 }
 
 // A file whose root is on line 2 and whose `body` starts on line 3.
@@ -95,6 +95,34 @@ TEST(LandXmlParser, ConvertsUnitsToMetresAndRadians) {
     EXPECT_NEAR(*e.start->z, 10.0 * c.metresPerElevation, 1e-9);
     EXPECT_FALSE(e.end->z.has_value());  // End gives two values only
     EXPECT_NEAR(*e.dir, c.dirRadians, 1e-12);
+  }
+}
+
+TEST(LandXmlParser, ReadsIntoTheAskedUnitOrTheFilesOwn) {
+  const double usFoot = 1200.0 / 3937.0;
+  struct Case {
+    const char* name;
+    const char* linearUnit;
+    std::optional<double> asked;  // metres per output unit; nullopt: the file's own
+    double outputUnit;            // metres per unit the values come out in
+    double fileUnit;              // metres per unit of the file, by definition
+  } cases[] = {
+      {"metres into US survey feet", "meter", usFoot, usFoot, 1.0},
+      {"US survey feet kept", "USSurveyFoot", std::nullopt, usFoot, usFoot},
+      {"US survey feet into metres", "USSurveyFoot", 1.0, 1.0, usFoot},
+      {"inches shown in feet", "inch", std::nullopt, 0.3048, 0.0254},
+      {"kilometres shown in metres", "kilometer", std::nullopt, 1.0, 1000.0},
+      {"the international foot by its later name", "IntnlFoot", std::nullopt, 0.3048, 0.3048},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string units = std::string("<Units><Imperial linearUnit=\"") + c.linearUnit + "\"/></Units>";
+    const Document doc = parseBytes(fileWith(oneLineFile(units, "0")), c.asked);
+    EXPECT_EQ(doc.units.metresPerOutputUnit, c.outputUnit);
+    const GeomElement& e = doc.alignments.at(0).elements.at(0);
+    // Start is "100 200 10": easting 200 file units, elevation 10.
+    EXPECT_NEAR(e.start->x, 200.0 * c.fileUnit / c.outputUnit, 1e-9);
+    EXPECT_NEAR(*e.start->z, 10.0 * c.fileUnit / c.outputUnit, 1e-9);
   }
 }
 

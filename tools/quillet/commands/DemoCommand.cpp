@@ -36,6 +36,7 @@ constexpr double kStakeCoordinateStep = 100.0;
 // The bundled projects: a designed road on a made-up hill, and a real road on its surveyed terrain.
 const char* const kSampleProjects[] = {QUILLET_SAMPLE_DIR "/hill-road.json", QUILLET_SAMPLE_DIR "/m3-road.json"};
 const char* const kSampleTitle = "Quillet sample projects";
+const char* const kSampleTitleZh = "Quillet 示例项目";
 
 void addTables(HostProject& project, ReportContent& report, OutputFiles& files) {
   TableRequest request;
@@ -110,19 +111,51 @@ void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files
                                    unitSymbol(report.units, Quantity::Length) + " between balance points");
 }
 
-std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units) {
-  if (volumes.empty()) return "no earthwork volumes (fewer than two sections)";
+// What a project's run made, for the summary lines.
+struct RunCounts {
+  std::string alignment;
+  std::string from, to;  // the stations of the alignment's ends
+  int triangles = 0;
+  std::size_t sections = 0;
+  int measured = 0;
+  int cutStepSections = 0;
+};
+
+std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units, Language language) {
+  const bool zh = language == Language::Chinese;
+  if (volumes.empty()) return zh ? "无土石方数量（横断面少于两个）" : "no earthwork volumes (fewer than two sections)";
   const VolumeInterval& last = volumes.back();
   const auto volume = [units](double v) {
     return fixedNumber(volumeInUnits(units, v), 1) + " " + unitSymbol(units, Quantity::Volume);
   };
+  if (zh)
+    return "土石方：填方 " + volume(last.cumulativeFill) + "，挖方 " + volume(last.cumulativeCut) + "，台阶挖方 " +
+           volume(last.cumulativeCutStep);
   return "earthwork: fill " + volume(last.cumulativeFill) + ", cut " + volume(last.cumulativeCut) + ", cut steps " +
          volume(last.cumulativeCutStep);
 }
 
+// The summary of a project's run: the alignment, the counts and the earthwork totals.
+std::vector<std::string> summaryLines(const ReportContent& report, const RunCounts& n, Language language) {
+  const std::string tables = std::to_string(report.tables.size());
+  const std::string sections = std::to_string(n.sections);
+  const std::string measured = std::to_string(n.measured);
+  const std::string stepped = std::to_string(n.cutStepSections);
+  if (language == Language::Chinese)
+    return {"路线 " + n.alignment + "，" + n.from + " 至 " + n.to + "，地形三角形 " + std::to_string(n.triangles) + " 个",
+            "表格 " + tables + " 个；横断面 " + sections + " 个，已计算 " + measured + " 个，设台阶 " + stepped + " 个",
+            totals(report.volumes, report.units, language)};
+  return {"alignment " + n.alignment + ", " + n.from + " to " + n.to + ", terrain of " + std::to_string(n.triangles) +
+              " triangles",
+          tables + " tables; " + sections + " sections, " + measured + " measured, " + stepped + " with cut steps",
+          totals(report.volumes, report.units, language)};
+}
+
 // The files of the project in `file` below `report.folder`, and its part of the report. Its host
 // objects exist only while it runs: the stand-in host holds one project at a time.
-void reportProject(const std::string& file, ReportContent& report, OutputFiles& files, const CliContext& ctx) {
+// `console` gets the English summary with the parts left out, for standard output.
+void reportProject(const std::string& file, ReportContent& report, std::vector<std::string>& console, OutputFiles& files,
+                   const CliContext& ctx) {
   ctx.note("quillet: reading " + file);
   const auto project = loadProject(file);
   CRDAxis& axis = project->axis();
@@ -164,15 +197,13 @@ void reportProject(const std::string& file, ReportContent& report, OutputFiles& 
   else
     report.leftOut.emplace_back("profile", missingSourceText("vcurve"));
 
-  int cutStepSections = 0;
-  for (const SectionRecord& s : run.sections) cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
-  report.summary = {
-      "alignment " + utf8(axis.Name()) + ", " + stakeText(axis, 0.0) + " to " + stakeText(axis, axis.AxisLength()) +
-          ", terrain of " + std::to_string(project->terrainTriangles()) + " triangles",
-      std::to_string(report.tables.size()) + " tables; " + std::to_string(run.sections.size()) + " sections, " +
-          std::to_string(run.measured) + " measured, " + std::to_string(cutStepSections) + " with cut steps",
-      totals(report.volumes, report.units)};
-  for (const std::string& line : leftOutLines(report, Language::English)) report.summary.push_back("left out: " + line);
+  RunCounts counts{utf8(axis.Name()), stakeText(axis, 0.0), stakeText(axis, axis.AxisLength()),
+                   project->terrainTriangles(), run.sections.size(), run.measured, 0};
+  for (const SectionRecord& s : run.sections) counts.cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
+  // The page names the parts left out apart from its summary.
+  report.summary = summaryLines(report, counts, report.language);
+  console = summaryLines(report, counts, Language::English);
+  for (const std::string& line : leftOutLines(report, Language::English)) console.push_back("left out: " + line);
 }
 
 }  // namespace
@@ -186,6 +217,7 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
                            : std::vector<std::string>(std::begin(kSampleProjects), std::end(kSampleProjects));
   // The first project's files lie beside the page, each further one's in a folder named for its file.
   std::vector<ReportContent> reports(projectFiles.size());
+  std::vector<std::vector<std::string>> console(projectFiles.size());
   OutputFiles files;
   for (std::size_t i = 0; i < projectFiles.size(); ++i) {
     if (i > 0) {
@@ -194,16 +226,18 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
       reports[i].anchor = name + "-";
     }
     reports[i].language = language;
-    reportProject(projectFiles[i], reports[i], files, ctx);
+    reportProject(projectFiles[i], reports[i], console[i], files, ctx);
   }
-  files.add("index.html", reports.size() == 1 ? reportPage(reports.front()) : reportPage(kSampleTitle, reports));
+  const std::string title = language == Language::Chinese ? kSampleTitleZh : kSampleTitle;
+  files.add("index.html", reports.size() == 1 ? reportPage(reports.front()) : reportPage(title, reports));
   files.commit(outDir);
 
   std::ostringstream out;
-  for (const ReportContent& report : reports) {
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const ReportContent& report = reports[i];
     if (reports.size() > 1)
       out << report.title << (report.folder.empty() ? "" : " (in " + report.folder + ")") << ":\n";
-    for (const std::string& line : report.summary) out << line << "\n";
+    for (const std::string& line : console[i]) out << line << "\n";
   }
   out << "report: " << outDir << "/index.html (" << files.files().size() << " files)\n";
   ctx.out << out.str();

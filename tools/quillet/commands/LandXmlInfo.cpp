@@ -28,7 +28,7 @@ std::string unitWords(const QString& name) {
   static const Known kWords[] = {
       {"millimeter", "millimetre"},    {"centimeter", "centimetre"}, {"meter", "metre"},
       {"kilometer", "kilometre"},      {"foot", "foot"},             {"inch", "inch"},
-      {"mile", "mile"},                {"USSurveyFoot", "US survey foot"},
+      {"mile", "mile"},                {"USSurveyFoot", "US survey foot"}, {"IntnlFoot", "international foot"},
       {"squareMeter", "square metre"}, {"squareFoot", "square foot"}, {"hectare", "hectare"},
       {"acre", "acre"},                {"cubicMeter", "cubic metre"}, {"cubicFeet", "cubic foot"},
       {"cubicYard", "cubic yard"},     {"liter", "litre"},
