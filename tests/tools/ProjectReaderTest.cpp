@@ -239,6 +239,10 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
        "{\"bottom\": [{\"stake\": 5, \"elevation\": 1},\n {\"stake\": 5, \"elevation\": 0}]}}}}}",
        3, "road.sides.left.ditch.bottom[1]: stake 5 must be greater"},
+      {"ditch grade of one point",
+       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
+       "{\n\"bottom\": [{\"stake\": 5, \"elevation\": 1}]}}}}}",
+       3, "road.sides.left.ditch.bottom: needs at least 2 grade points"},
       {"zero limit",
        "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\n"
        "\"limit\": 0}}}}",

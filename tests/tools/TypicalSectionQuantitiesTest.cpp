@@ -1,5 +1,8 @@
 // A typical section through the tool: fill to the subgrade, topsoil and the pavement layers per
 // section in the sections CSV and per interval in the demo's volumes.csv; what info says of it.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,6 +63,16 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
     for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(std::stod(cells[3 + k]), perSection[k], 1e-4) << rows[r];
     for (std::size_t k = 3; k < 6; ++k) EXPECT_NEAR(std::stod(cells[4 + k]), perSection[k], 1e-4) << rows[r];
   }
+
+  const auto json = runCli({"sections", project, "--stakes", "50", "--format", "json"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const QJsonObject first =
+      QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["sections"].toArray()[0].toObject();
+  const QJsonObject quantities = first["quantities"].toObject();
+  EXPECT_EQ(quantities.keys(), (QStringList{"base", "surface", "topsoil"}));
+  EXPECT_NEAR(quantities["topsoil"].toDouble(), 1.35, 1e-4);
+  EXPECT_NEAR(quantities["surface"].toDouble(), 1.5, 1e-4);
+  EXPECT_NEAR(quantities["base"].toDouble(), 2.25, 1e-4);
 
   const std::string out = dir.filePath("out").toStdString();
   const auto demo = runCli({"demo", "--project", project, "--out", out});
