@@ -222,6 +222,13 @@ TEST(LandXmlExport, PartsLeftOutAndUsage) {
   EXPECT_EQ(runCli({"export", project, "--out", file}).code, 2);
   EXPECT_EQ(runCli({"export", project, "--format", "landxml"}).code, 2);
   EXPECT_EQ(runCli({"export", project, "--format", "shp", "--out", file}).code, 2);
+  // The project is never overwritten by its own export, however its path is spelt.
+  const std::string before = readFile(project);
+  const std::string again = dir.filePath("./flat.json").toStdString();
+  const CliRun self = runCli({"export", project, "--format", "landxml", "--out", again});
+  EXPECT_EQ(self.code, 2);
+  EXPECT_NE(self.err.find("--out names the project itself"), std::string::npos) << self.err;
+  EXPECT_EQ(readFile(project), before);
   EXPECT_NE(runCli({"--help"}).out.find("export PROJECT --format landxml"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 // `quillet export`: the project for other tools, as LandXML or DXF.
 #include <QDateTime>
+#include <QFileInfo>
 
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
@@ -23,6 +24,14 @@ std::optional<SectionRun> sectionsFor(const Arguments& a, HostProject& project, 
   return runSections(project, choice.stakes, choice.extension, choice.cutSteps);
 }
 
+// True when `out` names the file `project` (through any path or link): writing it would replace
+// the project with its own export.
+bool sameFile(const std::string& project, const std::string& out) {
+  const QString a = QFileInfo(QString::fromStdString(project)).canonicalFilePath();
+  const QString b = QFileInfo(QString::fromStdString(out)).canonicalFilePath();
+  return !a.isEmpty() && a == b;
+}
+
 }  // namespace
 
 int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
@@ -34,6 +43,7 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   if (!format) throw UsageError("--format is needed: landxml or dxf");
   const auto out = a.value("--out");
   if (!out) throw UsageError("--out FILE is needed");
+  if (sameFile(a.positional(0), *out)) throw UsageError("--out names the project itself; give another file");
   const bool dxf = *format == "dxf";
   for (const char* flag : {"--no-terrain", "--no-sections"})
     if (dxf && a.has(flag)) throw UsageError(std::string(flag) + " is a LandXML option; the DXF has --no-plan, --no-profile, --no-sheets");
