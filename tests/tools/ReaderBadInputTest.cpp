@@ -222,6 +222,9 @@ TEST(ProjectBadInput, InputFilesMustBeRegularAndWithinTheSizeLimit) {
   const std::string project = quillet::test::writeFile(dir, "p.json", "{" + kAlignment + "}");
   const std::string fifo = dir.filePath("fifo.json").toStdString();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A LandXML file is known by its name: a link named .xml stands for a device given as one.
+  const std::string device = dir.filePath("zero.xml").toStdString();
+  ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(device)));
   const std::string viaProject = quillet::test::writeFile(
       dir, "q.json", "{" + kAlignment + ",\n \"terrain\": {\"landxml\": \"/dev/zero\"}}");
   struct Case {
@@ -232,7 +235,7 @@ TEST(ProjectBadInput, InputFilesMustBeRegularAndWithinTheSizeLimit) {
   };
   const Case cases[] = {
       {"a FIFO as the project", {"info", fifo}, nullptr, fifo + ": cannot open: it is not a regular file"},
-      {"a device as a LandXML file", {"info", "/dev/zero.xml"}, nullptr, "/dev/zero.xml: cannot open: it does not exist"},
+      {"a device as a LandXML file", {"info", device}, nullptr, device + ": cannot open: it is not a regular file"},
       {"a device named by the project", {"info", viaProject}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
       {"a device as a sections file", {"areas", "/dev/zero"}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
       {"a project over a lowered limit", {"info", project}, "32",
