@@ -77,6 +77,11 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
   const std::string out = dir.filePath("out").toStdString();
   const auto demo = runCli({"demo", "--project", project, "--out", out});
   ASSERT_EQ(demo.code, 0) << demo.err;
+  // Over the 200 m road: each area times 200.
+  EXPECT_NE(demo.out.find("earthwork: fill 3450.0 m\u00b3, cut 0.0 m\u00b3, cut steps 0.0 m\u00b3, topsoil 270.0 m\u00b3, "
+                          "surface 300.0 m\u00b3, base 450.0 m\u00b3\n"),
+            std::string::npos)
+      << demo.out;
   const auto volumes = lines(quillet::test::readFile(out + "/volumes.csv"));
   ASSERT_GE(volumes.size(), 2u);
   EXPECT_EQ(volumes[0], "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,"

@@ -128,11 +128,15 @@ std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units,
   const auto volume = [units](double v) {
     return fixedNumber(volumeInUnits(units, v), 1) + " " + unitSymbol(units, Quantity::Volume);
   };
+  // The road's own quantities follow: topsoil and the pavement layers by their names.
+  std::string own;
+  for (const QuantityVolume& q : last.quantities)
+    own += (zh ? "，" : ", ") + (zh && q.name == "topsoil" ? std::string("清表") : q.name) + " " + volume(q.cumulative);
   if (zh)
     return "土石方：填方 " + volume(last.cumulativeFill) + "，挖方 " + volume(last.cumulativeCut) + "，台阶挖方 " +
-           volume(last.cumulativeCutStep);
+           volume(last.cumulativeCutStep) + own;
   return "earthwork: fill " + volume(last.cumulativeFill) + ", cut " + volume(last.cumulativeCut) + ", cut steps " +
-         volume(last.cumulativeCutStep);
+         volume(last.cumulativeCutStep) + own;
 }
 
 // The summary of a project's run: the alignment, the counts and the earthwork totals.
