@@ -244,7 +244,7 @@ class DxfExport {
     }
     const std::size_t perSheet = static_cast<std::size_t>(kFramesPerRow * kRowsPerSheet);
     const double sheetHeight = kRowsPerSheet * height + 6.0;
-    const double sheetCount = std::ceil(static_cast<double>(sheets.size()) / static_cast<double>(perSheet));
+    const std::size_t sheetCount = (sheets.size() + perSheet - 1) / perSheet;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
       const std::size_t sheet = i / perSheet, inSheet = i % perSheet;
       const double sheetTop = origin.y - static_cast<double>(sheet) * (sheetHeight + 10.0);
@@ -253,7 +253,7 @@ class DxfExport {
                        CRdVec2d(origin.x + kFramesPerRow * width, sheetTop));
         dxf_.text("SECTION-TITLE", CRdVec2d(origin.x, sheetTop + 1.0), 1.5 * kSectionTitle,
                   "Cross sections of " + utf8(project_.axis().Name()) + ", sheet " + std::to_string(sheet + 1) + " of " +
-                      shortestNumber(sheetCount) + ", scale 1:1, elevations in " +
+                      std::to_string(sheetCount) + ", scale 1:1, elevations in " +
                       unitSymbol(settings().units, Quantity::Length));
       }
       const double column = static_cast<double>(inSheet % kFramesPerRow);
