@@ -191,6 +191,12 @@ TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
       {"backward range in a project that demo runs", "d.json",
        "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}", {}, "demo", 1,
        "d.json:4: sections.to: must not be below \"from\""},
+      // The cut steps convert to float while the sections are made, the areas when they are measured.
+      {"grade line at 1e300 with cut steps", "f.json",
+       "{" + kAlignment + ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, {\"stake\": 100, "
+       "\"elevation\": 1e300}]},\n \"terrain\": {\"points\": [[-50, -50, 0], [150, -50, 0], [150, 50, 0]], \"faces\": [[0, 1, 2]]},\n"
+       " \"road\": {\"segments\": [{\"from\": 0, \"to\": 100}], \"slopes\": {}},\n \"cutSteps\": {\"enabled\": true}}",
+       {"--stakes", "50"}, "sections", 1, "f.json:4: road: a section coordinate is beyond float range"},
       {"Curve whose length says 1e300 over 60 m", "l.xml", quarterCircle(" length=\"1e300\""), {}, "info", 1,
        "l.xml:6: Curve: length 1e+300 m disagrees with its coordinates, which give 60.0000 m"},
       {"station equation of 1e300", "e.xml", quarterCircle("", "<StaEquation staAhead=\"1e300\" staInternal=\"10\"/>\n"),

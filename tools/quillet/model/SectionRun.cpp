@@ -36,8 +36,20 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   std::map<double, int> stakeTypes;
   for (const double s : stakes) stakeTypes.emplace(s, 0);
   pavix::CRBSectionArr array;
-  const int made = pavix::RoadSectionUtils::GetRoadSections(project.road(), project.terrainId(), stakeTypes,
-                                                            static_cast<float>(extension), cutSteps, array);
+  // The cut steps of GetRoadSections and the areas of CalcSectionsArea convert to float with a
+  // checked conversion: a value beyond float range comes from the project's elevations or extension.
+  const auto beyondFloatRange = [&](const boost::numeric::bad_numeric_cast& e) {
+    return InputError(file, project.project().road.spot.line,
+                      std::string("road: a section coordinate is beyond float range (from the profile, the terrain or "
+                                  "the extension): ") + e.what());
+  };
+  int made = -1;
+  try {
+    made = pavix::RoadSectionUtils::GetRoadSections(project.road(), project.terrainId(), stakeTypes,
+                                                    static_cast<float>(extension), cutSteps, array);
+  } catch (const boost::numeric::bad_numeric_cast& e) {
+    throw beyondFloatRange(e);
+  }
   if (made < 0) throw InputError(file, project.project().road.spot.line, "the road could not make its sections");
   for (const pavix::CRBSection& s : array)
     if (!finitePoints(s))
@@ -48,7 +60,7 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   try {
     run.measured = pavix::RoadSectionUtils::CalcSectionsArea(array, cutSteps.enabled);
   } catch (const boost::numeric::bad_numeric_cast& e) {
-    throw InputError(file, 0, std::string("a section coordinate is beyond float range: ") + e.what());
+    throw beyondFloatRange(e);
   }
   for (const pavix::CRBSection& s : array) {
     // The array is fresh, so a section carries stored areas exactly when CalcSectionArea returned true.
