@@ -102,6 +102,7 @@ class PointSet {
   std::vector<CRdVec2d> points_;
   bool ascending_ = true;
 };
+
 // Whether the points where a vertical line meets the ground are one point: all the same within
 // 0.001 as the first. Over a short vertical piece of the ground they differ.
 bool isOneGroundPoint(const std::vector<CRdVec2d>& hits) {
@@ -110,18 +111,19 @@ bool isOneGroundPoint(const std::vector<CRdVec2d>& hits) {
   });
 }
 
-// The step points, each once. A step point is often laid twice (an end shared by two intervals, a
-// sample on a key point), and a repeat would become a cut-step line of no length: one the same
-// within 0.001 as the last one kept is left out. The last step point, the run's end, still ends
-// the staircase: it takes the place of the one kept before it, or follows the run's start when
-// that is the only one kept and not the very same point.
-std::vector<CRdVec2d> distinctStepPoints(const std::vector<CRdVec2d>& stepPts) {
+// The staircase's points, each once. A step point is often laid twice (an end shared by two
+// intervals, a sample on a key point, points of one x in either order), and a repeat would become
+// a cut-step line of no length: a point the same within 0.001 as the last one kept is left out.
+// The last point, the run's end, still ends the staircase: it takes the place of the one kept
+// before it, or follows the run's start when that is the only one kept and not the very same
+// point.
+std::vector<CRdVec2d> distinctPoints(const std::vector<CRdVec2d>& stairs) {
   std::vector<CRdVec2d> kept;
-  for (std::size_t i = 0; i < stepPts.size(); ++i) {
-    const CRdVec2d& p = stepPts[i];
+  for (std::size_t i = 0; i < stairs.size(); ++i) {
+    const CRdVec2d& p = stairs[i];
     if (kept.empty() || !detail::samePointWithin(p, kept.back(), kPointTolerance)) {
       kept.push_back(p);
-    } else if (i + 1 == stepPts.size()) {
+    } else if (i + 1 == stairs.size()) {
       if (kept.size() > 1) {
         kept.back() = p;
       } else if (!(p == kept.back())) {
@@ -300,13 +302,12 @@ std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, d
 }
 
 std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts) {
-  const std::vector<CRdVec2d> points = distinctStepPoints(stepPts);
   std::vector<CRdVec2d> stairs;
-  if (points.empty()) return stairs;
-  stairs.push_back(points.front());
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const CRdVec2d& prev = points[i - 1];
-    const CRdVec2d& cur = points[i];
+  if (stepPts.empty()) return stairs;
+  stairs.push_back(stepPts.front());
+  for (std::size_t i = 1; i < stepPts.size(); ++i) {
+    const CRdVec2d& prev = stepPts[i - 1];
+    const CRdVec2d& cur = stepPts[i];
     const bool straight = detail::equalWithin(prev.x, cur.x, kPointTolerance) ||
                           detail::equalWithin(prev.y, cur.y, kPointTolerance);
     if (!straight) {
@@ -318,7 +319,7 @@ std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts) {
     stairs.push_back(cur);
   }
   RemoveVerticalMidPts(stairs);
-  return stairs;
+  return distinctPoints(stairs);
 }
 
 void RemoveVerticalMidPts(std::vector<CRdVec2d>& line) {

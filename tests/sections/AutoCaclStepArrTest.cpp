@@ -222,9 +222,11 @@ TEST(BuildStepLine, CornersBelowTheGroundBetweenStepPoints) {
       {"level within 0.001: no corner", {{0, 1}, {2, 1.001}}, {{0, 1}, {2, 1.001}}},
       {"same x within 0.001: no corner", {{0, 1}, {0.001, 4}}, {{0, 1}, {0.001, 4}}},
       {"repeated step points once", {{0, 4}, {0, 4}, {2, 1}, {2, 1}}, {{0, 4}, {0, 1}, {2, 1}}},
-      // the corner comes from the run's end, not from the point it replaces
+      // the corner stays where the point it replaces put it
       {"a last point within 0.001 replaces the one before it", {{0, 4}, {2, 1}, {2.0005, 1.0005}},
-       {{0, 4}, {0, 1.0005}, {2.0005, 1.0005}}},
+       {{0, 4}, {0, 1}, {2.0005, 1.0005}}},
+      // points of one x in either order: the vertical run (2,1) (2,3) (2,1) collapses to (2,1) twice
+      {"a repeat left by a collapsed vertical run", {{0, 1}, {2, 1}, {2, 3}, {2, 1}, {4, 1}}, {{0, 1}, {2, 1}, {4, 1}}},
       {"two points within 0.001 both stay", {{0, 4}, {0.0005, 4.0005}}, {{0, 4}, {0.0005, 4.0005}}},
       {"two equal points once", {{0, 4}, {0, 4}}, {{0, 4}}},
       {"empty", {}, {}},

@@ -237,8 +237,8 @@ TEST(CalcSectionArea, CutStepAreaCountsInFillAndCutAndOnItsOwn) {
     CRBSection section = buildSection({0, {{-5, 2}, {5, 2}}, {{-9, 0}, {9, 0}}, c.steps});
     ASSERT_TRUE(CalcSectionArea(section, c.withSteps));
     const StoredAreas stored(section);
-    EXPECT_FLOAT_EQ(*stored.fill, c.fill);
-    EXPECT_FLOAT_EQ(*stored.cut, c.cut);
+    EXPECT_FLOAT_EQ(*stored.fill, static_cast<float>(c.fill));
+    EXPECT_FLOAT_EQ(*stored.cut, static_cast<float>(c.cut));
     EXPECT_EQ(stored.steps, c.stepArea);
   }
 }

@@ -669,28 +669,30 @@ inline void removeVerticalMidPts(Line& line) {
   }
 }
 
-// Each step point once: one within 0.001 of the last kept is left out, but the last step point
-// takes the place of the one kept before it, or, when that is the first, follows it unless the
-// two are equal.
+// Each point once: one within 0.001 of the last kept is left out, but the last point takes the
+// place of the one kept before it, or, when that is the first, follows it unless the two are equal.
+inline Line eachPointOnce(const Line& line) {
+  Line kept;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool last = i + 1 == line.size();
+    if (kept.empty() || !samePointWithin(line[i], kept.back(), 0.001)) {
+      kept.push_back(line[i]);
+    } else if (last && kept.size() > 1) {
+      kept.back() = line[i];
+    } else if (last && !(line[i].x == kept.back().x && line[i].y == kept.back().y)) {
+      kept.push_back(line[i]);
+    }
+  }
+  return kept;
+}
+
 inline Line buildStepLine(const Line& stepPts) {
   Line stairs;
   if (stepPts.empty()) return stairs;
-  Line kept;
-  kept.push_back(stepPts[0]);
+  stairs.push_back(stepPts[0]);
   for (std::size_t i = 1; i < stepPts.size(); ++i) {
-    const bool last = i == stepPts.size() - 1;
-    if (!samePointWithin(stepPts[i], kept.back(), 0.001)) {
-      kept.push_back(stepPts[i]);
-    } else if (last && kept.size() > 1) {
-      kept.back() = stepPts[i];
-    } else if (last && !(stepPts[i].x == kept.back().x && stepPts[i].y == kept.back().y)) {
-      kept.push_back(stepPts[i]);
-    }
-  }
-  stairs.push_back(kept[0]);
-  for (std::size_t i = 1; i < kept.size(); ++i) {
-    const CRdVec2d& prev = kept[i - 1];
-    const CRdVec2d& cur = kept[i];
+    const CRdVec2d& prev = stepPts[i - 1];
+    const CRdVec2d& cur = stepPts[i];
     if (equalWithin(prev.x, cur.x, 0.001) || equalWithin(prev.y, cur.y, 0.001)) {
       stairs.push_back(cur);
       continue;
@@ -703,7 +705,7 @@ inline Line buildStepLine(const Line& stepPts) {
     stairs.push_back(cur);
   }
   removeVerticalMidPts(stairs);
-  return stairs;
+  return eachPointOnce(stairs);
 }
 
 // A run of fewer than two points is its own staircase.

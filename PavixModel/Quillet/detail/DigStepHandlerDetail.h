@@ -21,10 +21,10 @@ std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, do
 std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, double height);
 
 // The staircase through step points sorted by x: a tread and a riser between two points at
-// different x and y, the corner below the ground; a step point the same within 0.001 as the last
-// one kept is left out, except the last step point, which then takes the place of the one kept
-// before it (or, when that is the first, follows it unless it is the very same point); vertical
-// runs collapsed by RemoveVerticalMidPts.
+// different x and y, the corner below the ground; vertical runs collapsed by RemoveVerticalMidPts;
+// then each point once: one the same within 0.001 as the last one kept is left out, except the
+// last point, which takes the place of the one kept before it (or, when that is the first, follows
+// it unless it is the very same point).
 std::vector<CRdVec2d> BuildStepLine(const std::vector<CRdVec2d>& stepPts);
 
 // Removes every point whose x equals that of both neighbours within 0.001, walking from the end.
