@@ -204,6 +204,24 @@ TEST(TypicalSection, DitchAtTheToeOfAFill) {
   EXPECT_EQ(ditchLines, 2 * 3);  // foreslope, bottom, backslope on each side
 }
 
+TEST(TypicalSection, NoToeDitchWhereTheGroundFallsAwayFaster) {
+  // The ground falls 1 : 2 to the right through 1 m below the right edge (3.75, 0): the 1 : 1.5
+  // fill slope meets it where -(x - 3.75) / 1.5 = -1 - 0.5 (x - 3.75), at x = 9.75, y = -4. A
+  // 1 : 4 foreslope from there would stay above the falling ground: the side ends at the toe.
+  RoadScene scene(sevenAndAHalf());
+  scene.setTerrain([](double, double offset) { return RoadScene::kRoadElevation - 1.0 - 0.5 * (offset - 3.75); });
+  Roadside side;
+  side.fill.ratio = 1.5;
+  side.hasDitch = true;
+  side.ditch = plainDitch(Ditch::kInFill);
+  scene.slopes()[1]->SetRoadside(side);
+  const Measured m = measure(scene);
+  const CRdVec2d end = rightCatchPoint(m.section);
+  EXPECT_NEAR(end.x, 9.75, 1e-4);
+  EXPECT_NEAR(end.y, -4.0, 1e-4);
+  for (const auto& line : m.section.GetLines()) EXPECT_FALSE(line->HasCode(pavix::standin::kDitchCode));
+}
+
 TEST(TypicalSection, SideMeetsTheGroundInsideTheDitch) {
   // The ground falls to the right as a plane through 0.1 m above the right edge (3.75, 0); the
   // ditch starts at the edge, 1 : 4 down to (6.15, -0.6), 0.6 of bottom, then 1 : 1 up.

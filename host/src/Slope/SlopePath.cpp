@@ -200,15 +200,17 @@ Walk walkSide(const CRdVec2d& edge, int outwards, const Roadside& side, const Gr
     return walk;
   }
   walkSlope(walk, side.fill, -1, heightToCover(ground, walk.at()));
-  // At the toe the ditch is dug into the ground, its backslope rising to the ground again.
+  // At the toe the ditch is dug into the ground, its backslope rising to the ground again. Where
+  // the ground falls away faster than the foreslope, the ditch would lie in the air and never
+  // meet the ground again: the side then ends at the toe, without a ditch.
   const double depth = ditch ? ditchDepth(side.ditch, walk.at(), gradeBottom) : 0.0;
-  if (ditch && walk.metGround() && !walk.reachedLimit() && depth > kOnGround) {
-    walk.resume();
-    digDitch(walk, side.ditch, depth);
-    const double rise = heightToCover(ground, walk.at());
-    walk.move(side.ditch.backslope * rise, rise, true);
-  }
-  return walk;
+  if (!ditch || !walk.metGround() || walk.reachedLimit() || !(depth > kOnGround)) return walk;
+  Walk toToe = walk;
+  walk.resume();
+  digDitch(walk, side.ditch, depth);
+  const double rise = heightToCover(ground, walk.at());
+  walk.move(side.ditch.backslope * rise, rise, true);
+  return walk.metGround() ? walk : toToe;
 }
 
 // Whether there is a side to walk: ground under the edge, and the edge off the ground or a ditch
