@@ -66,6 +66,9 @@ std::string usageText() {
          "the main points, arc middles, vertical curve points, superelevation and widening stations.\n"
          "--lang: the language of the HTML headings, titles and legends (en, default, or zh).\n"
          "Units: a project's settings.units (metric, usFeet, feet); a LandXML PROJECT keeps its own.\n"
+         "Files: --out - writes to standard output; an output file that exists and is not a regular file\n"
+         "(a device, a FIFO, a link) is left alone and the run fails. Input files must be regular files under 2 GiB (QUILLET_MAX_INPUT_SIZE,\n"
+         "in bytes or with K, M or G, sets a lower limit); docs/project-format.md lists every limit.\n"
          "Exit codes: 0 done, 1 input error, 2 usage error.\n";
 }
 
