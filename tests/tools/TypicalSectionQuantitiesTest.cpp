@@ -82,6 +82,11 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
                           "surface 300.0 m\u00b3, base 450.0 m\u00b3\n"),
             std::string::npos)
       << demo.out;
+  const std::string page = quillet::test::readFile(out + "/index.html");
+  for (const char* heading : {"<th>Topsoil (m\u00b3)</th><th>Cumulative topsoil (m\u00b3)</th>",
+                              "<th>Surface (m\u00b3)</th><th>Cumulative surface (m\u00b3)</th>",
+                              "<th>Base (m\u00b3)</th><th>Cumulative base (m\u00b3)</th>"})
+    EXPECT_NE(page.find(heading), std::string::npos) << heading;
   const auto volumes = lines(quillet::test::readFile(out + "/volumes.csv"));
   ASSERT_GE(volumes.size(), 2u);
   EXPECT_EQ(volumes[0], "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,"
