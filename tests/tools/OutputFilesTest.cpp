@@ -107,6 +107,14 @@ TEST(OutputFiles, WritesEveryFileAndNoTemporary) {
   fresh.add("x/y.txt", "y");
   fresh.commit(run.dir.filePath("made/here").toStdString());
   EXPECT_EQ(readFile(run.dir.filePath("made/here/x/y.txt").toStdString()), "y");
+  // Into a folder named through a link: the files land in the folder, the link stays a link.
+  ASSERT_TRUE(QFile::link(run.dir.filePath("made/here"), run.dir.filePath("link")));
+  OutputFiles linked;
+  linked.add("z.txt", "z");
+  linked.commit(run.dir.filePath("link").toStdString());
+  EXPECT_EQ(readFile(run.dir.filePath("made/here/z.txt").toStdString()), "z");
+  EXPECT_TRUE(QFileInfo(run.dir.filePath("link")).isSymLink());
+  EXPECT_EQ(entriesBelow(run.dir.filePath("made")), QStringList({"here", "here/x", "here/x/y.txt", "here/z.txt"}));
 }
 
 TEST(OutputFiles, TargetsThatAreNotRegularFilesAreLeftAlone) {

@@ -14,6 +14,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
@@ -81,10 +82,27 @@ std::vector<fs::path> missingFolders(const fs::path& folder) {
   return missing;
 }
 
+// The folder with every link on its way resolved, so that the stage lies beside the real folder
+// (on its file system) even when the command line names it through a link.
 fs::path absoluteFolder(const std::string& folder) {
-  fs::path p = fs::absolute(pathOf(folder)).lexically_normal();
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(pathOf(folder)), ec);
+  if (ec) p = fs::absolute(pathOf(folder)).lexically_normal();
   if (p.filename().empty() && p.has_parent_path()) p = p.parent_path();
   return p;
+}
+
+// Where the stage of `folder` goes: beside it, unless the folder is a mount point (its parent on
+// another file system, where the files could not be renamed in); then inside it.
+fs::path stageParentOf(const fs::path& folder) {
+#ifndef _WIN32
+  struct stat inside {};
+  struct stat beside {};
+  if (::stat(folder.c_str(), &inside) == 0 && ::stat(folder.parent_path().c_str(), &beside) == 0 &&
+      inside.st_dev != beside.st_dev)
+    return folder;
+#endif
+  return folder.parent_path();
 }
 
 // Makes the data and the names written in a folder durable, where the platform can.
@@ -264,7 +282,7 @@ void OutputFiles::commit(const std::string& folderText, const OutputSteps& steps
     checkTarget(target, shown(file.first));
   }
 
-  QTemporaryDir stage(qtPathOf(parent / ("." + name + ".quillet-XXXXXX")));
+  QTemporaryDir stage(qtPathOf(stageParentOf(folder) / ("." + name + ".quillet-XXXXXX")));
   if (!stage.isValid()) fail(parent, "cannot create a temporary folder: " + stage.errorString().toStdString());
   const fs::path staged = pathOf(stage.path().toStdString());
   fs::create_directory(staged / "new", ec);
