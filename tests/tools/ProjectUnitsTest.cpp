@@ -113,3 +113,55 @@ TEST(ProjectUnits, StakesTypedAsStationsOfEitherStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight of 200 m displayed from K0+200 with a level grade line 1 m above flat ground, a level
+// two-lane road (fill 13.5 m2 in every section, as in the CLI tests), and the project file's
+// section stakes given as `sections`.
+std::string stationedRoad(const std::string& sections) {
+  return R"({
+  "alignment": {"start": [0, 0], "jds": [], "end": [200, 0], "startStake": 200},
+  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 200, "elevation": 101}]},
+  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {"segments": [{"from": 0, "to": 200, "scheme": "twoLane",
+             "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
+           "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}},
+  "sections": )" + sections + "\n}";
+}
+
+TEST(ProjectUnits, ProjectFileStakesAsStations) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    const char* sections;
+    int code;
+    const char* text;  // the whole CSV, or the message after "FILE:LINE: "
+  } cases[] = {
+      // K0+250 is own stake 50 (display = 200 + own); 120 stays own.
+      {"a station and a number", R"({"stakes": ["K0+250", 120]})", 0,
+       "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,K0+250.000,101,13.5,0,0,true\n"
+       "120,K0+320.000,101,13.5,0,0,true\n"},
+      // Round 50s of the display from K0+330 (own 130) to 3+90 (own 190, a 100-unit station).
+      {"a range in stations", R"({"every": 50, "from": "K0+330", "to": "3+90"})", 0,
+       "stake,station,centerElevation,fill,cut,cutStepArea,measured\n130,K0+330.000,101,13.5,0,0,true\n"
+       "150,K0+350.000,101,13.5,0,0,true\n190,K0+390.000,101,13.5,0,0,true\n"},
+      {"a station before the start", R"({"stakes": ["K0+150"]})", 1,
+       "sections.stakes[0]: no point of the alignment has the station 150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "p.json", stationedRoad(c.sections));
+    const CliRun r = runCli({"sections", project, "--format", "csv"});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (c.code == 0) {
+      EXPECT_EQ(r.out, c.text);
+    } else {
+      // The sections block is on line 9 of the file.
+      EXPECT_EQ(r.err, "quillet: " + project + ":9: " + c.text + "\n");
+    }
+  }
+}
+
+}  // namespace

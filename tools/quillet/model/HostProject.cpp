@@ -87,7 +87,7 @@ HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
   applySettings(project_.settings);
   buildAlignment();
   setStationStyle(*axis_, project_.settings);
-  resolveSectionStations();
+  resolveStations();
   buildProfile();
   buildTerrain();
   landXmlFiles_.clear();
@@ -181,18 +181,12 @@ void setStationStyle(CRDAxis& axis, const HostSettings& s) {
   if (plus) axis.m_stakePrefix = L"";
 }
 
-void HostProject::resolveSectionStations() {
-  SectionPlan& plan = project_.sections;
-  for (const SectionPlan::Station& station : plan.stations) {
+void HostProject::resolveStations() {
+  for (const StationField& station : project_.stations) {
     std::string problem;
     const auto own = ownStake(*axis_, station.typed, problem);
     if (!own) fail(station.spot, problem);
-    if (station.index == SectionPlan::Station::kFrom)
-      plan.from = *own;
-    else if (station.index == SectionPlan::Station::kTo)
-      plan.to = *own;
-    else
-      plan.stakes[static_cast<std::size_t>(station.index)] = *own;
+    station.field(project_) = *own;
   }
 }
 

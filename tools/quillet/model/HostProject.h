@@ -53,7 +53,7 @@ class HostProject {
   builders::LandXmlProject& landXmlFile(const LandXmlPart& part);
   builders::LandXmlAlignment& landXmlAlignment(const LandXmlPart& part);
   void buildAlignment();
-  void resolveSectionStations();
+  void resolveStations();
   void buildProfile();
   void buildTerrain();
   void buildRoad();

@@ -1,6 +1,7 @@
 // What a project file describes, checked and in the builders' terms, with the line of each block
 // so that a problem found while building the host objects can still name where it came from.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,16 +130,6 @@ struct SectionPlan {
   std::vector<double> stakes;  // when given, used instead of `every`
   std::optional<double> from;
   std::optional<double> to;
-  // The stakes above that the file gives as stations: each is replaced by its own stake once
-  // the alignment is made. `index` is the place in `stakes`, or kFrom or kTo.
-  struct Station {
-    static constexpr int kFrom = -1;
-    static constexpr int kTo = -2;
-    int index = 0;
-    TypedStake typed;
-    SourceSpot spot;
-  };
-  std::vector<Station> stations;
   double extension = 10.0;
   bool keyPoints = false;  // also at the main points, vertical curve points, superelevation and widening stations
   SourceSpot spot;
@@ -151,6 +142,16 @@ struct EarthworkSettings {
   double cutFactor = 1.0;
   double fillFactor = 1.0;
   std::optional<double> freeHaul;
+};
+
+struct ProjectFile;
+
+// A stake that the file gives as a station ("K0+700", "25+00"): once the alignment is made, its
+// own stake replaces the field that `field` finds in the project.
+struct StationField {
+  std::function<double&(ProjectFile&)> field;
+  TypedStake typed;
+  SourceSpot spot;
 };
 
 struct ProjectFile {
@@ -172,6 +173,7 @@ struct ProjectFile {
   pavix::SCutStepInfo cutSteps;
   SectionPlan sections;
   EarthworkSettings earthwork;
+  std::vector<StationField> stations;
 };
 
 // Cut-step settings where the project gives none: off; slopes from 1:5 (0.2) to 1:2.5 (0.4), treads

@@ -552,7 +552,19 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
   r.finish();
 }
 
-void readCutSteps(JsonObjectReader& c, pavix::SCutStepInfo& info) {
+// Stake `key` of `o`: a number in the own measure, or a station text ("K0+700", "25+00") noted in
+// p.stations for `field`, which is turned into its own stake once the alignment is made.
+double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::function<double&(ProjectFile&)> field) {
+  if (!o.isText(key)) return o.requiredNumber(key);
+  const auto typed = parseTypedStake(o.text(key, ""));
+  if (!typed) o.fail(key, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
+  if (typed->displayed)
+    p.stations.push_back({std::move(field), *typed, {o.pathOf(key), o.source().lineOf(o.pathOf(key))}});
+  return typed->value;
+}
+
+void readCutSteps(ProjectFile& p, JsonObjectReader& c) {
+  pavix::SCutStepInfo& info = p.cutSteps;
   info.enabled = c.flag("enabled", true);
   info.minSlope = c.number("minSlope", info.minSlope, NumberRange::nonNegative());
   info.maxSlope = c.number("maxSlope", info.maxSlope, NumberRange::nonNegative());
@@ -560,38 +572,35 @@ void readCutSteps(JsonObjectReader& c, pavix::SCutStepInfo& info) {
   info.byWidth = c.flag("byWidth", true);
   info.stepWidth = c.number("stepWidth", info.stepWidth, NumberRange::positive());
   info.stepHeight = c.number("stepHeight", info.stepHeight, NumberRange::positive());
-  info.startStake = c.number("startStake", info.startStake);
-  info.endStake = c.number("endStake", info.endStake);
+  if (c.has("startStake"))
+    info.startStake = stakeField(p, c, "startStake", [](ProjectFile& f) -> double& { return f.cutSteps.startStake; });
+  if (c.has("endStake"))
+    info.endStake = stakeField(p, c, "endStake", [](ProjectFile& f) -> double& { return f.cutSteps.endStake; });
 }
 
-// A stake of the section plan given as a station text ("K0+700", "25+00"): noted in
-// plan.stations, to be turned into its own stake once the alignment is made.
-double planStation(SectionPlan& plan, const JsonSource& source, const std::string& path, const std::string& text,
-                   int index) {
-  const auto typed = parseTypedStake(text);
-  if (!typed) source.fail(path, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
-  if (typed->displayed) plan.stations.push_back({index, *typed, {path, source.lineOf(path)}});
+// A stake of the section plan's list given as a station text, as stakeField does for a member.
+double listedStation(ProjectFile& p, const JsonObjectReader& s, const JsonArrayReader& stakes, int i) {
+  const auto typed = parseTypedStake(stakes.text(i));
+  if (!typed) stakes.fail(i, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
+  const auto index = static_cast<std::size_t>(i);
+  if (typed->displayed)
+    p.stations.push_back({[index](ProjectFile& f) -> double& { return f.sections.stakes[index]; }, *typed,
+                          {stakes.pathOf(i), s.source().lineOf(stakes.pathOf(i))}});
   return typed->value;
 }
 
-// Stake `key` of the plan: a number in the own measure, or a station text.
-double planStake(SectionPlan& plan, JsonObjectReader& s, const char* key, int index) {
-  if (s.isText(key)) return planStation(plan, s.source(), s.pathOf(key), s.text(key, ""), index);
-  return s.requiredNumber(key);
-}
-
-void readSectionPlan(JsonObjectReader& s, SectionPlan& plan) {
+void readSectionPlan(ProjectFile& p, JsonObjectReader& s) {
+  SectionPlan& plan = p.sections;
   plan.spot = {s.path(), s.source().lineOf(s.path())};
   plan.every = s.number("every", plan.every, NumberRange::positive());
   if (s.has("stakes")) {
     const JsonArrayReader stakes = s.array("stakes");
     stakes.requireAtMost(kMaxStakes, "stakes", "run");
     for (int i = 0; i < stakes.size(); ++i)
-      plan.stakes.push_back(stakes.isText(i) ? planStation(plan, s.source(), stakes.pathOf(i), stakes.text(i), i)
-                                             : stakes.number(i));
+      plan.stakes.push_back(stakes.isText(i) ? listedStation(p, s, stakes, i) : stakes.number(i));
   }
-  if (s.has("from")) plan.from = planStake(plan, s, "from", SectionPlan::Station::kFrom);
-  if (s.has("to")) plan.to = planStake(plan, s, "to", SectionPlan::Station::kTo);
+  if (s.has("from")) plan.from = stakeField(p, s, "from", [](ProjectFile& f) -> double& { return *f.sections.from; });
+  if (s.has("to")) plan.to = stakeField(p, s, "to", [](ProjectFile& f) -> double& { return *f.sections.to; });
   // Stations are compared once they are own stakes, when the alignment is made.
   const bool ownMeasure = s.has("from") && s.has("to") && !s.isText("from") && !s.isText("to");
   if (ownMeasure && *plan.to < *plan.from) s.fail("to", "must not be below \"from\"");
@@ -617,8 +626,8 @@ ProjectFile readProjectText(const std::string& file, const std::string& text) {
   root.optionalObject("profile", [&](JsonObjectReader& pr) { readProfile(p, pr); });
   root.optionalObject("terrain", [&](JsonObjectReader& t) { readTerrain(p, t); });
   root.optionalObject("road", [&](JsonObjectReader& r) { readRoad(p, r); });
-  root.optionalObject("cutSteps", [&](JsonObjectReader& c) { readCutSteps(c, p.cutSteps); });
-  root.optionalObject("sections", [&](JsonObjectReader& s) { readSectionPlan(s, p.sections); });
+  root.optionalObject("cutSteps", [&](JsonObjectReader& c) { readCutSteps(p, c); });
+  root.optionalObject("sections", [&](JsonObjectReader& s) { readSectionPlan(p, s); });
   root.finish();
   return p;
 }
