@@ -191,6 +191,10 @@ TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
       {"backward range in a project that demo runs", "d.json",
        "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}", {}, "demo", 1,
        "d.json:4: sections.to: must not be below \"from\""},
+      // 100 m / 0.001 m = 100,000 multiples, and both ends: the project's step is at fault, not a flag.
+      {"project step that makes too many stakes", "e.json",
+       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"every\": 0.001}}", {}, "demo", 1,
+       "e.json:4: sections.every makes 100002 stakes; at most 20000"},
       // The cut steps convert to float while the sections are made, the areas when they are measured.
       {"grade line at 1e300 with cut steps", "f.json",
        "{" + kAlignment + ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, {\"stake\": 100, "

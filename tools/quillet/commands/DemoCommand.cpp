@@ -173,7 +173,7 @@ void reportProject(const std::string& file, ReportContent& report, std::vector<s
   const SectionPlan& plan = project->project().sections;
   const double from = plan.from.value_or(0.0);
   const double to = plan.to.value_or(axis.AxisLength());
-  std::vector<double> stakes = plan.stakes.empty() ? stakesEvery(axis, plan.every, from, to) : plan.stakes;
+  std::vector<double> stakes = plan.stakes.empty() ? stakesEveryOf(*project, std::nullopt, from, to) : plan.stakes;
   if (plan.keyPoints) stakes = withKeyPoints(stakes, *project, from, to);
   SectionRun run;
   if (project->road()) {

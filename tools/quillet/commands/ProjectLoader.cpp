@@ -46,6 +46,19 @@ std::vector<double> stakesEvery(const CRDAxis& axis, double step, double from, d
   return stakesAtRoundStations(axis, step, from, to);
 }
 
+std::vector<double> stakesEveryOf(const HostProject& project, std::optional<double> flagStep, double from, double to) {
+  if (flagStep) return stakesEvery(project.axis(), *flagStep, from, to);
+  const SectionPlan& plan = project.project().sections;
+  try {
+    return stakesEvery(project.axis(), plan.every, from, to);
+  } catch (const UsageError& e) {
+    const std::string message = e.what();
+    const std::string flag = "--every";
+    if (message.compare(0, flag.size(), flag) != 0) throw;
+    throw InputError(project.project().file, plan.spot.line, "sections.every" + message.substr(flag.size()));
+  }
+}
+
 double resolvedStake(const CRDAxis& axis, const TypedStake& stake, const std::string& flag) {
   std::string problem;
   const auto own = ownStake(axis, stake, problem);

@@ -2,6 +2,7 @@
 // into host objects.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ std::unique_ptr<HostProject> loadProject(const std::string& file);
 // whole multiple of `step` (stakesAtRoundStations). Throws UsageError naming --every when that
 // would be more than kMaxStakes stakes.
 std::vector<double> stakesEvery(const CRDAxis& axis, double step, double from, double to);
+
+// stakesEvery with `flagStep`, or with the project's `sections.every` when no flag gives one: too
+// many stakes, or a step too fine for the range, is then an InputError at the project's sections
+// block rather than a usage error of a flag that was not given.
+std::vector<double> stakesEveryOf(const HostProject& project, std::optional<double> flagStep, double from, double to);
 
 // The own stake of a stake typed with `flag`; UsageError naming the flag for a station that the
 // alignment does not have once.

@@ -32,7 +32,7 @@ SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
   else if (!every && !plan.stakes.empty())
     choice.stakes = plan.stakes;
   else
-    choice.stakes = stakesEvery(axis, every.value_or(plan.every), from, to);
+    choice.stakes = stakesEveryOf(project, every, from, to);
   for (const double s : choice.stakes) {
     if (s >= -0.001 && s <= length + 0.001) continue;
     const std::string problem = numberText(s) + " lies beyond the alignment (0 to " + numberText(length) + ")";

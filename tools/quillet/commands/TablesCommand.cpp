@@ -52,7 +52,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   request.openEnd = !to;
   if (request.to < request.from) throw UsageError("--to must not be below --from");
   request.stakes = stakes ? resolvedStakes(axis, *stakes, "--stakes")
-                          : stakesEvery(axis, every.value_or(project->project().sections.every), request.from, request.to);
+                          : stakesEveryOf(*project, every, request.from, request.to);
   request.offset = offset;
   request.units = project->units();
 
