@@ -1,6 +1,6 @@
-// The widening table's GetData over the whole of the benchmark road (support/TableWorld: a
-// widening on each of its 200 curves), in a program of its own so that a fault in it cannot cost
-// the figures of the other tables.
+// The widening table's GetData over the whole of the benchmark roads (support/TableWorld: a
+// widening on each curve of 10, 100 and 1,000), in a program of its own so that a fault in it
+// cannot cost the figures of the other tables.
 #include <benchmark/benchmark.h>
 
 #include "LumoFoundation/Array.h"
@@ -9,24 +9,20 @@
 
 namespace {
 
-// The road, made in main before the benchmark runs and put away after it, while the stand-in host
-// it lives in still exists.
-quillet::bench::TableWorld* theWorld = nullptr;
-
 void BM_CDrawWidenTable_GetData(benchmark::State& state) {
-  quillet::bench::runTable<ROADWIDEN_STRUCT>(
-      state, [](auto& out) { return CDrawWidenTable::GetData(*theWorld->axis, 3, out, 0.0, theWorld->end); });
+  quillet::bench::runTable<ROADWIDEN_STRUCT>(state, "widen", [](quillet::bench::TableWorld& w, auto& out) {
+    return CDrawWidenTable::GetData(*w.axis, 3, out, 0.0, w.end);
+  });
 }
 
 }  // namespace
 
-BENCHMARK(BM_CDrawWidenTable_GetData)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-  quillet::bench::TableWorld world;
-  theWorld = &world;
+  quillet::bench::registerTable("BM_CDrawWidenTable_GetData", BM_CDrawWidenTable_GetData);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The roads go while the stand-in host they live in still exists.
+  quillet::bench::dropTableWorlds();
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "support/TableWorld.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,8 +17,6 @@
 namespace quillet::bench {
 namespace {
 
-constexpr int kCurves = 200;
-constexpr int kGradePoints = 200;
 constexpr double kTransition = 60.0;
 
 // Full widening of 0.6 m on the inner carriageway (band 2) between the ends of the transitions.
@@ -39,21 +40,22 @@ std::unique_ptr<pavix::CRBWideningObj> curveWidening(double start, double end) {
 
 }  // namespace
 
-TableWorld::TableWorld() {
+TableWorld::TableWorld(int curves) {
+  const int gradePoints = std::max(curves, 2);
   quillet::builders::AlignmentDesign design;
   design.start = OdGePoint3d(400000.0, 3000000.0, 0.0);
-  for (int i = 1; i <= kCurves; ++i) {
+  for (int i = 1; i <= curves; ++i) {
     const double y = 3000000.0 + (i % 2 == 0 ? -100.0 : 100.0);
     design.jds.push_back(
         {OdGePoint3d(400000.0 + 600.0 * i, y, 0.0), 400.0 + 100.0 * (i % 4), kTransition, kTransition});
   }
-  design.end = OdGePoint3d(400000.0 + 600.0 * (kCurves + 1), 3000000.0, 0.0);
+  design.end = OdGePoint3d(400000.0 + 600.0 * (curves + 1), 3000000.0, 0.0);
   axis = quillet::builders::buildAlignment(design);
   const double length = axis->AxisLength();
 
   std::vector<quillet::builders::GradePoint> grades;
-  for (int i = 0; i < kGradePoints; ++i) {
-    grades.push_back({length * i / (kGradePoints - 1), 100.0 + (i % 2 == 0 ? 0.0 : 6.0), 10000.0});
+  for (int i = 0; i < gradePoints; ++i) {
+    grades.push_back({length * i / (gradePoints - 1), 100.0 + (i % 2 == 0 ? 0.0 : 6.0), 10000.0});
   }
   quillet::builders::registerDesignProfile(axis->ID(), grades);
 
@@ -84,6 +86,46 @@ TableWorld::~TableWorld() {
   road.reset();
   pavix::standin::ResetHost();
   pavix::CProfiles::ResetRegistry();
+}
+
+namespace {
+
+std::vector<std::pair<int, std::unique_ptr<TableWorld>>>& worlds() {
+  static std::vector<std::pair<int, std::unique_ptr<TableWorld>>> made;
+  return made;
+}
+
+std::map<std::pair<std::string, int>, double>& rowTimes() {
+  static std::map<std::pair<std::string, int>, double> times;
+  return times;
+}
+
+}  // namespace
+
+TableWorld& tableWorld(int curves) {
+  for (auto& [size, world] : worlds()) {
+    if (size == curves) return *world;
+  }
+  worlds().emplace_back(curves, std::make_unique<TableWorld>(curves));
+  return *worlds().back().second;
+}
+
+void dropTableWorlds() {
+  while (!worlds().empty()) worlds().pop_back();
+}
+
+void noteRowTime(const std::string& table, int curves, double microseconds) {
+  rowTimes()[{table, curves}] = microseconds;
+}
+
+double rowTime(const std::string& table, int curves) {
+  const auto it = rowTimes().find({table, curves});
+  return it == rowTimes().end() ? 0.0 : it->second;
+}
+
+void registerTable(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+  auto* bm = benchmark::RegisterBenchmark(name.c_str(), run)->ArgNames({"curves"})->Unit(benchmark::kMillisecond);
+  for (int curves : kTableCurves) bm->Arg(curves);
 }
 
 }  // namespace quillet::bench

@@ -371,6 +371,37 @@ TEST(CRDAxis, HandLaidUnitsFollowTheirElements) {
   EXPECT_EQ(stakes[1], 50.0);
 }
 
+// The lookups answer for the units as they stand at the time, also after units were changed or
+// added since the last lookup.
+TEST(CRDAxis, LookupsFollowChangedUnits) {
+  CRDAxis axis = handLaidAxis();
+  OdGePoint3d p;
+  OdGeVector3d t;
+  ASSERT_TRUE(axis.GetPointAtStake(50.0, p, t, false));
+  EXPECT_FALSE(axis.GetPointAtStake(80.0, p, t, false));
+  // The arc moved 100 m east: centre (10, 20), so the point after 50 m is (10 + 100 cos 0.5, ...).
+  axis.m_curveDatas[1].arrElements[0].ptStart = OdGePoint3d(110.0, 20.0, 0.0);
+  ASSERT_TRUE(axis.GetPointAtStake(50.0, p, t, false));
+  EXPECT_NEAR(p.x, 10.0 + 100.0 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(p.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
+  // A straight of 30 m after it: the alignment now reaches stake 80, along the arc's end tangent.
+  CCurveData straight;
+  CElement line;
+  line.nType = CElement::kLine;
+  line.dLength = 30.0;
+  line.ptStart = OdGePoint3d(10.0 + 100.0 * std::cos(0.5), 20.0 + 100.0 * std::sin(0.5), 0.0);
+  straight.arrElements.append(line);
+  straight.dStartDir = 0.5 + kPi / 2.0;
+  axis.m_curveDatas.append(straight);
+  ASSERT_TRUE(axis.GetPointAtStake(80.0, p, t, false));
+  EXPECT_NEAR(p.x, line.ptStart.x + 30.0 * std::cos(straight.dStartDir), 1e-9);
+  EXPECT_NEAR(p.y, line.ptStart.y + 30.0 * std::sin(straight.dStartDir), 1e-9);
+  double start = 0.0, end = 0.0;
+  ASSERT_TRUE(axis.GetCurveUnitRange(2, &start, &end));
+  EXPECT_EQ(start, 50.0);
+  EXPECT_EQ(end, 80.0);
+}
+
 TEST(CRDAxis, CurveDatasReplaceTheArrayContents) {
   const CRDAxis axis = handLaidAxis();
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;

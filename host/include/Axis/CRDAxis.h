@@ -1,5 +1,7 @@
 // The host's alignment: curve units of horizontal elements, stakes, stake texts and point lookups.
 #pragma once
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Axis/CAxisCurve.h"
@@ -94,6 +96,8 @@ class CRDAxis {
   // Stand-in state, set directly by builders and tests.
   CZelString m_name;
   _GUID m_id = kNullGuid;
+  // The lookups keep the layout of these units until they are next reached for change (any
+  // non-const access), so a change made through a reference taken before a lookup is not seen.
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> m_curveDatas;
   int m_startInterIndex = 1;
   // Displayed stake of the alignment's start.
@@ -106,5 +110,12 @@ class CRDAxis {
   double m_tangentLength = 1.0;
 
  private:
+  // The elements laid out along the stakes, made once for the curve units as they stand and made
+  // again when they have changed since (see SpanTable in the source).
+  struct SpanTable;
+  std::shared_ptr<const SpanTable> spanTable() const;
+
   CAxisCurve m_axisCurve;
+  mutable std::mutex m_spanLock;
+  mutable std::shared_ptr<const SpanTable> m_spanTable;
 };

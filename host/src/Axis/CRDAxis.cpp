@@ -1,6 +1,7 @@
 // The stand-in alignment: stake lookups, nearest points, characteristic stakes and stake texts.
 #include "Axis/CRDAxis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,10 +68,17 @@ const Span* lastWithLength(const std::vector<Span>& spans) {
 }
 
 // The span that answers for a stake in [0, length]: the first of positive length that ends
-// after it (by more than the joint snap), else the last of positive length.
-const Span* spanAt(const std::vector<Span>& spans, double stake) {
-  for (const Span& s : spans) {
-    if (s.length() > 0.0 && stake < s.end() - kJointSnap) return &s;
+// after it (by more than the joint snap), else the last of positive length. Where the ends
+// ascend (no element of negative length), the first span ending after the stake is found by
+// halving; the spans of zero length from there on end at the same stake and are passed over.
+const Span* spanAt(const std::vector<Span>& spans, bool endsAscend, double stake) {
+  auto from = spans.begin();
+  if (endsAscend) {
+    from = std::upper_bound(spans.begin(), spans.end(), stake,
+                            [](double v, const Span& s) { return v < s.end() - kJointSnap; });
+  }
+  for (auto it = from; it != spans.end(); ++it) {
+    if (it->length() > 0.0 && stake < it->end() - kJointSnap) return &*it;
   }
   return lastWithLength(spans);
 }
@@ -85,7 +93,7 @@ struct Location {
   int element = 0;
 };
 
-bool locate(const std::vector<Span>& spans, double stake, bool extend, Location& out) {
+bool locate(const std::vector<Span>& spans, bool endsAscend, double stake, bool extend, Location& out) {
   if (spans.empty() || !std::isfinite(stake)) return false;
   const double length = spans.back().end();
   if (stake < -kEndTolerance || stake > length + kEndTolerance) {
@@ -99,7 +107,7 @@ bool locate(const std::vector<Span>& spans, double stake, bool extend, Location&
     return true;
   }
   const double clamped = std::fmin(std::fmax(stake, 0.0), length);
-  const Span& s = *spanAt(spans, clamped);
+  const Span& s = *spanAt(spans, endsAscend, clamped);
   const lumo::GeClothoidCurve3d path = s.path();
   const double local = clamped - s.stake;
   out = {axis::detail::toOda(path.evalPoint(local)), toOda(path.tangentAt(local)), s.unit, s.element};
@@ -148,6 +156,74 @@ std::wstring zeroPadded(long long value, int width) {
 
 }  // namespace
 
+namespace {
+
+// A main point label at a stake.
+struct Label {
+  double at;
+  const wchar_t* text;
+};
+
+bool ascending(const std::vector<Label>& labels) {
+  return std::is_sorted(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.at < b.at; });
+}
+
+// Keeps the nearest of `labels` within the label tolerance of `stake`, in their order, as
+// considerLabel does; where they ascend only those near the stake are looked at.
+void considerLabels(const std::vector<Label>& labels, bool inOrder, double stake, double& bestDistance,
+                    const wchar_t*& best) {
+  auto from = labels.begin();
+  auto to = labels.end();
+  if (inOrder) {
+    // Twice the tolerance: labels outside it are refused by considerLabel in any case.
+    const auto byAt = [](const Label& l, double v) { return l.at < v; };
+    from = std::lower_bound(labels.begin(), labels.end(), stake - 2.0 * kLabelTolerance, byAt);
+    to = std::lower_bound(from, labels.end(), stake + 2.0 * kLabelTolerance, byAt);
+  }
+  for (auto it = from; it != to; ++it) considerLabel(stake, it->at, it->text, bestDistance, best);
+}
+
+}  // namespace
+
+// What the lookups read, laid out once per state of the curve units: `units` shares the items of
+// the alignment's units while they are unchanged (it is how a change is noticed), and the spans
+// point into those items. Made under the alignment's lock and never changed afterwards, so any
+// number of threads can read one table.
+struct CRDAxis::SpanTable {
+  explicit SpanTable(const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& curveUnits)
+      : units(curveUnits), spans(spansOf(units)) {
+    endsAscend = std::is_sorted(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.end() < b.end(); });
+    const std::vector<const Span*> valid = validSpans(spans);
+    for (std::size_t i = 1; i < valid.size(); ++i)
+      joints.push_back({valid[i - 1]->end(), jointLabel(*valid[i - 1]->data, *valid[i]->data)});
+    for (const Span* v : valid) {
+      if (v->data->nType == CElement::kArc) middles.push_back({v->stake + 0.5 * v->length(), L"QZ"});
+    }
+    jointsAscend = ascending(joints);
+    middlesAscend = ascending(middles);
+  }
+
+  double length() const { return spans.empty() ? 0.0 : spans.back().end(); }
+  bool locate(double stake, bool extend, Location& out) const {
+    return ::locate(spans, endsAscend, stake, extend, out);
+  }
+
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  std::vector<Span> spans;
+  bool endsAscend = false;
+  std::vector<Label> joints;  // the label of every joint of two elements longer than 0.001
+  std::vector<Label> middles;  // QZ at the middle of every such arc
+  bool jointsAscend = false;
+  bool middlesAscend = false;
+};
+
+std::shared_ptr<const CRDAxis::SpanTable> CRDAxis::spanTable() const {
+  const std::lock_guard<std::mutex> lock(m_spanLock);
+  if (!m_spanTable || !m_spanTable->units.sharesDataWith(m_curveDatas))
+    m_spanTable = std::make_shared<const SpanTable>(m_curveDatas);
+  return m_spanTable;
+}
+
 CRDAxis::CRDAxis() : m_stakePrefix(L"K"), m_axisCurve(this) {}
 
 CRDAxis::CRDAxis(const CRDAxis& other)
@@ -190,7 +266,8 @@ double CRDAxis::AxisLength() const {
 
 bool CRDAxis::GetCharStakes(lumo::Array<double, lumo::MemoryAllocator<double>>& stakes) const {
   stakes.clear();
-  const std::vector<Span> spans = spansOf(m_curveDatas);
+  const std::shared_ptr<const SpanTable> table = spanTable();
+  const std::vector<Span>& spans = table->spans;
   if (spans.empty()) return false;
   stakes.append(0.0);
   for (const Span* s : validSpans(spans)) {
@@ -225,7 +302,7 @@ int CRDAxis::GetStartInterIndex() const { return m_startInterIndex; }
 
 bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, OdGeVector3d& direction, bool extend) const {
   Location at;
-  if (!locate(spansOf(m_curveDatas), stake, extend, at)) return false;
+  if (!spanTable()->locate(stake, extend, at)) return false;
   point = at.point;
   direction = at.direction * m_tangentLength;
   return true;
@@ -234,7 +311,7 @@ bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, OdGeVector3d& di
 bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, int* unitIndex, int* elementIndex,
                               bool extend) const {
   Location at;
-  if (!locate(spansOf(m_curveDatas), stake, extend, at)) return false;
+  if (!spanTable()->locate(stake, extend, at)) return false;
   point = at.point;
   if (unitIndex != nullptr) *unitIndex = at.unit;
   if (elementIndex != nullptr) *elementIndex = at.element;
@@ -244,12 +321,12 @@ bool CRDAxis::GetPointAtStake(double stake, OdGePoint3d& point, int* unitIndex, 
 bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<double>>& stakes,
                                 OdArray<OdGePoint3d>& points, OdArray<OdGeVector3d>& directions,
                                 bool extend) const {
-  const std::vector<Span> spans = spansOf(m_curveDatas);
+  const std::shared_ptr<const SpanTable> table = spanTable();
   OdArray<OdGePoint3d> foundPoints;
   OdArray<OdGeVector3d> foundDirections;
   for (const double stake : stakes) {
     Location at;
-    if (!locate(spans, stake, extend, at)) return false;
+    if (!table->locate(stake, extend, at)) return false;
     foundPoints.append(at.point);
     foundDirections.append(at.direction * m_tangentLength);
   }
@@ -260,7 +337,8 @@ bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<
 
 bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
                               int* unitIndex, int* elementIndex, bool extend) const {
-  const std::vector<Span> spans = spansOf(m_curveDatas);
+  const std::shared_ptr<const SpanTable> table = spanTable();
+  const std::vector<Span>& spans = table->spans;
   if (spans.empty()) return false;
   const lumo::GePoint3d target = axis::detail::toLumo(point);
   const bool anyLength = firstWithLength(spans)->length() > 0.0;
@@ -311,7 +389,7 @@ bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint
     const double length = spans.back().end();
     for (const bool before : {true, false}) {
       Location end;
-      if (!locate(spans, before ? 0.0 : length, false, end)) continue;
+      if (!table->locate(before ? 0.0 : length, false, end)) continue;
       const double along = (point.x - end.point.x) * end.direction.x + (point.y - end.point.y) * end.direction.y;
       if (before ? along >= 0.0 : along <= 0.0) continue;
       const OdGePoint3d p = end.point + end.direction * along;
@@ -367,21 +445,16 @@ CZelString CRDAxis::GetStakeDimStr(double stake, const wchar_t* prefix, const wc
 }
 
 CZelString CRDAxis::GetPreCharacter(double stake) const {
-  const std::vector<Span> spans = spansOf(m_curveDatas);
-  const double length = spans.empty() ? 0.0 : spans.back().end();
+  const std::shared_ptr<const SpanTable> table = spanTable();
+  const double length = table->length();
   const pavix::PPCPointDimString ends = pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->GetCurSet();
   if (std::fabs(stake) <= kLabelTolerance) return CZelString(ends.first.c_str());
   if (std::fabs(stake - length) <= kLabelTolerance) return CZelString(ends.second.c_str());
-  const std::vector<const Span*> valid = validSpans(spans);
   double bestDistance = INFINITY;
   const wchar_t* label = nullptr;
-  for (std::size_t i = 1; i < valid.size(); ++i) {
-    considerLabel(stake, valid[i - 1]->end(), jointLabel(*valid[i - 1]->data, *valid[i]->data), bestDistance, label);
-  }
+  considerLabels(table->joints, table->jointsAscend, stake, bestDistance, label);
   if (label != nullptr) return CZelString(label);
-  for (const Span* s : valid) {
-    if (s->data->nType == CElement::kArc) considerLabel(stake, s->stake + 0.5 * s->length(), L"QZ", bestDistance, label);
-  }
+  considerLabels(table->middles, table->middlesAscend, stake, bestDistance, label);
   return label != nullptr ? CZelString(label) : CZelString();
 }
 
