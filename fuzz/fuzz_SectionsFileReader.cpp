@@ -21,7 +21,7 @@ const quillet::fuzz::ScratchFile& scratchFile() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scratchFile().write(data, size);
   try {
-    pavix::CRBSectionArr sections = quillet::cli::readSectionsFile(scratchFile().path());
+    pavix::CRBSectionArr sections = quillet::cli::readSectionsFile(scratchFile().path()).sections;
     pavix::RoadSectionUtils::CalcSectionsArea(sections, true);
   } catch (const boost::numeric::positive_overflow&) {
   } catch (const boost::numeric::negative_overflow&) {

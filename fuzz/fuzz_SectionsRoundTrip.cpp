@@ -25,7 +25,7 @@ const quillet::fuzz::ScratchFile& writtenFile() {
 }
 
 std::vector<quillet::cli::SectionRecord> measured(const std::string& file) {
-  pavix::CRBSectionArr sections = quillet::cli::readSectionsFile(file);
+  pavix::CRBSectionArr sections = quillet::cli::readSectionsFile(file).sections;
   std::vector<quillet::cli::SectionRecord> records;
   for (pavix::CRBSection& section : sections)
     records.push_back(quillet::cli::recordOf(section, pavix::RoadSectionUtils::CalcSectionArea(section, true)));

@@ -72,6 +72,40 @@ TEST(AverageEndAreaVolumes, TheSectionsOwnQuantitiesByPlace) {
   }
 }
 
+TEST(AverageEndAreaVolumes, IncompleteIntervalsAreFlaggedAndLeftOutOfTheTotals) {
+  using quillet::cli::SectionStatus;
+  SectionRecord partial = section(20.0, 1.0f, 0.0f, 0.0f);
+  partial.status = SectionStatus::Incomplete;
+  SectionRecord skipped = section(50.0, 0.0f, 0.0f, 0.0f);
+  skipped.status = SectionStatus::Skipped;
+  const auto v = quillet::cli::averageEndAreaVolumes({section(0.0, 2.0f, 0.0f, 0.0f), partial, section(40.0, 2.0f, 0.0f, 0.0f),
+                                                      skipped, section(60.0, 4.0f, 0.0f, 0.0f),
+                                                      section(70.0, 4.0f, 0.0f, 0.0f)});
+  // The skipped stake makes no section: the intervals run 0-20, 20-40, 40-60 (across 50), 60-70.
+  struct Expected {
+    double from, to, fill, cumFill;
+    bool complete;
+    const char* problem;
+  } expected[] = {
+      // (2 + 1) / 2 * 20 = 30 and (1 + 2) / 2 * 20 = 30, neither counted; (2 + 4) / 2 * 20 = 60,
+      // not counted either; (4 + 4) / 2 * 10 = 40, the only complete one.
+      {0.0, 20.0, 30.0, 0.0, false, "section at 20 incomplete"},
+      {20.0, 40.0, 30.0, 0.0, false, "section at 20 incomplete"},
+      {40.0, 60.0, 60.0, 0.0, false, "no section at 50 (skipped)"},
+      {60.0, 70.0, 40.0, 40.0, true, ""},
+  };
+  ASSERT_EQ(v.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(v[i].fromStake, expected[i].from);
+    EXPECT_EQ(v[i].toStake, expected[i].to);
+    EXPECT_DOUBLE_EQ(v[i].fill, expected[i].fill);
+    EXPECT_DOUBLE_EQ(v[i].cumulativeFill, expected[i].cumFill);
+    EXPECT_EQ(v[i].complete, expected[i].complete);
+    EXPECT_EQ(v[i].problem, expected[i].problem);
+  }
+}
+
 TEST(AverageEndAreaVolumes, FewerThanTwoSectionsGiveNone) {
   EXPECT_TRUE(quillet::cli::averageEndAreaVolumes({}).empty());
   EXPECT_TRUE(quillet::cli::averageEndAreaVolumes({section(10.0, 1.0f, 1.0f, 0.0f)}).empty());

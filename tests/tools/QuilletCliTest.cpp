@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "support/CommaDecimalLocale.h"
+#include "support/TestData.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -45,6 +47,9 @@ const char* const kSideLongFill = R"({
   "road": {"segments": [{"from": 0, "to": 200}], "slopes": {}},
   "cutSteps": {"minSlope": 0.2, "maxSlope": 0.4, "stepWidth": 2, "startStake": 40, "endStake": 60}
 })";
+
+// The header row of a sections CSV.
+const char* const kSectionsCsvHeader = "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem\n";
 
 TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
   struct Case {
@@ -208,8 +213,7 @@ TEST(QuilletCli, SectionsOfAFlatFill) {
   const std::string project = writeFile(dir, "p.json", kFlatFill);
   const CliRun r = runCli({"sections", project, "--stakes", "50,120", "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,K0+050.000,101,13.5,0,0,true\n"
-                   "120,K0+120.000,101,13.5,0,0,true\n");
+  EXPECT_EQ(r.out, std::string(kSectionsCsvHeader) + "50,K0+050.000,101,13.5,0,0,true,ok,\n120,K0+120.000,101,13.5,0,0,true,ok,\n");
 }
 
 TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
@@ -238,6 +242,93 @@ TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
     const CliRun info = runCli({"info", project});
     EXPECT_NE(info.out.find("  K0+000.000 to K0+200.000: 5 bands"), std::string::npos) << info.out;
   }
+}
+
+// kFlatFill with `from` replaced by `to` in its text (the first occurrence).
+std::string flatFillWith(const std::string& from, const std::string& to) {
+  std::string text = kFlatFill;
+  return text.replace(text.find(from), from.size(), to);
+}
+
+const char* const kFlatTerrain =
+    R"("points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]])";
+
+TEST(QuilletCli, StakesThatCannotBeMadeOrMeasuredAreListedAndTheRunGoesOn) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    std::string project;
+    std::string stakes;
+    int code;
+    // Per asked-for stake, in order: its status and problem as the JSON output gives them.
+    std::vector<std::pair<std::string, std::string>> records;
+  };
+  const std::vector<Case> cases = {
+      {"stakes before the profile starts",
+       flatFillWith("{\"stake\": 0, \"elevation\": 101}", "{\"stake\": 20, \"elevation\": 101}"), "0,10,50", 3,
+       {{"skipped", "outside the design profile (K0+020.000 to K0+200.000)"},
+        {"skipped", "outside the design profile (K0+020.000 to K0+200.000)"},
+        {"ok", ""}}},
+      {"a stake between two segments",
+       flatFillWith("{\"from\": 0, \"to\": 200,", "{\"from\": 0, \"to\": 80}, {\"from\": 120, \"to\": 200,"), "50,100,150",
+       3,
+       {{"ok", ""}, {"skipped", "outside every road segment (K0+000.000 to K0+080.000, K0+120.000 to K0+200.000)"},
+        {"ok", ""}}},
+      // The terrain stops at x = 110: the section at 150 has no ground at all.
+      {"a section beyond the terrain", flatFillWith("[250, -50, 100], [250, 50, 100]", "[110, -50, 100], [110, 50, 100]"),
+       "100,150", 3, {{"ok", ""}, {"incomplete", "no ground line: no terrain under the section"}}},
+      // The terrain stops 5 m left of the axis (+Y is left): the left formation edge at -6 has no
+      // ground under it and so no slope; the outline ends there.
+      {"ground short of the left catch point",
+       flatFillWith("[250, 50, 100], [-50, 50, 100]", "[250, 5, 100], [-50, 5, 100]"), "100", 3,
+       {{"incomplete", "the ground ends at offset -5.000 on the left, short of the catch point at -6.000"}}},
+      {"nothing measurable",
+       flatFillWith(kFlatTerrain, R"("points": [[500, 500, 100], [600, 500, 100], [600, 600, 100], [500, 600, 100]])"), "50", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "p.json", c.project);
+    const CliRun r = runCli({"sections", project, "--stakes", c.stakes});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    const QJsonArray sections =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object().value("sections").toArray();
+    ASSERT_EQ(static_cast<std::size_t>(sections.size()), c.records.size()) << r.out;
+    std::string listed;  // the stderr lines the records call for, in order
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+      const QJsonObject s = sections[static_cast<int>(i)].toObject();
+      EXPECT_EQ(s.value("status").toString().toStdString(), c.records[i].first) << i;
+      EXPECT_EQ(s.value("problem").toString().toStdString(), c.records[i].second) << i;
+      if (c.records[i].first == "ok") continue;
+      const double stake = s.value("stake").toDouble();
+      listed += "quillet: " + project + ": K0+" + QString::number(stake, 'f', 3).rightJustified(7, '0').toStdString() +
+                ": " + c.records[i].first + ": " + c.records[i].second + "\n";
+    }
+    if (c.code == 1) {
+      EXPECT_NE(r.err.find(": no section could be measured"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err, listed);
+    }
+  }
+}
+
+TEST(QuilletCli, RoadEndingJustShortOverTerrainCoveringHalfTheSections) {
+  QTemporaryDir dir;
+  // The segment stops 0.5 mm before the alignment's end (200), and the terrain stops at x = 110.
+  // Sections every 25 m: 0 to 100 are whole; 125, 150, 175 and 200 have no ground; none is skipped.
+  std::string text = flatFillWith("\"to\": 200,", "\"to\": 199.9995,");
+  const std::string east = "[250, -50, 100], [250, 50, 100]";
+  text.replace(text.find(east), east.size(), "[110, -50, 100], [110, 50, 100]");
+  const std::string project = writeFile(dir, "p.json", text);
+  const CliRun r = runCli({"sections", project, "--every", "25", "--format", "csv"});
+  EXPECT_EQ(r.code, 3) << r.err;
+  std::string expected;
+  for (const char* stake : {"K0+125.000", "K0+150.000", "K0+175.000", "K0+200.000"})
+    expected += "quillet: " + project + ": " + stake + ": incomplete: no ground line: no terrain under the section\n";
+  EXPECT_EQ(r.err, expected);
+  // Every asked-for stake has its row: the five whole ones, then the four marked.
+  const std::string out = r.out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10) << out;
+  EXPECT_NE(out.find("\n100,K0+100.000,101,13.5,0,0,true,ok,\n125,K0+125.000,101,0,0,0,false,incomplete,"), std::string::npos) << out;
 }
 
 TEST(QuilletCli, CutStepsOnlyInTheirRangeAndWhenWanted) {
@@ -279,30 +370,45 @@ TEST(QuilletCli, SectionDrawingsOnePerSection) {
 
 TEST(QuilletCli, AreasOfSectionsFiles) {
   QTemporaryDir dir;
+  // Outline y = 0 over [-5, 5] above flat ground y = -1: fill 10 x 1 = 10.
+  const std::string fill = R"({"stake": 100, "centerElevation": 12.5, "fill": 99,
+         "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+         "ground": [[-10, -1], [10, -1]]})";
   struct Case {
     const char* name;
-    const char* text;
-    const char* csvRow;  // stake,station,centerElevation,fill,cut,cutStepArea,measured; no alignment, no station
+    std::string sections;  // the members of "sections"
+    int code;
+    std::string csvRows;  // after the header; empty: nothing written
+    std::string err;      // a line the run writes to stderr; empty: none
   } cases[] = {
-      // Outline y = 0 over [-5, 5] above flat ground y = -1: fill 10 x 1 = 10.
-      {"fill", R"({"sections": [{"stake": 100, "centerElevation": 12.5, "fill": 99,
-         "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
-         "ground": [[-10, -1], [10, -1]]}]})",
-       "100,,12.5,10,0,0,true"},
+      {"fill", fill, 0, "100,,12.5,10,0,0,true,ok,\n", ""},
       // Ground 2 above the outline over [-4, 4]: cut 8 x 2 = 16.
-      {"cut", R"({"sections": [{"stake": 7,
-         "points": [[-4, 0], [4, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
-         "ground": [[-6, 2], [6, 2]]}]})",
-       "7,,0,0,16,0,true"},
-      // No outline: not measured, nothing stored.
-      {"no outline", R"({"sections": [{"stake": 1, "ground": [[-6, 2], [6, 2]]}]})", "1,,0,0,0,0,false"},
+      {"cut", R"({"stake": 7, "points": [[-4, 0], [4, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+         "ground": [[-6, 2], [6, 2]]})",
+       0, "7,,0,0,16,0,true,ok,\n", ""},
+      // Ground only from -3 on: the left catch point at -5 has none. The area closes straight from
+      // the ground's end to the outline's, (10 + 8) / 2 x 1 = 9, and the section is marked.
+      {"ground short on the left", R"({"stake": 3, "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+         "ground": [[-3, -1], [10, -1]]})",
+       3, "3,,0,9,0,0,true,incomplete,\"the ground ends at offset -3.000 on the left, short of the catch point at -5.000\"\n",
+       ": stake 3: incomplete: the ground ends at offset -3.000 on the left"},
+      // No outline: not measured, nothing stored; with a measured one beside it the run goes on.
+      {"one without outline", fill + R"(, {"stake": 1, "ground": [[-6, 2], [6, 2]]})", 3,
+       "100,,12.5,10,0,0,true,ok,\n1,,0,0,0,0,false,incomplete,no earthwork outline\n",
+       ": stake 1: incomplete: no earthwork outline"},
+      {"nothing measurable", R"({"stake": 1, "ground": [[-6, 2], [6, 2]]})", 1, "", ": no section could be measured"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = writeFile(dir, "s.json", c.text);
+    const std::string file = writeFile(dir, "s.json", "{\"sections\": [" + c.sections + "]}");
     const CliRun r = runCli({"areas", file, "--format", "csv"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, std::string("stake,station,centerElevation,fill,cut,cutStepArea,measured\n") + c.csvRow + "\n");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_EQ(r.out, c.csvRows.empty() ? std::string() : kSectionsCsvHeader + c.csvRows);
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find("quillet: " + file + c.err), std::string::npos) << r.err;
+    }
   }
 }
 
@@ -314,7 +420,47 @@ TEST(QuilletCli, AreasReadBackWhatSectionsWrote) {
   const std::string file = writeFile(dir, "s.json", made.out);
   const CliRun measured = runCli({"areas", file, "--format", "csv"});
   ASSERT_EQ(measured.code, 0) << measured.err;
-  EXPECT_EQ(measured.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n60,,101,13.5,0,0,true\n");
+  EXPECT_EQ(measured.out, std::string(kSectionsCsvHeader) + "60,,101,13.5,0,0,true,ok,\n");
+}
+
+TEST(QuilletCli, AreasOfTheBundledSamplesWriteTheSameFileBack) {
+  QTemporaryDir dir;
+  // Both samples have cut steps on, so the areas are measured with them too. The ground comes once,
+  // from "ground" or the code-36 lines, so the cut-step areas and the file stay as they were.
+  for (const char* sample : {"hill-road.json", "m3-road.json"}) {
+    SCOPED_TRACE(sample);
+    const CliRun made = runCli({"sections", quillet::test::examplesPath(sample)});
+    ASSERT_EQ(made.code, 0) << made.err;
+    const std::string file = writeFile(dir, "s.json", made.out);
+    const CliRun measured = runCli({"areas", file, "--cut-steps"});
+    ASSERT_EQ(measured.code, 0) << measured.err;
+    EXPECT_TRUE(measured.out == made.out);  // the texts are megabytes: no diff printed
+    // Some sections have cut steps, whose area doubled when the ground was read twice.
+    EXPECT_TRUE(QString::fromStdString(made.out).contains(QRegularExpression("\"cutStepArea\": (0\\.|[1-9])")));
+  }
+}
+
+TEST(QuilletCli, AreasTakeTheGroundFromOnePlace) {
+  QTemporaryDir dir;
+  // Outline y = 0 over [-5, 5]; a code-36 line at y = -1 in "lines" and a "ground" at y = -2:
+  // "ground" is the section's ground line, fill 10 x 2 = 20. Without "ground" the code-36 line is,
+  // fill 10 x 1 = 10.
+  const std::string lines = R"("points": [[-5, 0], [5, 0], [-10, -1], [10, -1]],
+      "lines": [{"from": 0, "to": 1, "codes": [19]}, {"from": 2, "to": 3, "codes": [36]}])";
+  struct Case {
+    const char* name;
+    std::string section;
+    const char* row;
+  } cases[] = {
+      {"from ground", "{\"stake\": 1, " + lines + ", \"ground\": [[-10, -2], [10, -2]]}", "1,,0,20,0,0,true,ok,\n"},
+      {"from the code-36 lines", "{\"stake\": 1, " + lines + "}", "1,,0,10,0,0,true,ok,\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun r = runCli({"areas", writeFile(dir, "s.json", "{\"sections\": [" + c.section + "]}"), "--format", "csv"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, kSectionsCsvHeader + std::string(c.row));
+  }
 }
 
 // What `areas` writes holds the ground twice, as code-36 lines and as "ground"; read back, the
@@ -355,7 +501,7 @@ TEST(QuilletCli, AreasOfLandXmlCrossSections) {
 )");
   const CliRun r = runCli({"areas", file, "--ground", "EG", "--design", "FG", "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,,100,10,0,0,true\n");
+  EXPECT_EQ(r.out, std::string(kSectionsCsvHeader) + "50,,100,10,0,0,true,ok,\n");
   const CliRun wrong = runCli({"areas", file, "--ground", "XX", "--design", "FG"});
   EXPECT_EQ(wrong.code, 1);
   EXPECT_EQ(wrong.err.rfind("quillet: " + file + ":", 0), 0u) << wrong.err;
@@ -686,6 +832,32 @@ TEST(QuilletCli, StakeListsHaveBounds) {
     EXPECT_EQ(r.code, c.code);
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
   }
+}
+
+TEST(QuilletCli, DemoListsTheStakesItCouldNotMeasure) {
+  QTemporaryDir dir;
+  // The terrain stops at x = 110; the plan asks for sections every 50 m: 0, 50, 100 whole, 150 and
+  // 200 without ground.
+  std::string text = flatFillWith("[250, -50, 100], [250, 50, 100]", "[110, -50, 100], [110, 50, 100]");
+  text.replace(text.rfind('}'), 1, ",\n \"sections\": {\"every\": 50}}");
+  const std::string project = writeFile(dir, "p.json", text);
+  const std::string out = dir.filePath("report").toStdString();
+  const CliRun r = runCli({"demo", "--project", project, "--out", out});
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_NE(r.out.find("5 sections, 3 measured, 0 with cut steps, 2 sections incomplete"), std::string::npos) << r.out;
+  // Of the intervals 100-150 and 150-200 none counts: the totals are 0-50 and 50-100, 2 x 13.5 x 50.
+  EXPECT_NE(r.out.find("fill 1350.0 m\u00b3, cut 0.0 m\u00b3, cut steps 0.0 m\u00b3 (2 incomplete intervals left out"),
+            std::string::npos)
+      << r.out;
+  const std::string page = quillet::test::readFile(out + "/index.html");
+  EXPECT_TRUE(wellFormedXml(page));
+  for (const char* stake : {"K0+150.000", "K0+200.000"}) {
+    SCOPED_TRACE(stake);
+    const std::string line = std::string(stake) + ": incomplete: no ground line: no terrain under the section";
+    EXPECT_NE(page.find("<li>" + line + "</li>"), std::string::npos);
+    EXPECT_NE(r.err.find("quillet: " + project + ": " + line + "\n"), std::string::npos) << r.err;
+  }
+  EXPECT_NE(quillet::test::readFile(out + "/volumes.csv").find(",section at 150 incomplete\n"), std::string::npos);
 }
 
 TEST(QuilletCli, DemoOfAProjectWithoutRoad) {

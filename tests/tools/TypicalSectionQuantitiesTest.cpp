@@ -55,13 +55,13 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
   ASSERT_EQ(sections.code, 0) << sections.err;
   const auto rows = lines(sections.out);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], "stake,station,centerElevation,fill,cut,cutStepArea,measured,topsoil,surface,base");
+  EXPECT_EQ(rows[0], "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem,topsoil,surface,base");
   const double perSection[] = {17.25, 0.0, 0.0, 1.35, 1.5, 2.25};  // fill, cut, cut steps, topsoil, layers
   for (std::size_t r = 1; r < 3; ++r) {
     const auto cells = split(rows[r]);
-    ASSERT_EQ(cells.size(), 10u);
+    ASSERT_EQ(cells.size(), 12u);
     for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(std::stod(cells[3 + k]), perSection[k], 1e-4) << rows[r];
-    for (std::size_t k = 3; k < 6; ++k) EXPECT_NEAR(std::stod(cells[4 + k]), perSection[k], 1e-4) << rows[r];
+    for (std::size_t k = 3; k < 6; ++k) EXPECT_NEAR(std::stod(cells[6 + k]), perSection[k], 1e-4) << rows[r];
   }
 
   const auto json = runCli({"sections", project, "--stakes", "50", "--format", "json"});
@@ -91,19 +91,19 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
   ASSERT_GE(volumes.size(), 2u);
   EXPECT_EQ(volumes[0], "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,"
                         "cumulativeCutStep,"
-                        "adjustedCut,adjustedFill,net,massOrdinate,topsoil,cumulative topsoil,surface,cumulative surface,base,"
+                        "adjustedCut,adjustedFill,net,massOrdinate,problem,topsoil,cumulative topsoil,surface,cumulative surface,base,"
                         "cumulative base");
   // The sections lie every 20 m: each interval's volume is the area times 20, the cumulative
   // volume that times the intervals so far.
   for (std::size_t r = 1; r < volumes.size(); ++r) {
     const auto cells = split(volumes[r]);
-    ASSERT_EQ(cells.size(), 21u);
+    ASSERT_EQ(cells.size(), 22u);
     const double length = std::stod(cells[4]);
     const double sofar = std::stod(cells[2]) - std::stod(split(volumes[1])[0]);
     const double areas[] = {1.35, 1.5, 2.25};
     for (std::size_t q = 0; q < 3; ++q) {
-      EXPECT_NEAR(std::stod(cells[15 + 2 * q]), areas[q] * length, 1e-2) << volumes[r];
-      EXPECT_NEAR(std::stod(cells[16 + 2 * q]), areas[q] * sofar, 1e-2) << volumes[r];
+      EXPECT_NEAR(std::stod(cells[16 + 2 * q]), areas[q] * length, 1e-2) << volumes[r];
+      EXPECT_NEAR(std::stod(cells[17 + 2 * q]), areas[q] * sofar, 1e-2) << volumes[r];
     }
   }
 }

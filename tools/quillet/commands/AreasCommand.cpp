@@ -6,22 +6,35 @@
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/StakeProblems.h"
 #include "model/HostProject.h"
+#include "model/SectionCoverage.h"
 #include "model/SectionRecord.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "readers/JsonInput.h"
 #include "readers/SectionsFileReader.h"
 #include "writers/LandXmlExport.h"
 #include "writers/SectionWriters.h"
+#include "writers/TextFormat.h"
 
 namespace quillet::cli {
 
 namespace {
 
-// Measures every section; a coordinate the library cannot take as a float is the file's fault.
-std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutSteps, const std::string& file) {
+// Measures every section but those the file marks skipped, and checks its coverage; a coordinate
+// the library cannot take as a float is the file's fault.
+std::vector<SectionRecord> measure(SectionsFile& read, bool withCutSteps, const std::string& file) {
   std::vector<SectionRecord> records;
-  for (pavix::CRBSection& section : sections) {
+  for (std::size_t i = 0; i < read.sections.size(); ++i) {
+    pavix::CRBSection& section = read.sections[i];
+    if (i < read.skipped.size() && read.skipped[i]) {
+      SectionRecord skipped;
+      skipped.stake = section.Stake();
+      skipped.status = SectionStatus::Skipped;
+      skipped.problem = *read.skipped[i];
+      records.push_back(skipped);
+      continue;
+    }
     bool measured = false;
     try {
       measured = pavix::RoadSectionUtils::CalcSectionArea(section, withCutSteps);
@@ -29,8 +42,22 @@ std::vector<SectionRecord> measure(pavix::CRBSectionArr& sections, bool withCutS
       throw InputError(file, 0, "section at stake " + numberText(section.Stake()) + ": " + e.what());
     }
     records.push_back(recordOf(section, measured));
+    if (i < read.quantities.size()) records.back().quantities = read.quantities[i];
+    checkCoverage(records.back());
   }
   return records;
+}
+
+// The records that are not Ok, named by their stake ("stake 120"): a sections file has no alignment
+// to give the host's stake text.
+std::vector<StakeProblem> problemsOf(const std::vector<SectionRecord>& records, int& measured) {
+  std::vector<StakeProblem> problems;
+  measured = 0;
+  for (const SectionRecord& r : records) {
+    measured += r.measured ? 1 : 0;
+    if (r.status != SectionStatus::Ok) problems.push_back({"stake " + shortestNumber(r.stake), r.status, r.problem});
+  }
+  return problems;
 }
 
 // The line named by `flag`, or else the one line of its kind the file has: the ground is a
@@ -81,10 +108,22 @@ int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("areas", args, {"--ground", "--design", "--format", "--out"}, {"--cut-steps"}, 1);
   const std::string format = a.choice("--format", {"json", "csv"}).value_or("json");
   const std::string file = a.positional(0);
-  pavix::CRBSectionArr sections = isLandXml(file) ? landXmlSections(file, a) : readSectionsFile(file);
-  const std::vector<SectionRecord> records = measure(sections, a.has("--cut-steps"), file);
+  SectionsFile read;
+  if (isLandXml(file))
+    read.sections = landXmlSections(file, a);
+  else
+    read = readSectionsFile(file);
+  const std::vector<SectionRecord> records = measure(read, a.has("--cut-steps"), file);
+  int measured = 0;
+  const std::vector<StakeProblem> problems = problemsOf(records, measured);
+  listStakeProblems(ctx, file, problems);
+  const int code = sectionRunExitCode(problems, measured);
+  if (code == kExitInputError) {
+    ctx.err << "quillet: " << file << ": no section could be measured\n";
+    return code;
+  }
   writeOutput(ctx, a.value("--out").value_or(""), format == "csv" ? sectionsCsv(records) : sectionsJson(records));
-  return kExitDone;
+  return code;
 }
 
 }  // namespace quillet::cli

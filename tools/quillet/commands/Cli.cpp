@@ -69,7 +69,9 @@ std::string usageText() {
          "Files: --out - writes to standard output; an output file that exists and is not a regular file\n"
          "(a device, a FIFO, a link) is left alone and the run fails. Input files must be regular files under 2 GiB (QUILLET_MAX_INPUT_SIZE,\n"
          "in bytes or with K, M or G, sets a lower limit); docs/project-format.md lists every limit.\n"
-         "Exit codes: 0 done, 1 input error, 2 usage error.\n";
+         "Exit codes: 0 done; 3 done, but some stakes were skipped or their sections are incomplete\n"
+         "  (each listed on stderr and, as \"status\" and \"problem\", in the outputs); 1 an input error,\n"
+         "  or nothing could be made (no section measured); 2 a usage error.\n";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {

@@ -5,10 +5,13 @@
 
 namespace quillet::cli {
 
-// Exit codes of every command.
+// Exit codes of every command. kExitIncomplete: the run finished, but some stakes were skipped or
+// their sections are incomplete (each listed on stderr and in the outputs); kExitInputError also
+// when nothing could be made.
 constexpr int kExitDone = 0;
 constexpr int kExitInputError = 1;
 constexpr int kExitUsageError = 2;
+constexpr int kExitIncomplete = 3;
 
 // A command line the tool cannot run; the message names the flag or command at fault.
 class UsageError : public std::runtime_error {

@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
 #include "model/CentreLineProfile.h"
+#include "commands/StakeProblems.h"
 #include "model/EarthworkVolumes.h"
 #include "model/KeyPoints.h"
 #include "model/MassHaul.h"
@@ -77,8 +78,9 @@ void addSheets(const SectionRun& run, const std::string& alignmentName, ReportCo
 
 void addSections(const SectionRun& run, ReportContent& report, OutputFiles& files) {
   const std::string length = unitSymbol(report.units, Quantity::Length);
-  files.add(report.folder + "sections/sections.json", sectionsJson(run.sections));
-  files.add(report.folder + "sections/sections.csv", sectionsCsv(run.sections, run.stakeTexts));
+  const std::vector<SectionRecord> records = run.records();
+  files.add(report.folder + "sections/sections.json", sectionsJson(records));
+  files.add(report.folder + "sections/sections.csv", sectionsCsv(records, run.recordStakeTexts()));
   const std::vector<std::string> names = sectionSvgFileNames(run.stakeTexts);
   for (std::size_t i = 0; i < run.sections.size(); ++i) {
     const std::string name = "sections/" + names[i];
@@ -119,6 +121,8 @@ struct RunCounts {
   std::size_t sections = 0;
   int measured = 0;
   int cutStepSections = 0;
+  std::size_t skipped = 0;     // stakes at which no section could be made
+  std::size_t incomplete = 0;  // sections made but not whole
 };
 
 std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units, Language language) {
@@ -132,11 +136,15 @@ std::string totals(const std::vector<VolumeInterval>& volumes, UnitSystem units,
   std::string own;
   for (const QuantityVolume& q : last.quantities)
     own += (zh ? "，" : ", ") + (zh && q.name == "topsoil" ? std::string("清表") : q.name) + " " + volume(q.cumulative);
+  std::size_t incomplete = 0;
+  for (const VolumeInterval& v : volumes) incomplete += v.complete ? 0 : 1;
+  const std::string count = std::to_string(incomplete);
   if (zh)
     return "土石方：填方 " + volume(last.cumulativeFill) + "，挖方 " + volume(last.cumulativeCut) + "，台阶挖方 " +
-           volume(last.cumulativeCutStep) + own;
+           volume(last.cumulativeCutStep) + own + (incomplete ? "（" + count + " 个不完整区间未计入合计）" : "");
   return "earthwork: fill " + volume(last.cumulativeFill) + ", cut " + volume(last.cumulativeCut) + ", cut steps " +
-         volume(last.cumulativeCutStep) + own;
+         volume(last.cumulativeCutStep) + own +
+         (incomplete ? " (" + count + " incomplete intervals left out of the totals)" : "");
 }
 
 // The summary of a project's run: the alignment, the counts and the earthwork totals.
@@ -147,11 +155,15 @@ std::vector<std::string> summaryLines(const ReportContent& report, const RunCoun
   const std::string stepped = std::to_string(n.cutStepSections);
   if (language == Language::Chinese)
     return {"路线 " + n.alignment + "，" + n.from + " 至 " + n.to + "，地形三角形 " + std::to_string(n.triangles) + " 个",
-            "表格 " + tables + " 个；横断面 " + sections + " 个，已计算 " + measured + " 个，设台阶 " + stepped + " 个",
+            "表格 " + tables + " 个；横断面 " + sections + " 个，已计算 " + measured + " 个，设台阶 " + stepped + " 个" +
+                (n.skipped ? "，跳过桩号 " + std::to_string(n.skipped) + " 个" : "") +
+                (n.incomplete ? "，不完整 " + std::to_string(n.incomplete) + " 个" : ""),
             totals(report.volumes, report.units, language)};
   return {"alignment " + n.alignment + ", " + n.from + " to " + n.to + ", terrain of " + std::to_string(n.triangles) +
               " triangles",
-          tables + " tables; " + sections + " sections, " + measured + " measured, " + stepped + " with cut steps",
+          tables + " tables; " + sections + " sections, " + measured + " measured, " + stepped + " with cut steps" +
+              (n.skipped ? ", " + std::to_string(n.skipped) + " stakes skipped" : "") +
+              (n.incomplete ? ", " + std::to_string(n.incomplete) + " sections incomplete" : ""),
           totals(report.volumes, report.units, language)};
 }
 
@@ -181,12 +193,15 @@ void reportProject(const std::string& file, ReportContent& report, std::vector<s
     run = runSections(*project, stakes, plan.extension, project->project().cutSteps);
     addSections(run, report, files);
     addSheets(run, utf8(axis.Name()), report, files);
+    const std::vector<StakeProblem> problems = run.problems();
+    listStakeProblems(ctx, file, problems);
+    for (const StakeProblem& p : problems) report.stakeProblems.push_back(stakeProblemText(p));
   } else {
     report.hasSections = false;
     report.leftOut.emplace_back("sections", missingSourceText("superelev"));
   }
   const EarthworkSettings& earthwork = project->project().earthwork;
-  report.volumes = averageEndAreaVolumes(run.sections, earthwork);
+  report.volumes = averageEndAreaVolumes(run.records(), earthwork);
   for (const VolumeInterval& v : report.volumes) {
     report.volumeStakeTexts.push_back(stakeText(axis, v.fromStake));
     report.volumeStakeTexts.push_back(stakeText(axis, v.toStake));
@@ -202,8 +217,11 @@ void reportProject(const std::string& file, ReportContent& report, std::vector<s
     report.leftOut.emplace_back("profile", missingSourceText("vcurve"));
 
   RunCounts counts{utf8(axis.Name()), stakeText(axis, 0.0), stakeText(axis, axis.AxisLength()),
-                   project->terrainTriangles(), run.sections.size(), run.measured, 0};
-  for (const SectionRecord& s : run.sections) counts.cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
+                   project->terrainTriangles(), run.sections.size(), run.measured, 0, run.skipped.size(), 0};
+  for (const SectionRecord& s : run.sections) {
+    counts.cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
+    counts.incomplete += s.status == SectionStatus::Incomplete ? 1 : 0;
+  }
   // The page names the parts left out apart from its summary.
   report.summary = summaryLines(report, counts, report.language);
   console = summaryLines(report, counts, Language::English);
@@ -245,6 +263,8 @@ int runDemo(const std::vector<std::string>& args, const CliContext& ctx) {
   }
   out << "report: " << outDir << "/index.html (" << files.files().size() << " files)\n";
   ctx.out << out.str();
+  for (const ReportContent& report : reports)
+    if (!report.stakeProblems.empty()) return kExitIncomplete;
   return kExitDone;
 }
 

@@ -4,6 +4,7 @@
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
 #include "commands/SectionPlanArgs.h"
+#include "commands/StakeProblems.h"
 #include "model/SectionRun.h"
 #include "writers/OutputFiles.h"
 #include "writers/ReportPage.h"
@@ -25,11 +26,19 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const SectionChoice choice = chooseSections(a, *project);
   ctx.note("quillet: building " + std::to_string(choice.stakes.size()) + " sections");
   const SectionRun run = runSections(*project, choice.stakes, choice.extension, choice.cutSteps);
+  const std::vector<StakeProblem> problems = run.problems();
+  listStakeProblems(ctx, project->project().file, problems);
+  const int code = sectionRunExitCode(problems, run.measured);
+  if (code == kExitInputError) {
+    ctx.err << "quillet: " << project->project().file << ": no section could be measured\n";
+    return code;
+  }
 
   if (format != "svg") {
-    const std::string text = format == "csv" ? sectionsCsv(run.sections, run.stakeTexts) : sectionsJson(run.sections);
+    const std::vector<SectionRecord> records = run.records();
+    const std::string text = format == "csv" ? sectionsCsv(records, run.recordStakeTexts()) : sectionsJson(records);
     writeOutput(ctx, out && !isStandardOutput(*out) ? *out + "/sections." + format : "", text);
-    return kExitDone;
+    return code;
   }
   OutputFiles files;
   const std::vector<std::string> names = sectionSvgFileNames(run.stakeTexts);
@@ -37,7 +46,7 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   for (std::size_t i = 0; i < run.sections.size(); ++i)
     files.add(names[i], sectionSvg(run.sections[i], run.stakeTexts[i], length));
   files.commit(*out);
-  return kExitDone;
+  return code;
 }
 
 }  // namespace quillet::cli

@@ -25,6 +25,15 @@ CRdVec2d pointAt(const std::vector<CRdVec2d>& points, int index) {
 
 }  // namespace
 
+const char* statusText(SectionStatus status) {
+  switch (status) {
+    case SectionStatus::Ok: return "ok";
+    case SectionStatus::Incomplete: return "incomplete";
+    case SectionStatus::Skipped: return "skipped";
+  }
+  return "ok";
+}
+
 std::vector<std::pair<CRdVec2d, CRdVec2d>> SectionRecord::linesWithCode(int code) const {
   std::vector<std::pair<CRdVec2d, CRdVec2d>> result;
   for (const Line& line : lines)

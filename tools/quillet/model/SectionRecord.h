@@ -18,6 +18,15 @@ struct SectionQuantity {
   double area = 0.0;
 };
 
+// How far a section could be made and measured. Ok: made, measured, its ground reaching its catch
+// points. Incomplete: made, but without ground, outline or areas, or with ground that stops short
+// of a catch point, so its areas are not those of the whole section. Skipped: no section could be
+// made at the stake (outside every road segment, outside the design profile).
+enum class SectionStatus { Ok, Incomplete, Skipped };
+
+// "ok", "incomplete", "skipped", as the outputs write it.
+const char* statusText(SectionStatus status);
+
 // Coordinates are section coordinates: x the offset from the centre line (negative to the left),
 // y the elevation relative to the centre elevation, in the project's length unit. Areas are in
 // square units, 0 where none was stored.
@@ -34,6 +43,8 @@ struct SectionRecord {
   float cut = 0.0f;              // stored under code 19
   float cutStepArea = 0.0f;      // stored under code 48
   bool measured = false;         // what CalcSectionArea returned
+  SectionStatus status = SectionStatus::Ok;
+  std::string problem;  // why the status is not Ok, in words ("; " between several); empty when it is
   std::vector<CRdVec2d> points;
   std::vector<Line> lines;
   std::vector<CRdVec2d> ground;  // the section's ground line, left to right

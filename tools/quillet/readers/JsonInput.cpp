@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "builders/BuilderErrors.h"
@@ -219,6 +220,15 @@ bool JsonObjectReader::optionalObject(const char* key, std::function<void(JsonOb
   read(inner);
   inner.finish();
   return true;
+}
+
+std::vector<std::string> JsonObjectReader::keys() const {
+  std::vector<std::string> names;
+  for (auto it = object_.begin(); it != object_.end(); ++it) names.push_back(it.key().toStdString());
+  std::stable_sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
+    return source_->offsetOf(memberPath(path_, a)) < source_->offsetOf(memberPath(path_, b));
+  });
+  return names;
 }
 
 void JsonObjectReader::finish() const {

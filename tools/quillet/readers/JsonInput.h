@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "commands/CliErrors.h"
 #include "readers/JsonLocator.h"
@@ -29,6 +30,7 @@ class JsonSource {
   const std::string& file() const { return file_; }
   const QJsonObject& root() const { return root_; }
   int lineOf(const std::string& path) const { return locator_.lineOf(path); }
+  std::size_t offsetOf(const std::string& path) const { return locator_.offsetOf(path); }
   [[noreturn]] void fail(const std::string& path, const std::string& message) const;
 
  private:
@@ -73,6 +75,9 @@ class JsonObjectReader {
   JsonArrayReader array(const char* key);
   // A member that may be absent: false when it is.
   bool optionalObject(const char* key, std::function<void(JsonObjectReader&)> read);
+
+  // The names of the members, in the order the file gives them.
+  std::vector<std::string> keys() const;
 
   // Rejects the first member (in file order) that no getter asked for.
   void finish() const;

@@ -182,7 +182,7 @@ JsonLocator::JsonLocator(const std::string& text) {
       continue;
     }
     const Step step = valueStep();
-    lines_.emplace(step.hash, line);
+    spots_.emplace(step.hash, Spot{line, i});
     if (c == '{' || c == '[') {
       if (stack.size() >= static_cast<std::size_t>(builders::kMaxJsonDepth)) {
         // Scanning stops here: the reader refuses the text, and deeper paths would only cost memory.
@@ -212,12 +212,17 @@ JsonLocator::JsonLocator(const std::string& text) {
 int JsonLocator::lineOf(const std::string& path) const {
   std::string probe = path;
   for (;;) {
-    const auto it = lines_.find(hashOf(probe));
-    if (it != lines_.end()) return it->second;
+    const auto it = spots_.find(hashOf(probe));
+    if (it != spots_.end()) return it->second.line;
     if (probe.empty()) return 1;
     const std::size_t cut = probe.find_last_of(".[");
     probe = cut == std::string::npos ? std::string() : probe.substr(0, cut);
   }
+}
+
+std::size_t JsonLocator::offsetOf(const std::string& path) const {
+  const auto it = spots_.find(hashOf(path));
+  return it == spots_.end() ? std::string::npos : it->second.offset;
 }
 
 int JsonLocator::lineAtOffset(const std::string& text, int offset) {

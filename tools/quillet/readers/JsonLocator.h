@@ -17,6 +17,9 @@ class JsonLocator {
   // 1-based line where the value at `path` starts; for a path the text does not hold, the line of
   // its nearest enclosing value (1 at the root).
   int lineOf(const std::string& path) const;
+  // Byte offset where the value at `path` starts; npos for a path the text does not hold. Orders
+  // an object's members as the text gives them (QJsonObject sorts them by name).
+  std::size_t offsetOf(const std::string& path) const;
 
   // The first member name that occurs twice in one object, compared as decoded (QJsonObject
   // would keep only the last).
@@ -33,7 +36,11 @@ class JsonLocator {
   static int lineAtOffset(const std::string& text, int offset);
 
  private:
-  std::unordered_map<std::uint64_t, int> lines_;  // by the FNV-1a hash of the path
+  struct Spot {
+    int line;
+    std::size_t offset;
+  };
+  std::unordered_map<std::uint64_t, Spot> spots_;  // by the FNV-1a hash of the path
   std::vector<Duplicate> duplicates_;
   int tooDeepLine_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "builders/InputLimits.h"
 #include "commands/ProjectLoader.h"
+#include "model/SectionRecord.h"
 #include "readers/JsonInput.h"
 
 namespace quillet::cli {
@@ -38,61 +39,108 @@ void addLine(pavix::CRBSection& section, int from, int to, const std::vector<ISe
   }
 }
 
-// `groundGiven`: the section has its ground in "ground", so code 36 on a line is left out (a line
-// with no other code is not added), and the ground is not read twice.
-void readLine(const JsonArrayReader& lines, int index, int pointCount, bool groundGiven, pavix::CRBSection& section) {
+struct FileLine {
+  int from = 0;
+  int to = 0;
+  std::vector<ISectionLine::ECode> codes;
+};
+
+FileLine readLine(const JsonArrayReader& lines, int index, int pointCount) {
   JsonObjectReader line = lines.object(index);
   const int maxIndex = pointCount - 1;
   if (maxIndex < 0) lines.fail(index, "a line needs points, and this section has none");
-  const int from = line.integer("from", -1, 0, maxIndex);
-  const int to = line.integer("to", -1, 0, maxIndex);
+  FileLine read;
+  read.from = line.integer("from", -1, 0, maxIndex);
+  read.to = line.integer("to", -1, 0, maxIndex);
   if (!line.has("from") || !line.has("to")) lines.fail(index, "a line needs \"from\" and \"to\"");
   JsonArrayReader codes = line.array("codes");
   if (codes.size() < 1 || codes.size() > 4) codes.failWhole("needs 1 to 4 codes");
-  std::vector<ISectionLine::ECode> list;
-  for (int c = 0; c < codes.size(); ++c) {
-    const auto code = static_cast<ISectionLine::ECode>(codes.integer(c, 0, 255));
-    if (!(groundGiven && code == ISectionLine::GroundLine)) list.push_back(code);
-  }
+  for (int c = 0; c < codes.size(); ++c)
+    read.codes.push_back(static_cast<ISectionLine::ECode>(codes.integer(c, 0, 255)));
   line.finish();
-  if (!list.empty()) addLine(section, from, to, list);
+  return read;
 }
 
+// The lines as the file gives them; without their ground code when `withGround` is false (a line
+// that carried only that code is left out).
+void addLines(pavix::CRBSection& section, const std::vector<FileLine>& lines, bool withGround) {
+  for (const FileLine& line : lines) {
+    std::vector<ISectionLine::ECode> codes;
+    for (const ISectionLine::ECode c : line.codes)
+      if (withGround || c != ISectionLine::GroundLine) codes.push_back(c);
+    if (!codes.empty()) addLine(section, line.from, line.to, codes);
+  }
+}
+
+// The ground comes from "ground" when the section has one, otherwise from its code-36 lines, never
+// from both: code-36 lines that chain to exactly the "ground" points (what `quillet sections`
+// writes) are that same ground line and stay as they are; others give way to "ground".
 pavix::CRBSection readSection(JsonObjectReader& s) {
   pavix::CRBSection section(s.number("stake", 0.0));
-  section.SetCenterElevation(static_cast<float>(s.number("centerElevation", 0.0, floatRange())));
+  const float centre = static_cast<float>(s.number("centerElevation", 0.0, floatRange()));
   if (!s.has("points") && !s.has("ground")) s.source().fail(s.path(), "a section needs \"points\" or \"ground\"");
+  std::vector<FileLine> lines;
   if (s.has("points")) {
     const JsonArrayReader points = s.array("points");
     points.requireAtMost(builders::kMaxSectionPoints, "points", "section");
     for (int i = 0; i < points.size(); ++i) section.GetPoints().push_back(sectionPoint(points, i));
     if (s.has("lines")) {
-      const JsonArrayReader lines = s.array("lines");
-      for (int i = 0; i < lines.size(); ++i) readLine(lines, i, points.size(), s.has("ground"), section);
+      const JsonArrayReader list = s.array("lines");
+      for (int i = 0; i < list.size(); ++i) lines.push_back(readLine(list, i, points.size()));
     }
   }
+  addLines(section, lines, true);
   if (s.has("ground")) {
-    const JsonArrayReader ground = s.array("ground");
-    ground.requireAtMost(builders::kMaxSectionPoints, "points", "ground line");
-    for (int i = 1; i < ground.size(); ++i)
-      section.AddLine(sectionPoint(ground, i - 1), sectionPoint(ground, i), {ISectionLine::GroundLine});
+    const JsonArrayReader list = s.array("ground");
+    list.requireAtMost(builders::kMaxSectionPoints, "points", "ground line");
+    std::vector<pavix::SectionPoint> ground;
+    for (int i = 0; i < list.size(); ++i) ground.push_back(sectionPoint(list, i));
+    std::vector<CRdVec2d> given;
+    for (const pavix::SectionPoint& p : ground) given.emplace_back(p.x, p.y);
+    std::vector<CRdVec2d> fromLines;
+    section.GetSurfaceLine(fromLines);
+    if (fromLines != given) {
+      pavix::CRBSection withoutGround(section.Stake());
+      withoutGround.GetPoints() = section.GetPoints();
+      addLines(withoutGround, lines, false);
+      for (std::size_t i = 1; i < ground.size(); ++i)
+        withoutGround.AddLine(ground[i - 1], ground[i], {ISectionLine::GroundLine});
+      section = withoutGround;
+    }
   }
+  section.SetCenterElevation(centre);
   return section;
+}
+
+std::vector<SectionQuantity> readQuantities(JsonObjectReader& s) {
+  std::vector<SectionQuantity> quantities;
+  s.optionalObject("quantities", [&](JsonObjectReader& q) {
+    for (const std::string& name : q.keys()) quantities.push_back({name, q.number(name.c_str(), 0.0, floatRange())});
+  });
+  return quantities;
 }
 
 }  // namespace
 
-pavix::CRBSectionArr readSectionsFile(const std::string& file) {
+SectionsFile readSectionsFile(const std::string& file) {
   const auto source = JsonSource::load(file);
   JsonObjectReader root(source, source->root(), "");
   const JsonArrayReader list = root.array("sections");
   list.requireAtMost(kMaxStakes, "sections", "file");
-  pavix::CRBSectionArr sections;
+  SectionsFile read;
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader s = list.object(i);
-    sections.push_back(readSection(s));
+    if (s.isText("status") && s.text("status", "") == statusText(SectionStatus::Skipped)) {
+      read.sections.emplace_back(s.number("stake", 0.0));
+      read.skipped.push_back(s.text("problem", ""));
+      read.quantities.emplace_back();
+      continue;
+    }
+    read.sections.push_back(readSection(s));
+    read.skipped.push_back(std::nullopt);
+    read.quantities.push_back(readQuantities(s));
   }
-  return sections;
+  return read;
 }
 
 }  // namespace quillet::cli

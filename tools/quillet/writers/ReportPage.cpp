@@ -59,17 +59,17 @@ std::string volumesHtml(const ReportContent& c) {
     if (heading[0] >= 'a' && heading[0] <= 'z') heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
     out += "<th>" + xmlEscape(heading) + volume + "</th><th>Cumulative " + xmlEscape(name) + volume + "</th>";
   }
-  out += "</tr></thead>\n<tbody>\n";
+  out += "<th>" + std::string(reportWords(c.language).incomplete) + "</th></tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
     const VolumeInterval& v = c.volumes[i];
     out += "<tr><td>" + xmlEscape(c.volumeStakeTexts[2 * i]) + "</td><td>" + xmlEscape(c.volumeStakeTexts[2 * i + 1]) +
            "</td><td>" + fixedNumber(v.length, 3) + "</td>";
     for (const double value : volumesOf(v, c.units)) out += "<td>" + fixedNumber(value, 3) + "</td>";
     for (const std::string& cell : quantityCells(v, names.size(), c.units)) out += "<td>" + cell + "</td>";
-    out += "</tr>\n";
+    out += "<td>" + xmlEscape(v.problem) + "</td></tr>\n";
   }
   if (c.volumes.empty())
-    out += "<tr><td colspan=\"" + std::to_string(13 + 2 * names.size()) + "\">(fewer than two sections)</td></tr>\n";
+    out += "<tr><td colspan=\"" + std::to_string(14 + 2 * names.size()) + "\">(fewer than two sections)</td></tr>\n";
   return out + "</tbody>\n</table>\n";
 }
 
@@ -130,7 +130,13 @@ std::string projectMarkup(const ReportContent& c) {
       body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sheetFiles[i]) + "\" alt=\"" + w.sheets + " " +
               std::to_string(i + 1) + "\"/></div>\n";
   }
-  body += "<h2 id=\"" + a + "sections\">" + w.sections + "</h2>\n<div class=\"sections\">\n";
+  body += "<h2 id=\"" + a + "sections\">" + w.sections + "</h2>\n";
+  if (!c.stakeProblems.empty()) {
+    body += "<p class=\"meta\">" + std::string(w.stakeProblems) + ":</p>\n<ul>";
+    for (const std::string& p : c.stakeProblems) body += "<li>" + xmlEscape(p) + "</li>";
+    body += "</ul>\n";
+  }
+  body += "<div class=\"sections\">\n";
   for (std::size_t i = 0; i < c.sectionFiles.size(); ++i)
     body += "<div class=\"figure\"><img src=\"" + xmlEscape(f + c.sectionFiles[i]) + "\" alt=\"" +
             xmlEscape(c.sectionCaptions[i]) + "\"/></div>\n";
@@ -171,7 +177,7 @@ std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::ve
   const std::vector<std::string> names = quantityNames(volumes);
   std::string out =
       "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,"
-      "adjustedCut,adjustedFill,net,massOrdinate";
+      "adjustedCut,adjustedFill,net,massOrdinate,problem";
   for (const std::string& name : names) out += "," + csvCell(name) + "," + csvCell("cumulative " + name);
   out += "\n";
   for (std::size_t i = 0; i < volumes.size(); ++i) {
@@ -180,6 +186,7 @@ std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::ve
     out += fixedNumber(v.fromStake, 3) + "," + station(2 * i) + "," + fixedNumber(v.toStake, 3) + "," +
            station(2 * i + 1) + "," + fixedNumber(v.length, 3);
     for (const double value : volumesOf(v, units)) out += "," + fixedNumber(value, 3);
+    out += "," + csvCell(v.problem);
     for (const std::string& cell : quantityCells(v, names.size(), units)) out += "," + cell;
     out += "\n";
   }

@@ -29,6 +29,8 @@ struct ReportContent {
   // profile"); parts are table kinds, "profile" and "sections".
   std::vector<std::pair<std::string, std::string>> leftOut;
   std::vector<VolumeInterval> volumes;
+  // The stakes whose sections are skipped or incomplete: "K0+100.000: skipped: outside every road segment (...)".
+  std::vector<std::string> stakeProblems;
   std::vector<std::string> volumeStakeTexts;  // stake text of each interval's two ends, 2 per interval
   std::string massHaulFile;                   // relative path of the mass-haul diagram; "" without one
   std::vector<std::string> massHaulNotes;     // balance points, free haul and overhaul, one line each
@@ -46,11 +48,11 @@ std::string reportPage(const ReportContent& content);
 // The page of several projects, one after the other under `title`, with a list of them at the top.
 std::string reportPage(const std::string& title, const std::vector<ReportContent>& projects);
 
-// The earthwork quantity table as CSV: fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,
-// cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate, then per quantity of
-// the road's own its name and "cumulative " with its name; volumes with three decimals in the
-// volume unit of `units` (cubic yards in the feet systems).
-// The stations are `stations`, two per interval (volumeStakeTexts).
+// The earthwork quantity table as CSV: fromStake,fromStation,toStake,toStation,length,fill,cut,
+// cutStep,cumulativeFill,cumulativeCut,cumulativeCutStep,adjustedCut,adjustedFill,net,massOrdinate,
+// problem, then per quantity of the road's own its name and "cumulative " with its name; volumes
+// with three decimals in the volume unit of `units` (cubic yards in the feet systems), problem
+// empty for a complete interval. The stations are `stations`, two per interval (volumeStakeTexts).
 std::string volumesCsv(const std::vector<VolumeInterval>& volumes, const std::vector<std::string>& stations,
                        UnitSystem units);
 

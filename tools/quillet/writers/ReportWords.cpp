@@ -30,6 +30,8 @@ const ReportWords kEnglish = {
     "Profile of",
     "From stake|To stake|Length|Fill|Cut|Cut steps|Cumulative fill|Cumulative cut|Cumulative cut steps|Adjusted cut|"
     "Adjusted fill|Net|Mass ordinate",
+    "Incomplete",
+    "Stakes skipped or incomplete",
 };
 
 const ReportWords kChinese = {
@@ -51,6 +53,8 @@ const ReportWords kChinese = {
     "纵断面图：",
     "起点桩号|终点桩号|长度|填方|挖方|台阶挖方|累计填方|累计挖方|累计台阶挖方|调整后挖方|调整后填方|"
     "净方|土方累积量",
+    "不完整",
+    "跳过或不完整的桩号",
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ struct ReportWords {
   const char* profileLegend;   // before the exaggeration factor
   const char* profileTitle;    // "Profile of"
   const char* volumeHeadings;  // "From stake|To stake|Length|Fill|..." joined with '|'
+  const char* incomplete;      // heading of the column saying why a volume interval is incomplete
+  const char* stakeProblems;   // "Stakes skipped or incomplete", before their list
 };
 
 const ReportWords& reportWords(Language language);

@@ -45,15 +45,16 @@ std::string sectionsJson(const std::vector<SectionRecord>& sections) {
            ", \"centerElevation\": " + shortestNumber(static_cast<float>(s.centerElevation)) +
            ",\n  \"fill\": " + shortestNumber(s.fill) + ", \"cut\": " + shortestNumber(s.cut) +
            ", \"cutStepArea\": " + shortestNumber(s.cutStepArea) +
-           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"quantities\": " +
-           quantityObject(s.quantities) + ",\n  \"points\": " + pointList(s.points) +
+           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"status\": \"" + statusText(s.status) +
+           "\", \"problem\": " + jsonString(s.problem) + ",\n  \"quantities\": " + quantityObject(s.quantities) +
+           ",\n  \"points\": " + pointList(s.points) +
            ",\n  \"lines\": " + lineList(s.lines) + ",\n  \"ground\": " + pointList(s.ground) + "}";
   }
   return out + "\n]}\n";
 }
 
 std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::vector<std::string>& stations) {
-  std::string out = "stake,station,centerElevation,fill,cut,cutStepArea,measured";
+  std::string out = "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem";
   const std::size_t quantities = sections.empty() ? 0 : sections.front().quantities.size();
   for (std::size_t i = 0; i < quantities; ++i) out += "," + csvCell(sections.front().quantities[i].name);
   out += "\n";
@@ -62,7 +63,7 @@ std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::v
     out += shortestNumber(s.stake) + "," + (i < stations.size() ? stations[i] : std::string()) + "," +
            shortestNumber(static_cast<float>(s.centerElevation)) + "," +
            shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
-           (s.measured ? "true" : "false");
+           (s.measured ? "true" : "false") + "," + statusText(s.status) + "," + csvCell(s.problem);
     for (std::size_t k = 0; k < quantities; ++k)
       out += "," + (k < s.quantities.size() ? shortestNumber(static_cast<float>(s.quantities[k].area)) : std::string("0"));
     out += "\n";

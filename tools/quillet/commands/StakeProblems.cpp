@@ -1,0 +1,21 @@
+// The stakes a section run skipped or left incomplete: listed on stderr, and the run's exit code.
+#include "commands/StakeProblems.h"
+
+#include "commands/CliErrors.h"
+
+namespace quillet::cli {
+
+std::string stakeProblemText(const StakeProblem& p) {
+  return p.stakeText + ": " + statusText(p.status) + ": " + p.problem;
+}
+
+void listStakeProblems(const CliContext& ctx, const std::string& file, const std::vector<StakeProblem>& problems) {
+  for (const StakeProblem& p : problems) ctx.err << "quillet: " << file << ": " << stakeProblemText(p) << "\n";
+}
+
+int sectionRunExitCode(const std::vector<StakeProblem>& problems, int measured) {
+  if (measured == 0) return kExitInputError;
+  return problems.empty() ? kExitDone : kExitIncomplete;
+}
+
+}  // namespace quillet::cli
