@@ -141,12 +141,13 @@ TEST(ProjectUnits, ProjectFileStakesAsStations) {
   } cases[] = {
       // K0+250 is own stake 50 (display = 200 + own); 120 stays own.
       {"a station and a number", R"({"stakes": ["K0+250", 120]})", 0,
-       "stake,station,centerElevation,fill,cut,cutStepArea,measured\n50,K0+250.000,101,13.5,0,0,true\n"
-       "120,K0+320.000,101,13.5,0,0,true\n"},
+       "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem\n50,K0+250.000,101,13.5,0,0,true,ok,\n"
+       "120,K0+320.000,101,13.5,0,0,true,ok,\n"},
       // Round 50s of the display from K0+330 (own 130) to 3+90 (own 190, a 100-unit station).
       {"a range in stations", R"({"every": 50, "from": "K0+330", "to": "3+90"})", 0,
-       "stake,station,centerElevation,fill,cut,cutStepArea,measured\n130,K0+330.000,101,13.5,0,0,true\n"
-       "150,K0+350.000,101,13.5,0,0,true\n190,K0+390.000,101,13.5,0,0,true\n"},
+       "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem\n"
+       "130,K0+330.000,101,13.5,0,0,true,ok,\n150,K0+350.000,101,13.5,0,0,true,ok,\n"
+       "190,K0+390.000,101,13.5,0,0,true,ok,\n"},
       {"a station before the start", R"({"stakes": ["K0+150"]})", 1,
        "sections.stakes[0]: no point of the alignment has the station 150"},
   };
