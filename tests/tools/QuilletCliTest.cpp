@@ -159,6 +159,30 @@ TEST(QuilletCli, StakeCoordinatesEveryStepWithOffset) {
                    "K0+150.000,150.0,-5.0,90.000\u00b0\nK0+200.000,200.0,-5.0,90.000\u00b0\n");
 }
 
+TEST(QuilletCli, StakesOutsideTheAlignmentAreNamed) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", kStraight);
+  struct Case {
+    const char* name;
+    std::string stakes;
+    int code;
+    std::string warning;  // the whole stderr
+  } cases[] = {
+      // The straight runs from 0 to 200; a millimetre beyond an end still counts as on it.
+      {"all on it", "0,200.0008", 0, ""},
+      {"one past the end", "50,250", 3,
+       ": --stakes: 250 lies outside the alignment (0 to 200.000): the stakecoords table has no rows for it\n"},
+      {"before the start and past the end", "-3,50,201", 3,
+       ": --stakes: -3, 201 lie outside the alignment (0 to 200.000): the stakecoords table has no rows for them\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun r = runCli({"tables", project, "--table", "stakecoords", "--stakes", c.stakes});
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.warning.empty() ? std::string() : "quillet: " + project + c.warning);
+  }
+}
+
 TEST(QuilletCli, TableWithoutItsSource) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kStraight);

@@ -7,7 +7,9 @@
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
 #include "model/TableRun.h"
+#include "readers/JsonInput.h"
 #include "writers/TableWriters.h"
+#include "writers/TextFormat.h"
 
 namespace quillet::cli {
 
@@ -21,6 +23,25 @@ std::string tableKind(const Arguments& a) {
   if (*kind != "all" && std::find(kinds.begin(), kinds.end(), *kind) == kinds.end())
     throw UsageError("--table: '" + *kind + "' is not one of " + tableKindList());
   return *kind;
+}
+
+// The stakes of the stake coordinate table that lie outside the alignment (more than 1 mm beyond
+// its ends): the table has no rows for them.
+std::vector<double> stakesOutside(const CRDAxis& axis, const std::vector<double>& stakes) {
+  std::vector<double> outside;
+  for (const double s : stakes)
+    if (s < -0.001 || s > axis.AxisLength() + 0.001) outside.push_back(s);
+  return outside;
+}
+
+// "quillet: FILE: --stakes: 250, -3 lie outside the alignment (0 to 200): the stakecoords table has no rows for them".
+std::string outsideWarning(const std::string& file, const std::string& flag, const std::vector<double>& outside,
+                           const CRDAxis& axis) {
+  std::string list;
+  for (const double s : outside) list += (list.empty() ? "" : ", ") + numberText(s);
+  return "quillet: " + file + ": " + flag + ": " + list + (outside.size() == 1 ? " lies" : " lie") +
+         " outside the alignment (0 to " + lengthNumber(axis.AxisLength()) +
+         "): the stakecoords table has no rows for " + (outside.size() == 1 ? "it" : "them") + "\n";
 }
 
 }  // namespace
@@ -58,6 +79,9 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
 
   std::vector<TableData> tables;
   const std::vector<std::string> kinds = kind == "all" ? tableKinds() : std::vector<std::string>{kind};
+  const bool listsStakes = std::find(kinds.begin(), kinds.end(), "stakecoords") != kinds.end();
+  const std::vector<double> outside = listsStakes ? stakesOutside(axis, request.stakes) : std::vector<double>{};
+  if (!outside.empty()) ctx.err << outsideWarning(file, stakes ? "--stakes" : "--every", outside, axis);
   for (const std::string& k : kinds) {
     request.kind = k;
     auto table = runTable(project->axis(), request);
@@ -77,7 +101,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   else
     text = kind == "all" ? tablesCsv(tables) : tableCsv(tables.front());
   writeOutput(ctx, a.value("--out").value_or(""), text);
-  return kExitDone;
+  return outside.empty() ? kExitDone : kExitIncomplete;
 }
 
 }  // namespace quillet::cli
