@@ -234,4 +234,19 @@ TEST(CRBSectionArr, GetSectionSearchesAnArrayOutOfOrder) {
   EXPECT_EQ(sections[2].StakeType(), 3);
 }
 
+// AddLine appends its two points to the point list one after the other; when they are references
+// into that same list (a host copying a line of the section), the first append may move the list,
+// so both must be taken before it (else AddressSanitizer reports a heap-use-after-free).
+TEST(CRBSectionBadInput, AddLineWithPointsOfItsOwnList) {
+  pavix::CRBSection section;
+  section.GetPoints() = {{-4.0f, 1.0f}, {4.0f, 2.0f}};
+  section.GetPoints().shrink_to_fit();  // full: the next append moves the list
+  const auto& points = section.GetPoints();
+  section.AddLine(points[0], points[1], {ISectionLine::EarthworkOutline});
+  ASSERT_EQ(section.GetPoints().size(), 4u);
+  EXPECT_EQ(section.GetPoints()[2].x, -4.0f);
+  EXPECT_EQ(section.GetPoints()[3].x, 4.0f);
+  EXPECT_EQ(section.GetPoints()[3].y, 2.0f);
+}
+
 }  // namespace

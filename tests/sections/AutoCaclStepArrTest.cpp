@@ -12,19 +12,16 @@
 
 #include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/DigStepHandlerDetail.h"
+#include "support/PolylineExpectations.h"
+#include <gmock/gmock.h>
+#include <algorithm>
 
 namespace {
 
 using namespace pavix::DigStepHandler;
 using Line = std::vector<CRdVec2d>;
 
-void expectPointsNear(const Line& actual, const Line& expected, double tolerance = 1e-12) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << "point " << i;
-    EXPECT_NEAR(actual[i].y, expected[i].y, tolerance) << "point " << i;
-  }
-}
+using quillet::test::expectPointsNear;
 
 // Collects what the library writes to Qt's debug stream while a test runs.
 class DebugCapture : public ::testing::Test {
@@ -327,6 +324,107 @@ TEST_F(StaircaseDiagnostics, NoDiagnosticOnAPlainRun) {
   AutoCaclStepArr(stairs, kFalling, true, 2.0, 0.0);
   AutoCaclStepArr(stairs, kRising, false, 0.0, 1.0);
   EXPECT_TRUE(messages().empty());
+}
+
+using ::testing::UnorderedElementsAreArray;
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+const CRdVec2d kSentinel(99, 99);
+
+TEST(AutoCaclStepArrBadInput, DegenerateRunsGiveTheirOwnPoints) {
+  struct Case {
+    const char* name;
+    Line run;
+    bool byWidth;
+    Line expected;
+  };
+  // Two equal points: the step points are that point again and again, given once: a staircase of
+  // one point and no line. A vertical run: no width divides 0, and no level crosses a vertical
+  // piece; the step points are its two ends.
+  const Case cases[] = {
+      {"two equal points, width mode", {{1, 1}, {1, 1}}, true, {{1, 1}}},
+      {"two equal points, height mode", {{1, 1}, {1, 1}}, false, {{1, 1}}},
+      {"vertical run, width mode", {{0, 0}, {0, 5}}, true, {{0, 0}, {0, 5}}},
+      {"vertical run, height mode", {{0, 0}, {0, 5}}, false, {{0, 0}, {0, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line stairs{kSentinel};
+    EXPECT_TRUE(pavix::DigStepHandler::AutoCaclStepArr(stairs, c.run, c.byWidth, 1.0, 1.0));
+    // Points of equal x may come in either order (the sort is unstable).
+    EXPECT_THAT(stairs, UnorderedElementsAreArray(c.expected));
+  }
+}
+
+TEST(AutoCaclStepArrBadInput, PointWithNanXIsNotGathered) {
+  // p.x - f.x > 0.001 fails for a NaN x, so the run is (0,0)-(4,-4) alone. Width 1: samples at
+  // x = 1..4; height 1: levels -1..-4, and (4,-4) twice more, removed in the vertical run at x = 4.
+  // Both: a riser then a tread per step, the last step point (4,-4) given once.
+  const Line expected{{0, 0}, {0, -1}, {1, -1}, {1, -2}, {2, -2}, {2, -3}, {3, -3}, {3, -4}, {4, -4}};
+  for (bool byWidth : {true, false}) {
+    SCOPED_TRACE(byWidth ? "width mode" : "height mode");
+    Line stairs{kSentinel};
+    EXPECT_TRUE(pavix::DigStepHandler::AutoCaclStepArr(stairs, {{0, 0}, {kNan, kNan}, {4, -4}}, byWidth, 1.0, 1.0));
+    EXPECT_EQ(stairs, expected);
+  }
+}
+
+// Points of equal x may come in any order, so step points are compared ordered by x, then y.
+Line orderedByXThenY(Line points) {
+  std::sort(points.begin(), points.end(),
+            [](const CRdVec2d& p, const CRdVec2d& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  return points;
+}
+
+TEST(CalcStepPtsByHeight, LevelMeetingTheGroundSeveralTimes) {
+  // Both grounds rise over a riser at x = 2 (which the horizontal projection never reports) to a
+  // crest at (4, 4), the key points being 0, the crest and the end; height 1. Hand walk of the levels
+  // (lastX starts at the interval's first x):
+  struct Case {
+    const char* name;
+    Line ground;
+    Line expected;
+  };
+  const Case cases[] = {
+      // Rising interval: level 1 meets the ground once, at x = 2; level 2 not at all; level 3 at
+      // x = 2 (not beyond lastX = 2) and x = 4 + 4 x (1 / 1.5) = 20/3 on the far flank, so x is
+      // min(20/3, crest x 4) = 4; level 4 meets at x = 4 twice, not beyond lastX = 4: skipped. The
+      // falling interval's level 3 meets at x = 2 and 20/3, and takes 20/3.
+      {"nearest crossing beyond the interval end is held at the end",
+       {{0, 0}, {2, 1}, {2, 3}, {4, 4}, {8, 2.5}},
+       {{0, 0}, {2, 1}, {4, 3}, {4, 4}, {4, 4}, {20.0 / 3.0, 3}, {8, 2.5}, {8, 2.5}}},
+      // Rising interval: level 1 meets at x = 2 and 7, takes 2; level 2 meets only the far flank,
+      // at x = 6, which is taken as it is; levels 3 and 4 meet nothing beyond lastX = 6. Falling
+      // interval, lastX from 4: levels 3, 2, 1, 0 at x = 5, 6, 7, 8.
+      {"a single crossing is taken as it is",
+       {{0, 0}, {2, 1}, {2, 3}, {4, 4}, {8, 0}},
+       {{0, 0}, {2, 1}, {4, 4}, {4, 4}, {5, 3}, {6, 2}, {6, 2}, {7, 1}, {8, 0}, {8, 0}, {8, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPointsNear(orderedByXThenY(pavix::DigStepHandler::CalcStepPtsByHeight(c.ground, 1.0)), c.expected, 1e-9);
+  }
+}
+
+TEST(CalcStepPtsByWidth, SampleOnAnInnerGroundVertexGivesItsStepPoint) {
+  // Width 2. The sample x = 2 falls on the vertex (2,8), which is no key point: the vertical line
+  // meets the ground there in points the same within 0.001, which are one step point.
+  struct Case {
+    const char* name;
+    Line points;
+    Line expected;
+  };
+  const Case cases[] = {
+      // straight: no key point inside; samples x = 2, 4
+      {"vertex of two collinear pieces", {{0, 10}, {2, 8}, {5, 5}}, {{0, 10}, {2, 8}, {4, 6}, {5, 5}}},
+      // a vertical piece 0.0005 long at x = 2 (its ends a level piece, keys 0 1 2 3): x = 2 meets
+      // (2,8) and (2,7.9995); x = 4 meets (4,5.9995) on the last piece
+      {"vertex of a short vertical piece", {{0, 10}, {2, 8}, {2, 7.9995}, {5, 4.9995}},
+       {{0, 10}, {2, 7.9995}, {2, 8}, {2, 8}, {4, 5.9995}, {5, 4.9995}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPointsNear(orderedByXThenY(pavix::DigStepHandler::CalcStepPtsByWidth(c.points, 2.0)), c.expected, 1e-9);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PavixCore/StandinSectionLine.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "builders/SectionBuilder.h"
+#include "PavixCore/CRBSection.h"
 
 namespace {
 
@@ -298,6 +299,38 @@ TEST(CalcSectionsArea, CountsTheMeasuredSections) {
   EXPECT_FLOAT_EQ(*sections[2].GetFillArea(kOutline), 4.0f);   // 4 x 1
   pavix::CRBSectionArr none;
   EXPECT_EQ(CalcSectionsArea(none, true), 0);
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(CalcSectionsAreaBadInput, EmptyArrayMeasuresNone) {
+  pavix::CRBSectionArr sections;
+  EXPECT_EQ(pavix::RoadSectionUtils::CalcSectionsArea(sections, true), 0);
+}
+
+// A NaN coordinate in the ground line or the outline cannot be measured: false, and the section
+// keeps the areas it held, as for a section without ground line or outline (measuring it would give
+// NaN, or 0, as if it were a result).
+TEST(CalcSectionAreaBadInput, NanCoordinateIsNotMeasured) {
+  struct Case {
+    const char* name;
+    Line ground;
+    Line outline;
+  };
+  const Case cases[] = {
+      {"NaN ground point", {{-10, 0}, {kNan, kNan}, {10, 0}}, {{-5, 2}, {5, 2}}},
+      {"NaN ground elevation", {{-10, 0}, {0, kNan}, {10, 0}}, {{-5, 2}, {5, 2}}},
+      {"NaN outline point", {{-10, 0}, {10, 0}}, {{-5, 2}, {kNan, kNan}, {5, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pavix::CRBSection section = buildSection({0, c.outline, c.ground, {}});
+    section.SetFillArea(ISectionLine::EarthworkOutline, 12.5f);
+    section.SetDigArea(ISectionLine::EarthworkOutline, 3.5f);
+    EXPECT_FALSE(pavix::RoadSectionUtils::CalcSectionArea(section, false));
+    EXPECT_EQ(section.GetFillArea(ISectionLine::EarthworkOutline), 12.5f);
+    EXPECT_EQ(section.GetDigArea(ISectionLine::EarthworkOutline), 3.5f);
+  }
 }
 
 }  // namespace

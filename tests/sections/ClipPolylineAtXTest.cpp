@@ -71,4 +71,46 @@ TEST(ClipPolylineAtX, BothPartsTogetherGiveTheLineWithTheCutPointTwice) {
   }
 }
 
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const CRdVec2d kSentinel(99, 99);
+
+TEST(ClipPolylineAtXBadInput, OddLinesFollowTheClippingRule) {
+  struct Case {
+    const char* name;
+    Line line;
+    double x;
+    bool keepLeft;
+    Line expected;
+  };
+  // Each expected line is the rule worked by hand: points strictly on the kept side, and the cut
+  // point only when first x < x < last x, on the first piece with x_k < x <= x_k+1.
+  const Case cases[] = {
+      {"one point, x right of it, keep left", {{1, 1}}, 2, true, {{1, 1}}},
+      {"one point, x on it, keep right", {{1, 1}}, 1, false, {}},
+      {"repeated first point", {{0, 0}, {0, 0}, {2, 2}}, 1, true, {{0, 0}, {0, 0}, {1, 1}}},  // 0 + 1/2 * 2
+      // The first piece that reaches x = 2 is (0,0)-(2,0), not the vertical (2,0)-(2,5).
+      {"vertical piece at x, keep left", {{0, 0}, {2, 0}, {2, 5}, {4, 5}}, 2, true, {{0, 0}, {2, 0}}},
+      {"vertical piece at x, keep right", {{0, 0}, {2, 0}, {2, 5}, {4, 5}}, 2, false, {{2, 0}, {4, 5}}},
+      // Unsorted: the cut lies on (1,0)-(6,2), the first piece with x_k < 5 <= x_k+1: 0 + 4/5 * 2.
+      {"unsorted, x inside the ends", {{0, 0}, {4, 4}, {1, 0}, {6, 2}}, 5, true, {{0, 0}, {4, 4}, {1, 0}, {5, 1.6}}},
+      {"unsorted, x beyond the last point", {{0, 0}, {4, 4}, {2, 2}}, 3, true, {{0, 0}, {2, 2}}},
+      {"x not a number, keep left", {{0, 0}, {2, 2}}, kNan, true, {}},
+      {"x not a number, keep right", {{0, 0}, {2, 2}}, kNan, false, {}},
+      {"x at infinity, keep left", {{0, 0}, {2, 2}}, kInf, true, {{0, 0}, {2, 2}}},
+      {"x at infinity, keep right", {{0, 0}, {2, 2}}, kInf, false, {}},
+      // No piece holds x = 2 (comparisons with NaN fail): no cut point, and nothing read past the line.
+      {"NaN vertex between the ends, keep left", {{0, 0}, {kNan, kNan}, {4, 4}}, 2, true, {{0, 0}}},
+      {"NaN vertex between the ends, keep right", {{0, 0}, {kNan, kNan}, {4, 4}}, 2, false, {{4, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line out{kSentinel};
+    pavix::RoadSectionUtils::ClipPolylineAtX(c.line, c.x, c.keepLeft, out);
+    Line expected{kSentinel};
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(out, expected);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PavixCore/CRBSection.h"
 #include "Quillet/DigStepHandler.h"
 #include "builders/SectionBuilder.h"
+#include "support/PolylineExpectations.h"
 
 namespace {
 
@@ -20,16 +21,8 @@ using quillet::builders::buildSection;
 using Line = std::vector<CRdVec2d>;
 using Lines = std::vector<Line>;
 
-void expectLinesNear(const Lines& actual, const Lines& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t k = 0; k < actual.size(); ++k) {
-    ASSERT_EQ(actual[k].size(), expected[k].size()) << "line " << k;
-    for (std::size_t i = 0; i < actual[k].size(); ++i) {
-      EXPECT_NEAR(actual[k][i].x, expected[k][i].x, 1e-5) << "line " << k << " point " << i;
-      EXPECT_NEAR(actual[k][i].y, expected[k][i].y, 1e-5) << "line " << k << " point " << i;
-    }
-  }
-}
+using quillet::test::expectLinesNear;
+using quillet::test::expectPointsNear;
 
 int countCode(const CRBSection& section, ISectionLine::ECode code) {
   int n = 0;
@@ -168,6 +161,34 @@ TEST(DealStakeCutStep, EmptySectionIsLeftAlone) {
   EXPECT_FALSE(DealStakeCutStep(settings(true, 4, 0), section, steps));
   EXPECT_EQ(steps.size(), 1u);
   EXPECT_EQ(section.GetLines().size(), 1u);
+}
+
+TEST(DealStakeCutStep, OutlineLineStoredRightToLeftIsSortedByX) {
+  // Outline (-6,0) (-3,2) (3,2) (6,0), its first line stored from (-3,2) to (-6,0); ground from
+  // (-10,-1) to (10,-7), slope 0.3, entirely below the outline.
+  pavix::CRBSection section;
+  section.GetPoints() = {{-6, 0}, {-3, 2}, {3, 2}, {6, 0}};
+  section.AddLineByIndex(1, 0, {ISectionLine::EarthworkOutline});
+  section.AddLineByIndex(1, 2, {ISectionLine::EarthworkOutline});
+  section.AddLineByIndex(2, 3, {ISectionLine::EarthworkOutline});
+  quillet::builders::addPolyline(section, {{-10, -1}, {10, -7}}, ISectionLine::GroundLine);
+  pavix::SCutStepInfo info;
+  info.minSlope = 0.2;
+  info.maxSlope = 0.5;
+  info.byWidth = true;
+  info.stepWidth = 4.0;
+  std::vector<Line> steps{{{99, 99}}};
+  ASSERT_TRUE(pavix::DigStepHandler::DealStakeCutStep(info, section, steps));
+  ASSERT_EQ(steps.size(), 2u);
+  // The run is the ground under the whole outline, x = -6 to 6 (y = -1 - 0.3 (x + 10)): step
+  // points at x = -6, -2, 2, 6, the end (6, -5.8) given once; falling ground, riser first.
+  expectPointsNear(steps[1], {{-6, -2.2},
+                              {-6, -3.4},
+                              {-2, -3.4},
+                              {-2, -4.6},
+                              {2, -4.6},
+                              {2, -5.8},
+                              {6, -5.8}}, 1e-9);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/DigStepHandlerDetail.h"
+#include "support/PolylineExpectations.h"
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -15,16 +17,7 @@ using namespace pavix::DigStepHandler;
 using Line = std::vector<CRdVec2d>;
 using Lines = std::vector<Line>;
 
-void expectLinesNear(const Lines& actual, const Lines& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t k = 0; k < actual.size(); ++k) {
-    ASSERT_EQ(actual[k].size(), expected[k].size()) << "line " << k;
-    for (std::size_t i = 0; i < actual[k].size(); ++i) {
-      EXPECT_NEAR(actual[k][i].x, expected[k][i].x, 1e-5) << "line " << k << " point " << i;
-      EXPECT_NEAR(actual[k][i].y, expected[k][i].y, 1e-5) << "line " << k << " point " << i;
-    }
-  }
-}
+using quillet::test::expectLinesNear;
 
 const Line kFlatGround{{0, 0}, {10, 0}};
 
@@ -111,6 +104,83 @@ TEST(FilterStepSegments, RunsOfPiecesWithinTheSlopeBand) {
     Lines segments = c.segments;
     FilterStepSegments(segments, c.minSlope, c.maxSlope);
     expectLinesNear(segments, c.expected);
+  }
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const CRdVec2d kSentinel(99, 99);
+
+TEST(GetAllFillSegmentsBadInput, OddLinesGiveTheSegmentsOfTheRule) {
+  struct Case {
+    const char* name;
+    Line ground;
+    Line outline;
+    Lines expected;
+  };
+  const Case cases[] = {
+      // Ring (5,0) (10,5) (0,5) (5,0): 1/2 [15 * -5 + 10 * 0 + 5 * 5] = -25 < 0, a fill segment.
+      {"one-point ground under the outline", {{5, 0}}, {{0, 5}, {10, 5}}, {{{5, 0}}}},
+      // Clipping at 5 on both sides keeps nothing; the ring of (5,5) alone has area 0.
+      {"one-point outline", {{0, 0}, {10, 0}}, {{5, 5}}, {}},
+      {"repeated ground points", {{0, 0}, {0, 0}, {10, 0}, {10, 0}}, {{2, 5}, {8, 5}}, {{{2, 0}, {8, 0}}}},
+      // Split at 2, 5 (the crossing on the vertical piece) and 8. (2,0)-(5,0) under (2,5): ring area
+      // 1/2 [7 * 0 + 7 * -5 + 4 * 5] = -7.5. From 5 the clip cuts on the first piece that reaches
+      // x = 5, (0,0)-(5,0), so that piece is (5,0)-(8,6) against (8,5): area 1.5 > 0, not fill.
+      {"vertical ground piece under the outline", {{0, 0}, {5, 0}, {5, 10}, {10, 10}}, {{2, 5}, {8, 5}},
+       {{{2, 0}, {5, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines segments{{kSentinel}};
+    pavix::DigStepHandler::GetAllFillSegments(c.ground, c.outline, segments);
+    EXPECT_EQ(segments, c.expected);
+  }
+}
+
+TEST(GetAllFillSegmentsBadInput, NanCoordinatesThrowNothingAndClearTheOutput) {
+  struct Case {
+    const char* name;
+    Line ground;
+    Line outline;
+  };
+  const Case cases[] = {
+      {"NaN ground point", {{0, 0}, {kNan, kNan}, {10, 0}}, {{2, 5}, {8, 5}}},
+      {"NaN ground elevation", {{0, 0}, {5, kNan}, {10, 0}}, {{2, 5}, {8, 5}}},
+      {"NaN first ground x", {{kNan, 0}, {10, 0}}, {{2, 5}, {8, 5}}},
+      {"NaN outline point", {{0, 0}, {10, 0}}, {{2, 5}, {kNan, 5}, {8, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRdVec2d stale(-1e30, -1e30);
+    Lines segments{{stale}};
+    EXPECT_NO_THROW(pavix::DigStepHandler::GetAllFillSegments(c.ground, c.outline, segments));
+    for (const Line& segment : segments) EXPECT_THAT(segment, ::testing::Not(::testing::Contains(stale)));
+  }
+}
+
+TEST(FilterStepSegmentsBadInput, PiecesWithoutAFiniteSlopeEndTheRun) {
+  struct Case {
+    const char* name;
+    Lines segments;
+    double minSlope;
+    double maxSlope;
+    Lines expected;
+  };
+  const Case cases[] = {
+      // The repeated point makes a piece of 0/0: not a number, outside the band.
+      {"repeated point splits the run", {{{0, 0}, {1, 0.3}, {1, 0.3}, {2, 0.6}}}, 0.2, 0.4,
+       {{{0, 0}, {1, 0.3}}, {{1, 0.3}, {2, 0.6}}}},
+      {"NaN point: both its pieces outside", {{{0, 0}, {1, kNan}, {2, 0.6}}}, 0.2, 0.4, {}},
+      {"infinite elevation: infinite slope", {{{0, 0}, {1, kInf}}}, 0.2, 0.4, {}},
+      {"inverted band holds no slope", {{{0, 0}, {1, 0.3}}}, 0.4, 0.2, {}},
+      {"empty segments", {{}, {}}, 0.2, 0.4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines segments = c.segments;
+    pavix::DigStepHandler::FilterStepSegments(segments, c.minSlope, c.maxSlope);
+    EXPECT_EQ(segments, c.expected);
   }
 }
 

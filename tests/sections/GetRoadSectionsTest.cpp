@@ -16,6 +16,7 @@
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
 #include "sections/RoadScene.h"
+#include <limits>
 
 namespace {
 
@@ -405,6 +406,91 @@ TEST(GetTargetSurfaceLine, ReturnsZeroWithNothingToDoAndMinusOneAfterAReport) {
   scene.road->SetAbsoluteCoordinateFails(true);
   EXPECT_EQ(pavix::detail::GetTargetSurfaceLine(scene.road.get(), scene.terrainId, sections, 5.0f), -1);
   EXPECT_EQ(zorit::standin::RecordedDebugWarnings().size(), 1u);
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(GetRoadSectionsBadInput, OddExtensionsAndCutStepSettingsStillCountTheNewSections) {
+  // Three stakes on a side-long slope (the ground falls 1 : 4 to the left, 5 m below the road at
+  // the axis): fill with ground slopes inside the band 0.2 to 0.4, where cut steps go.
+  struct Case {
+    const char* name;
+    float extension;
+    double stepWidth;
+    double stepHeight;
+    bool byWidth;
+    double minSlope;
+    double maxSlope;
+    double startStake;
+  };
+  const float nanf = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"extension not a number", nanf, 2, 1, true, 0.2, 0.4, 0},
+      {"negative extension wider than the section", -1e3f, 2, 1, true, 0.2, 0.4, 0},
+      {"extension beyond the terrain", 1e30f, 2, 1, true, 0.2, 0.4, 0},
+      {"zero step width", 5, 0, 1, true, 0.2, 0.4, 0},
+      {"negative step height", 5, 2, -1, false, 0.2, 0.4, 0},
+      {"step width not a number", 5, kNan, 1, true, 0.2, 0.4, 0},
+      {"slope band upside down", 5, 2, 1, true, 0.4, 0.2, 0},
+      {"stake range start not a number", 5, 2, 1, true, 0.2, 0.4, kNan},
+  };
+  const std::map<double, int> stakes{{100.0, 1}, {120.0, 2}, {140.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quillet::test::RoadScene scene;
+    scene.setTerrain([](double, double offset) { return 95.0 + 0.25 * offset; });
+    pavix::SCutStepInfo info;
+    info.enabled = true;
+    info.minSlope = c.minSlope;
+    info.maxSlope = c.maxSlope;
+    info.byWidth = c.byWidth;
+    info.stepWidth = c.stepWidth;
+    info.stepHeight = c.stepHeight;
+    info.startStake = c.startStake;
+    info.endStake = 500.0;
+    pavix::CRBSectionArr sections;
+    EXPECT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, stakes, c.extension, info,
+                                                       sections),
+              3);
+    EXPECT_EQ(sections.size(), 3u);
+  }
+}
+
+bool hasCutStepLine(const CRBSection& section) {
+  for (const auto& line : section.GetLines()) {
+    if (line && line->HasCode(ISectionLine::CutStepLine)) return true;
+  }
+  return false;
+}
+
+TEST(GetRoadSections, CutStepsOnlyWhenEnabled) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    bool stepsAt120;  // the fill of 3 m on ground of slope 0.25, inside the band and the range
+  };
+  const Case cases[] = {{"enabled", true, true}, {"disabled", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoadScene scene;
+    scene.setTerrain([](double, double x) { return RoadScene::kRoadElevation - 3.0 + 0.25 * x; });
+    pavix::SCutStepInfo steps;
+    steps.enabled = c.enabled;
+    steps.minSlope = 0.2;
+    steps.maxSlope = 0.5;
+    steps.byWidth = true;
+    steps.stepWidth = 2.0;
+    steps.startStake = 110.0;
+    steps.endStake = 130.0;
+    pavix::CRBSectionArr sections;
+    ASSERT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, {{100.0, 0}, {120.0, 0}},
+                                                       5.0f, steps, sections),
+              2);
+    for (const CRBSection& s : sections) {
+      SCOPED_TRACE(s.Stake());
+      EXPECT_EQ(hasCutStepLine(s), c.stepsAt120 && s.Stake() == 120.0);
+    }
+  }
 }
 
 }  // namespace

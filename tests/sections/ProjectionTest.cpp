@@ -5,6 +5,7 @@
 
 #include "Quillet/UniversalTools.h"
 #include "Quillet/detail/UniversalToolsDetail.h"
+#include "support/PolylineExpectations.h"
 
 namespace {
 
@@ -12,13 +13,7 @@ using pavix::UniversalTools::GetHorProjectivePointOnSurface;
 using pavix::UniversalTools::GetVerProjectivePointOnSurface;
 using Line = std::vector<CRdVec2d>;
 
-void expectPointsNear(const Line& actual, const Line& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-12) << "point " << i;
-    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-12) << "point " << i;
-  }
-}
+using quillet::test::expectPointsNear;
 
 struct ProjectionCase {
   const char* name;
@@ -99,6 +94,44 @@ TEST(ProjectionOntoPolyline, ResultCountsEarlierPoints) {
   EXPECT_EQ(GetHorProjectivePointOnSurface({1, 1}, line, horizontal), 3);  // y = 1 meets both pieces
   EXPECT_EQ(vertical.front(), CRdVec2d(99, 99));
   EXPECT_EQ(horizontal.front(), CRdVec2d(99, 99));
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const CRdVec2d kSentinel(99, 99);
+
+TEST(ProjectionBadInput, NanRepeatedAndInfinitePointsYieldOnlyWhatThePiecesGive) {
+  struct Case {
+    const char* name;
+    Line line;
+    CRdVec2d point;
+    Line vertical;    // appended by GetVerProjectivePointOnSurface
+    Line horizontal;  // appended by GetHorProjectivePointOnSurface
+  };
+  const Case cases[] = {
+      // The zero-length piece is vertical and horizontal at once: only (0,0)-(2,2) counts.
+      {"repeated point", {{0, 0}, {0, 0}, {2, 2}}, {1, 0}, {{1, 1}}, {{0, 0}}},
+      {"point not a number", {{0, 0}, {2, 2}}, {kNan, kNan}, {}, {}},
+      {"point at infinity", {{0, 0}, {2, 2}}, {kInf, kInf}, {}, {}},
+      // Pieces touching the NaN vertex are never met; (2,2)-(4,4) is.
+      {"NaN vertex", {{0, 0}, {kNan, kNan}, {2, 2}, {4, 4}}, {3, 3}, {{3, 3}}, {{3, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line vertical{kSentinel};
+    EXPECT_EQ(pavix::UniversalTools::GetVerProjectivePointOnSurface(c.point, c.line, vertical),
+              static_cast<int>(1 + c.vertical.size()));
+    Line expected{kSentinel};
+    expected.insert(expected.end(), c.vertical.begin(), c.vertical.end());
+    EXPECT_EQ(vertical, expected);
+
+    Line horizontal{kSentinel};
+    EXPECT_EQ(pavix::UniversalTools::GetHorProjectivePointOnSurface(c.point, c.line, horizontal),
+              static_cast<int>(1 + c.horizontal.size()));
+    expected = {kSentinel};
+    expected.insert(expected.end(), c.horizontal.begin(), c.horizontal.end());
+    EXPECT_EQ(horizontal, expected);
+  }
 }
 
 }  // namespace

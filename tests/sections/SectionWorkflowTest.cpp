@@ -8,6 +8,9 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "sections/RoadScene.h"
+#include "PavixCore/CRBSection.h"
+#include "Quillet/DigStepHandler.h"
+#include "builders/SectionBuilder.h"
 
 namespace {
 
@@ -206,6 +209,63 @@ TEST(SectionWorkflow, BermsBreakTheFillSlope) {
   EXPECT_NEAR(right.x, 6.0 + 4.5 + 2.0 + 3.0, 1e-4);
   ASSERT_TRUE(pavix::RoadSectionUtils::CalcSectionArea(sections[0], false));
   EXPECT_NEAR(*sections[0].GetFillArea(ISectionLine::EarthworkOutline), (12.0 + 1.5 * 5.0) * 5.0 + 8.0, 1e-3);
+}
+
+using Line = std::vector<CRdVec2d>;
+using Lines = std::vector<Line>;
+using quillet::builders::buildSection;
+const CRdVec2d kSentinel(99, 99);
+
+// Sections that give no outline or no ground: the area, the outline and the cut steps all fail
+// and leave their outputs as they were.
+class UnusableSection : public ::testing::Test {
+ protected:
+  static pavix::CRBSection withNullLines() {
+    pavix::CRBSection section;
+    section.GetLines().push_back(nullptr);
+    section.GetLines().push_back(nullptr);
+    return section;
+  }
+  static pavix::CRBSection outlineOutsideThePoints() {
+    pavix::CRBSection section = buildSection({0, {}, {{-9, 0}, {9, 0}}, {}});
+    const int past = static_cast<int>(section.GetPoints().size());
+    section.AddLineByIndex(-1, past, {ISectionLine::EarthworkOutline});
+    section.AddLineByIndex(past + 5, -7, {ISectionLine::EarthworkOutline});
+    return section;
+  }
+};
+
+TEST_F(UnusableSection, EveryFunctionFailsAndLeavesItsOutputs) {
+  struct Case {
+    const char* name;
+    pavix::CRBSection section;
+  };
+  const Case cases[] = {
+      {"no lines", pavix::CRBSection(100)},
+      {"only null lines", withNullLines()},
+      {"only a ground line", buildSection({0, {}, {{-9, 0}, {9, 0}}, {}})},
+      {"outline indices outside the point list", outlineOutsideThePoints()},
+  };
+  pavix::SCutStepInfo info;
+  info.enabled = true;
+  info.minSlope = 0.0;
+  info.maxSlope = 10.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pavix::CRBSection section = c.section;
+    EXPECT_FALSE(pavix::RoadSectionUtils::CalcSectionArea(section, true));
+    EXPECT_FALSE(section.GetFillArea(ISectionLine::EarthworkOutline));
+    EXPECT_FALSE(section.GetDigArea(ISectionLine::EarthworkOutline));
+    EXPECT_FALSE(section.GetDigArea(ISectionLine::CutStepLine));
+
+    Line outline{kSentinel};
+    EXPECT_FALSE(pavix::DigStepHandler::GetAllCubicLines(section, outline));
+    EXPECT_EQ(outline, Line{kSentinel});
+
+    Lines steps{{kSentinel}};
+    EXPECT_FALSE(pavix::DigStepHandler::DealStakeCutStep(info, section, steps));
+    EXPECT_EQ(steps, Lines{{kSentinel}});
+  }
 }
 
 }  // namespace
