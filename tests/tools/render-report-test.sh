@@ -35,3 +35,6 @@ check metric "$source/examples/hill-road.json" en "Horizontal curve table" "K0+7
 check metric "$source/examples/hill-road.json" zh "直线、曲线及转角表" "K0+700.965"
 check feet "$source/tests/data/feet-road/feet-road.json" en "Point codes and cell texts" "21+03.72"
 check feet "$source/tests/data/feet-road/feet-road.json" zh "曲线主点桩号" "21+03.72"
+# The section drawings of the Chinese report carry its words and the project's unit; at 20+50 the
+# grade line stands at 100 + 2 % x 50 = 101 ft.
+grep -q "中桩高程 101.000 ft" "$work/feet-zh/sections/section-20+50.00.svg" || fail "feet zh: section drawing not in Chinese feet"

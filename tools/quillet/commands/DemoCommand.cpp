@@ -21,6 +21,7 @@
 #include "writers/ReportDrawings.h"
 #include "writers/MassHaulSvg.h"
 #include "writers/ReportPage.h"
+#include "writers/ReportWords.h"
 #include "writers/SectionSheet.h"
 #include "writers/SectionSheetSvg.h"
 #include "writers/SectionSvg.h"
@@ -84,9 +85,9 @@ void addSections(const SectionRun& run, ReportContent& report, OutputFiles& file
   const std::vector<std::string> names = sectionSvgFileNames(run.stakeTexts);
   for (std::size_t i = 0; i < run.sections.size(); ++i) {
     const std::string name = "sections/" + names[i];
-    files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], length));
+    files.add(report.folder + name, sectionSvg(run.sections[i], run.stakeTexts[i], length, report.language));
     report.sectionFiles.push_back(name);
-    report.sectionCaptions.push_back("section " + run.stakeTexts[i]);
+    report.sectionCaptions.push_back(std::string(sectionWords(report.language).section) + " " + run.stakeTexts[i]);
   }
 }
 

@@ -61,6 +61,18 @@ const ReportWords kChinese = {
 
 const ReportWords& reportWords(Language language) { return language == Language::Chinese ? kChinese : kEnglish; }
 
+const SectionWords& sectionWords(Language language) {
+  static const SectionWords english = {
+      "Fill", "Cut", "Cut steps", "not measured",
+      {"fill", "cut", "pavement", "ground", "outline", "finished grade", "ditch", "cut steps"},
+      "Section", "centre elevation"};
+  static const SectionWords chinese = {
+      "填方", "挖方", "台阶挖方", "未计算",
+      {"填方", "挖方", "路面", "地面线", "路基轮廓", "设计线", "边沟", "台阶"},
+      "横断面", "中桩高程"};
+  return language == Language::Chinese ? chinese : english;
+}
+
 const std::vector<std::pair<const char*, const char*>>& cellTextLegend() {
   static const std::vector<std::pair<const char*, const char*>> legend = {
       {"QD", "start of the alignment"},

@@ -33,6 +33,19 @@ struct ReportWords {
 
 const ReportWords& reportWords(Language language);
 
+// The words of a section drawing: the areas, the key of its colours and its title.
+struct SectionWords {
+  const char* fill;
+  const char* cut;
+  const char* cutSteps;
+  const char* notMeasured;
+  const char* keys[8];  // fill, cut, pavement, ground, outline, finished grade, ditch, cut steps
+  const char* section;
+  const char* centreElevation;
+};
+
+const SectionWords& sectionWords(Language language);
+
 // The point codes and Chinese cell texts that the tables and the plan carry, each with what it
 // means in English: the legend of the English report.
 const std::vector<std::pair<const char*, const char*>>& cellTextLegend();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PavixCore/StandinSectionCodes.h"
+#include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
 #include "writers/TextFormat.h"
 
@@ -81,7 +82,9 @@ std::string areaText(float area, const std::string& unit) { return fixedNumber(a
 
 }  // namespace
 
-std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit) {
+std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit,
+                       Language language) {
+  const SectionWords& w = sectionWords(language);
   const std::vector<CRdVec2d> outline = outlineOf(section);
   const std::vector<CRdVec2d>& ground = section.ground;
   const auto steps = section.linesWithCode(kCutStep);
@@ -134,21 +137,16 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
 
   const double legendY = SvgCanvas::kLegendLine1;
   const std::string legend = "font-size:12px;fill:#111";
-  canvas.pixelText(canvas.plotLeft() + 4, legendY, "Fill " + areaText(section.fill, lengthUnit), legend);
-  canvas.pixelText(canvas.plotLeft() + 170, legendY, "Cut " + areaText(section.cut, lengthUnit), legend);
-  canvas.pixelText(canvas.plotLeft() + 330, legendY, "Cut steps " + areaText(section.cutStepArea, lengthUnit), legend);
-  if (!section.measured) canvas.pixelText(canvas.plotLeft() + 530, legendY, "not measured", "font-size:12px;fill:#b00");
+  canvas.pixelText(canvas.plotLeft() + 4, legendY, std::string(w.fill) + " " + areaText(section.fill, lengthUnit), legend);
+  canvas.pixelText(canvas.plotLeft() + 170, legendY, std::string(w.cut) + " " + areaText(section.cut, lengthUnit), legend);
+  canvas.pixelText(canvas.plotLeft() + 330, legendY, std::string(w.cutSteps) + " " + areaText(section.cutStepArea, lengthUnit), legend);
+  if (!section.measured) canvas.pixelText(canvas.plotLeft() + 530, legendY, w.notMeasured, "font-size:12px;fill:#b00");
   double x = canvas.plotLeft() + 4;
-  x = keyEntry(canvas, x, "fill:#7fbf7f", "fill");
-  x = keyEntry(canvas, x, "fill:#e0a060", "cut");
-  x = keyEntry(canvas, x, "fill:#8c8c8c", "pavement");
-  x = keyEntry(canvas, x, "fill:#6b4a1e", "ground");
-  x = keyEntry(canvas, x, "fill:#1f3f9f", "outline");
-  x = keyEntry(canvas, x, "fill:#111", "finished grade");
-  x = keyEntry(canvas, x, "fill:#0a8f8f", "ditch");
-  keyEntry(canvas, x, "fill:#c01010", "cut steps");
+  const char* const colours[8] = {"fill:#7fbf7f", "fill:#e0a060", "fill:#8c8c8c", "fill:#6b4a1e",
+                                  "fill:#1f3f9f", "fill:#111",    "fill:#0a8f8f", "fill:#c01010"};
+  for (int k = 0; k < 8; ++k) x = keyEntry(canvas, x, colours[k], w.keys[k]);
 
-  const std::string title = "Section " + stakeText + "   centre elevation " +
+  const std::string title = std::string(w.section) + " " + stakeText + "   " + w.centreElevation + " " +
                             fixedNumber(section.centerElevation, 3) + " " + lengthUnit;
   return canvas.document(title);
 }

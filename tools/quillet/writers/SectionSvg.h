@@ -4,11 +4,14 @@
 #pragma once
 #include <string>
 
+#include "model/Language.h"
 #include "model/SectionRecord.h"
 
 namespace quillet::cli {
 
 // `stakeText` is the stake as the host displays it; `lengthUnit` labels the areas ("m" -> m²).
-std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit);
+// The legend and title are in `language`.
+std::string sectionSvg(const SectionRecord& section, const std::string& stakeText, const std::string& lengthUnit,
+                       Language language = Language::English);
 
 }  // namespace quillet::cli
