@@ -222,6 +222,24 @@ TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
   }
 }
 
+// A grade line flat at 1e300 leaves the drawings a window in which a grid step of any size cannot
+// be told apart from the values; the drawings are made without a grid instead of stepping forever.
+TEST(ProjectBadInput, DrawingsOfValuesBeyondTheirGridFinish) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string project = quillet::test::writeFile(
+      dir, "p.json", "{" + kAlignment + ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, "
+      "{\"stake\": 100, \"elevation\": 1e300}]}}");
+  const std::vector<std::vector<std::string>> runs = {
+      {"demo", "--project", project, "--out", dir.filePath("out").toStdString()},
+      {"export", project, "--format", "dxf", "--out", dir.filePath("p.dxf").toStdString()}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    const quillet::test::CliRun run = quillet::test::runCli(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+  }
+}
+
 #ifndef _WIN32
 
 // Input files are read whole, so only regular files below the size limit are read: a device or a

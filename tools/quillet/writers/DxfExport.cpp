@@ -161,12 +161,12 @@ class DxfExport {
     auto at = [&](double stake, double z) { return CRdVec2d(base.x + stake, base.y + (z - datum) * ve); };
     const double textHeight = std::max(1.0, length / 400.0);
     dxf_.rectangle("PROFILE-GRID", at(0.0, datum), at(length, top));
-    for (double z = datum; z <= top + 1e-9; z += step) {
+    for (const double z : steppedValues(datum, top, step)) {
       dxf_.line("PROFILE-GRID", at(0.0, z), at(length, z));
       dxf_.text("PROFILE-GRID", CRdVec2d(base.x - textHeight, at(0.0, z).y), textHeight, fixedNumber(z, 2), DxfWriter::Align::Right);
     }
     const double stakeStep = niceStep(length, 10);
-    for (double s = 0.0; s <= length + 1e-9; s += stakeStep) {
+    for (const double s : steppedValues(0.0, length, stakeStep)) {
       dxf_.line("PROFILE-GRID", at(s, datum), at(s, top));
       dxf_.text("PROFILE-GRID", CRdVec2d(at(s, datum).x, at(s, datum).y - 2.0 * textHeight), textHeight, stakeText(axis, s),
                 DxfWriter::Align::Centre);
@@ -205,7 +205,7 @@ class DxfExport {
       return out;
     };
     dxf_.rectangle("SECTION-FRAME", corner, CRdVec2d(corner.x + width, corner.y + height));
-    for (double z = s.datum; z <= s.top + 1e-9; z += s.gridStep) {
+    for (const double z : steppedValues(s.datum, s.top, s.gridStep)) {
       dxf_.line("SECTION-GRID", at(CRdVec2d(s.left, z)), at(CRdVec2d(s.right, z)));
       dxf_.text("SECTION-GRID", CRdVec2d(at(CRdVec2d(s.left, z)).x - 0.2, at(CRdVec2d(s.left, z)).y), kSectionLabel,
                 fixedNumber(z, 2), DxfWriter::Align::Right);

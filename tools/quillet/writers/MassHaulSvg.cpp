@@ -60,7 +60,7 @@ class Drawing : public SvgPen {
   // Horizontal grid lines of a band with their values at the left, `unit` above the top one.
   void valueGrid(const Band& band, const std::string& unit) {
     const double step = niceStep(band.hi - band.lo, 5);
-    for (double v = std::ceil(band.lo / step) * step; v <= band.hi + 1e-9; v += step) {
+    for (const double v : gridValues(band.lo, band.hi, step)) {
       line(kLeft, band.y(v), kWidth - kRight, band.y(v), "stroke:#e4e4e4;stroke-width:0.6");
       text(kLeft - 4.0, band.y(v) + 3.5, fixedNumber(v, step < 1.0 ? 1 : 0), 9.0, "#555", "end");
     }
@@ -112,7 +112,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   // The shared stake axis: grid lines through both panels, stake texts under the mass panel.
   const double step = niceStep(to - from, 10);
   const double axisY = kMassTop + kMassHeight;
-  for (double s = std::ceil(from / step) * step; s <= to + 1e-9; s += step) {
+  for (const double s : gridValues(from, to, step)) {
     d.line(d.x(s), kProfileTop, d.x(s), axisY, "stroke:#e4e4e4;stroke-width:0.6");
     d.text(d.x(s), axisY + 13.0, stakeText(axis, s), 9.0, "#555", "middle");
   }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "writers/LabelLayout.h"
+#include "writers/SvgCanvas.h"
 #include "writers/SvgPen.h"
 #include "writers/TextFormat.h"
 
@@ -69,10 +70,11 @@ void drawFrame(SvgPen& page, const Frame& f) {
   const int labelEvery = std::max(1, static_cast<int>(std::ceil(1.4 * kFont / (s.gridStep * f.scale))));
   page.rect(f.x, f.y, f.width, f.plotBottom() + kFrameTitle - f.y, "fill:none;stroke:#999;stroke-width:0.8");
   int line = 0;
-  for (double z = s.datum; z <= s.top + 1e-9; z += s.gridStep, ++line) {
+  for (const double z : steppedValues(s.datum, s.top, s.gridStep)) {
     const bool datum = line == 0;
     page.line(plotLeft, f.sy(z), plotRight, f.sy(z), datum ? "stroke:#555;stroke-width:0.9" : "stroke:#ddd;stroke-width:0.6");
     if (line % labelEvery == 0) page.text(plotLeft - 3.0, f.sy(z) + 3.0, fixedNumber(z, 2), kFont, "#555", "end");
+    ++line;
   }
   page.text(plotLeft + 2.0, f.plotBottom() + 11.0, "datum " + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont, "#555",
             "start");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "writers/TextFormat.h"
 
@@ -14,7 +15,34 @@ constexpr double kTitleBand = 66.0;
 
 std::string px(double v) { return fixedNumber(v, 2); }
 
+// More grid lines than this along one axis would be a solid fill, not a grid.
+constexpr double kMaxGridLines = 1000.0;
+
+// Values value(i) for i = 0 .. count - 1, or none when two of them are not increasing.
+template <class Value>
+std::vector<double> increasingValues(double count, const Value& value) {
+  std::vector<double> values;
+  if (!(count >= 1.0 && count <= kMaxGridLines)) return values;
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    const double v = value(i);
+    if (!values.empty() && !(v > values.back())) return {};
+    values.push_back(v);
+  }
+  return values;
+}
+
 }  // namespace
+
+std::vector<double> steppedValues(double start, double end, double step) {
+  if (!(step > 0.0)) return {};
+  return increasingValues(std::floor((end + 1e-9 - start) / step) + 1.0, [&](int i) { return start + i * step; });
+}
+
+std::vector<double> gridValues(double low, double high, double step) {
+  if (!(step > 0.0)) return {};
+  const double first = std::ceil(low / step);
+  return increasingValues(std::floor((high + 1e-9) / step) - first + 1.0, [&](int i) { return (first + i) * step; });
+}
 
 double niceStep(double span, int count) {
   if (!(span > 0.0) || count < 1) return 1.0;
@@ -93,12 +121,12 @@ void SvgCanvas::clipPath(const std::string& id, const std::vector<CRdVec2d>& poi
 void SvgCanvas::grid(double stepX, double stepY) {
   const std::string lineStyle = "stroke:#d0d0d0;stroke-width:0.6";
   const std::string labelStyle = "font-size:10px;fill:#555";
-  for (double x = std::ceil(minX_ / stepX) * stepX; x <= maxX_ + 1e-9; x += stepX) {
+  for (const double x : gridValues(minX_, maxX_, stepX)) {
     body_ += "<line x1=\"" + px(sx(x)) + "\" y1=\"" + px(plotTop()) + "\" x2=\"" + px(sx(x)) + "\" y2=\"" +
              px(sy(minY_)) + "\" style=\"" + lineStyle + "\"/>\n";
     pixelText(sx(x), sy(minY_) + 12, shortestNumber(x + 0.0), labelStyle, "middle");
   }
-  for (double y = std::ceil(minY_ / stepY) * stepY; y <= maxY_ + 1e-9; y += stepY) {
+  for (const double y : gridValues(minY_, maxY_, stepY)) {
     body_ += "<line x1=\"" + px(plotLeft()) + "\" y1=\"" + px(sy(y)) + "\" x2=\"" + px(plotRight()) + "\" y2=\"" +
              px(sy(y)) + "\" style=\"" + lineStyle + "\"/>\n";
     pixelText(plotLeft() - 3, sy(y) + 3, shortestNumber(y + 0.0), labelStyle, "end");

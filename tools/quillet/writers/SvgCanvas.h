@@ -65,4 +65,12 @@ class SvgCanvas {
 // A "nice" grid step (1, 2 or 5 times a power of ten) for a world span drawn with about `count` steps.
 double niceStep(double span, int count);
 
+// Grid values: `start` and every `step` after it up to `end` (1e-9 beyond it included), each made
+// from its index so that none is lost to rounding. None at all when there would be more than 1000,
+// or when values that large cannot be told apart at that step (a drawing at 1e300 with a step of
+// 1, where adding the step would never advance).
+std::vector<double> steppedValues(double start, double end, double step);
+// The whole multiples of `step` from `low` to `high`, the same way.
+std::vector<double> gridValues(double low, double high, double step);
+
 }  // namespace quillet::cli
