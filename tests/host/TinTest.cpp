@@ -67,6 +67,22 @@ struct Stretch {
   std::size_t points;
 };
 
+TEST(CRBTin, PlanExtentOfItsFaces) {
+  // Plan coordinates in the millions, as projects have them; the point at (9, 9) belongs to no
+  // face, and the face naming a missing point is not part of the surface.
+  const std::vector<Point3> points = {{3500000.0, 420000.0, 1.0}, {3500004.0, 420000.0, 2.0},
+                                      {3500004.0, 420003.0, 3.0}, {9.0, 9.0, 0.0}};
+  const CRBTin tin(points, {{0, 1, 2}, {0, 2, 7}});
+  CRdVec2d min(-1.0, -1.0), max(-1.0, -1.0);
+  ASSERT_TRUE(tin.PlanExtent(min, max));
+  EXPECT_DOUBLE_EQ(min.x, 3500000.0);
+  EXPECT_DOUBLE_EQ(min.y, 420000.0);
+  EXPECT_DOUBLE_EQ(max.x, 3500004.0);
+  EXPECT_DOUBLE_EQ(max.y, 420003.0);
+  EXPECT_FALSE(CRBTin().PlanExtent(min, max));
+  EXPECT_DOUBLE_EQ(min.x, 3500000.0);  // left as it was
+}
+
 TEST(CRBTinSection2, StretchesOverAPlanarSurfaceWithAGap) {
   const CRBTin tin = twoPiecePlane();
   // Point counts by hand: a breakpoint at each end and wherever the line crosses a cell edge or a

@@ -685,6 +685,34 @@ TEST(QuilletCli, InfoOfAProject) {
   EXPECT_NE(r.out.find("5 bands, 12.00 m wide"), std::string::npos) << r.out;  // 2 x (0.75 + 1.5 + 3.75)
 }
 
+TEST(QuilletCli, InfoGivesTheTerrainsExtentAndWhereTheAlignmentLiesOverIt) {
+  QTemporaryDir dir;
+  // The straight runs along y = 0 from x = 0 to 200; the terrain is the rectangle of its corners.
+  struct Case {
+    const char* name;
+    const char* east;  // the x of the terrain's east side (its west side lies at -50)
+    std::string line;
+  } cases[] = {
+      {"covering it", "250", "terrain: 2 triangles, plan extent x -50.000 to 250.000, y -50.000 to 50.000; "
+                             "the alignment lies inside it"},
+      {"covering half of it", "110", "terrain: 2 triangles, plan extent x -50.000 to 110.000, y -50.000 to 50.000; "
+                                     "the alignment lies inside it only from K0+000.000 to K0+110.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string east = std::string("[") + c.east;
+    std::string text = kFlatFill;
+    for (int k = 0; k < 2; ++k) text.replace(text.find("[250"), 4, east);
+    const CliRun r = runCli({"info", writeFile(dir, "p.json", text)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\n" + c.line + "\n"), std::string::npos) << r.out;
+  }
+  // West of the alignment's start altogether.
+  const std::string west = flatFillWith(kFlatTerrain, R"("points": [[-90, -50, 100], [-10, -50, 100], [-10, 50, 100], [-90, 50, 100]])");
+  const CliRun r = runCli({"info", writeFile(dir, "p.json", west)});
+  EXPECT_NE(r.out.find("y -50.000 to 50.000; the alignment lies outside it\n"), std::string::npos) << r.out;
+}
+
 TEST(QuilletCli, FailedRunsLeaveNothingBehind) {
   QTemporaryDir dir;
   const std::string bad = writeFile(dir, "bad.json", "{\"alignment\": 3}");

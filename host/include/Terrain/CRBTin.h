@@ -38,6 +38,9 @@ class CRBTin {
   std::vector<int> FacesNearLine(const std::vector<CRdVec2d>& line) const;
   // Stand-in: the number of faces that are part of the surface.
   int FaceCount() const;
+  // Stand-in: the plan extent of the faces that are part of the surface (smallest and largest x
+  // and y of their corners); false, leaving both as they were, when it has none.
+  bool PlanExtent(CRdVec2d& min, CRdVec2d& max) const;
 
   // Stand-in: when set, Section2 hands the iterator what this returns for the line (and returns
   // their number) instead of cutting the surface, so a test can script any answer of the host.

@@ -178,6 +178,20 @@ CRBTin::CRBTin(std::vector<CRdVec3Base<double>> points, std::vector<Face> faces)
 
 int CRBTin::FaceCount() const { return static_cast<int>(surface_->triangles.size()); }
 
+bool CRBTin::PlanExtent(CRdVec2d& min, CRdVec2d& max) const {
+  if (surface_->triangles.empty()) return false;
+  detail::PlanBox extent = boxOf(surface_->triangles.front());
+  for (const Triangle& tri : surface_->triangles) {
+    const detail::PlanBox box = boxOf(tri);
+    extent.min = {std::min(extent.min.x, box.min.x), std::min(extent.min.y, box.min.y)};
+    extent.max = {std::max(extent.max.x, box.max.x), std::max(extent.max.y, box.max.y)};
+  }
+  const CRdVec2d& o = surface_->origin;
+  min = {o.x + extent.min.x, o.y + extent.min.y};
+  max = {o.x + extent.max.x, o.y + extent.max.y};
+  return true;
+}
+
 std::vector<int> CRBTin::FacesNearLine(const std::vector<CRdVec2d>& line) const {
   std::vector<int> faces;
   if (line.size() != 2) return faces;

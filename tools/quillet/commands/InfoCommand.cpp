@@ -8,6 +8,7 @@
 #include "commands/LandXmlInfo.h"
 #include "commands/ProjectLoader.h"
 #include "model/SectionRun.h"
+#include "model/TerrainCoverage.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
@@ -60,6 +61,24 @@ std::string elementCounts(const CRDAxis& axis) {
 
 }  // namespace
 
+// "172800 triangles, plan extent x -300.000 to 3300.000, y -400.000 to 2000.000; the alignment lies
+// inside it", or where it does not: the terrain a section run can cut its ground from.
+std::string terrainText(const HostProject& project) {
+  CRdVec2d min, max;
+  if (project.terrainTriangles() == 0 || !project.terrainExtent(min, max)) return "none";
+  std::string text = std::to_string(project.terrainTriangles()) + " triangles, plan extent x " + fixedNumber(min.x, 3) +
+                     " to " + fixedNumber(max.x, 3) + ", y " + fixedNumber(min.y, 3) + " to " + fixedNumber(max.y, 3);
+  const CRDAxis& axis = project.axis();
+  const std::vector<StakeStretch> over = stretchesOverTerrain(project);
+  if (over.empty()) return text + "; the alignment lies outside it";
+  if (over.size() == 1 && over.front().from == 0.0 && over.front().to == axis.AxisLength())
+    return text + "; the alignment lies inside it";
+  std::string stretches;
+  for (const StakeStretch& s : over)
+    stretches += (stretches.empty() ? "" : ", ") + stakeText(axis, s.from) + " to " + stakeText(axis, s.to);
+  return text + "; the alignment lies inside it only from " + stretches;
+}
+
 int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("info", args, {}, {}, 1);
   if (isLandXmlFile(a.positional(0))) {
@@ -80,8 +99,7 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   out << "elements: " << elementCounts(axis) << "\n";
   out << "profile: " << (p.profile.empty() ? std::string("none") : std::to_string(p.profile.size()) + " grade points")
       << "\n";
-  out << "terrain: "
-      << (project->terrainTriangles() > 0 ? std::to_string(project->terrainTriangles()) + " triangles" : "none") << "\n";
+  out << "terrain: " << terrainText(*project) << "\n";
   if (!p.road.present) {
     out << "road: none\n";
   } else {

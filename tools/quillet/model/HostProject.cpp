@@ -270,6 +270,8 @@ bool HostProject::designElevation(double stake, double& elevation) const {
   return design_ && design_->GetElevAtStake(stake, elevation);
 }
 
+bool HostProject::terrainExtent(CRdVec2d& min, CRdVec2d& max) const { return tin_ && tin_->PlanExtent(min, max); }
+
 bool HostProject::groundElevation(double x, double y, double& elevation) const {
   if (!tin_) return false;
   // A short cut through the point: the surface is linear along it, so its middle is the point's elevation.

@@ -46,6 +46,8 @@ class HostProject {
   bool designElevation(double stake, double& elevation) const;
   // The terrain elevation at a plan point; false outside the surface or without terrain.
   bool groundElevation(double x, double y, double& elevation) const;
+  // The terrain's plan extent; false without terrain.
+  bool terrainExtent(CRdVec2d& min, CRdVec2d& max) const;
 
  private:
   struct LandXmlTag {};
