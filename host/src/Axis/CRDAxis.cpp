@@ -158,6 +158,54 @@ std::wstring zeroPadded(long long value, int width) {
 
 namespace {
 
+// A run of consecutive spans with the box around their start points and their greatest length:
+// no point of those spans lies farther outside the box than that length.
+struct SpanBlock {
+  std::size_t first;
+  std::size_t last;  // one past
+  double minX, maxX, minY, maxY;
+  double maxLength;
+
+  // A lower bound of the plan distance from (x, y) to the start of any span of the block.
+  double startDistanceBound(double x, double y) const {
+    const double dx = std::fmax(std::fmax(minX - x, x - maxX), 0.0);
+    const double dy = std::fmax(std::fmax(minY - y, y - maxY), 0.0);
+    return std::hypot(dx, dy);
+  }
+};
+
+constexpr std::size_t kBlockSpans = 16;
+// Room for the rounding of a bound against the distance it bounds, relative and absolute.
+constexpr double kBoundRoom = 1e-9;
+
+std::vector<SpanBlock> blocksOf(const std::vector<Span>& spans) {
+  std::vector<SpanBlock> blocks;
+  for (std::size_t first = 0; first < spans.size(); first += kBlockSpans) {
+    SpanBlock b{first, std::min(first + kBlockSpans, spans.size()), INFINITY, -INFINITY, INFINITY, -INFINITY, 0.0};
+    for (std::size_t i = b.first; i < b.last; ++i) {
+      const OdGePoint3d& p = spans[i].data->ptStart;
+      const double length = spans[i].length();
+      // A start or a length that is not a finite number bounds nothing: the block is never passed over.
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(length)) {
+        b.minX = b.minY = -INFINITY;
+        b.maxX = b.maxY = b.maxLength = INFINITY;
+      }
+      b.minX = std::fmin(b.minX, p.x);
+      b.maxX = std::fmax(b.maxX, p.x);
+      b.minY = std::fmin(b.minY, p.y);
+      b.maxY = std::fmax(b.maxY, p.y);
+      b.maxLength = std::fmax(b.maxLength, length);
+    }
+    blocks.push_back(b);
+  }
+  return blocks;
+}
+
+// Whether every span of a block is certainly farther than `bound` (with rounding room).
+bool beyond(double lowerBound, double bound) {
+  return lowerBound > bound + kBoundRoom * (1.0 + std::fabs(bound));
+}
+
 // A main point label at a stake.
 struct Label {
   double at;
@@ -201,6 +249,14 @@ struct CRDAxis::SpanTable {
     }
     jointsAscend = ascending(joints);
     middlesAscend = ascending(middles);
+    blocks = blocksOf(spans);
+    // Summed in unit order, as the range of one unit is.
+    double from = 0.0;
+    for (const CCurveData& unit : units) {
+      unitStarts.push_back(from);
+      from += unit.Length();
+    }
+    unitStarts.push_back(from);
   }
 
   double length() const { return spans.empty() ? 0.0 : spans.back().end(); }
@@ -208,9 +264,12 @@ struct CRDAxis::SpanTable {
     return ::locate(spans, endsAscend, stake, extend, out);
   }
 
-  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  // Const: a non-const access would give it its own copy of the items.
+  const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
   std::vector<Span> spans;
   bool endsAscend = false;
+  std::vector<SpanBlock> blocks;  // the spans in runs of kBlockSpans, in order
+  std::vector<double> unitStarts;  // the stake of every unit's start, and the alignment's length
   std::vector<Label> joints;  // the label of every joint of two elements longer than 0.001
   std::vector<Label> middles;  // QZ at the middle of every such arc
   bool jointsAscend = false;
@@ -291,8 +350,8 @@ const CCurveData* CRDAxis::At(int index) const {
 
 bool CRDAxis::GetCurveUnitRange(int index, double* start, double* end) const {
   if (index < 0 || index >= m_curveDatas.size()) return false;
-  double from = 0.0;
-  for (int i = 0; i < index; ++i) from += m_curveDatas[i].Length();
+  const std::shared_ptr<const SpanTable> table = spanTable();
+  const double from = table->unitStarts[static_cast<std::size_t>(index)];
   if (start != nullptr) *start = from;
   if (end != nullptr) *end = from + m_curveDatas[index].Length();
   return true;
@@ -351,37 +410,64 @@ bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint
     p = path.evalPoint(local);
     return std::hypot(p.x - point.x, p.y - point.y);
   };
+  const auto counts = [&](const Span& s) { return !anyLength || s.length() > 0.0; };
+  const auto startDistance = [&](const Span& s) {
+    return std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y);
+  };
+  const std::vector<SpanBlock>& blocks = table->blocks;
+  // The distance of the start nearest the point bounds which blocks can hold it: a first bound
+  // comes from the block whose box lies nearest, and blocks certainly beyond it are passed over.
+  double startBound = INFINITY;
+  const SpanBlock* nearestBlock = nullptr;
+  for (const SpanBlock& b : blocks) {
+    if (!nearestBlock || b.startDistanceBound(point.x, point.y) < nearestBlock->startDistanceBound(point.x, point.y))
+      nearestBlock = &b;
+  }
+  if (nearestBlock) {
+    for (std::size_t i = nearestBlock->first; i < nearestBlock->last; ++i) {
+      if (counts(spans[i])) startBound = std::fmin(startBound, startDistance(spans[i]));
+    }
+  }
+  const Span* nearestStart = nullptr;
+  double nearestStartDistance = INFINITY;
+  for (const SpanBlock& b : blocks) {
+    if (beyond(b.startDistanceBound(point.x, point.y), startBound)) continue;
+    for (std::size_t i = b.first; i < b.last; ++i) {
+      const Span& s = spans[i];
+      if (!counts(s)) continue;
+      const double d = startDistance(s);
+      if (d < nearestStartDistance) {
+        nearestStartDistance = d;
+        nearestStart = &s;
+      }
+    }
+  }
   // No point of an element lies farther from its start than its length. The distance of the
   // element starting nearest the point bounds the answer, and an element whose start lies farther
   // from the point than that bound and its length (with room for rounding) cannot hold the nearest
-  // point; it is passed over unevaluated, which leaves the answer as walking every element gives it.
+  // point; it is passed over unevaluated (a whole block of them at once), which leaves the answer
+  // as walking every element gives it.
   double bound = INFINITY;
-  const Span* nearestStart = nullptr;
-  double nearestStartDistance = INFINITY;
-  for (const Span& s : spans) {
-    if (anyLength && !(s.length() > 0.0)) continue;
-    const double d = std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y);
-    if (d < nearestStartDistance) {
-      nearestStartDistance = d;
-      nearestStart = &s;
-    }
-  }
   if (nearestStart != nullptr) {
     double local = 0.0;
     lumo::GePoint3d p;
     bound = distanceTo(*nearestStart, local, p);
   }
-  for (const Span& s : spans) {
-    if (anyLength && !(s.length() > 0.0)) continue;
-    const double reach = std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y) - s.length();
-    if (reach > bound + 1e-6 * (1.0 + s.length())) continue;
-    double local = 0.0;
-    lumo::GePoint3d p;
-    const double d = distanceTo(s, local, p);
-    if (d < bestDistance) {
-      bestDistance = d;
-      bestStake = s.stake + local;
-      best = {axis::detail::toOda(p), toOda(s.path().tangentAt(local)), s.unit, s.element};
+  for (const SpanBlock& b : blocks) {
+    if (beyond(b.startDistanceBound(point.x, point.y) - b.maxLength, bound + 1e-6 * (1.0 + b.maxLength))) continue;
+    for (std::size_t i = b.first; i < b.last; ++i) {
+      const Span& s = spans[i];
+      if (!counts(s)) continue;
+      const double reach = startDistance(s) - s.length();
+      if (reach > bound + 1e-6 * (1.0 + s.length())) continue;
+      double local = 0.0;
+      lumo::GePoint3d p;
+      const double d = distanceTo(s, local, p);
+      if (d < bestDistance) {
+        bestDistance = d;
+        bestStake = s.stake + local;
+        best = {axis::detail::toOda(p), toOda(s.path().tangentAt(local)), s.unit, s.element};
+      }
     }
   }
   if (extend) {
