@@ -92,17 +92,22 @@ fs::path absoluteFolder(const std::string& folder) {
   return p;
 }
 
-// Where the stage of `folder` goes: beside it, unless the folder is a mount point (its parent on
-// another file system, where the files could not be renamed in); then inside it.
-fs::path stageParentOf(const fs::path& folder) {
+// Whether the stage and the lock of `folder` go beside it, in its parent: when the parent can be
+// written and lies on the folder's file system. Otherwise (a folder whose parent the user cannot
+// write, as /tmp in /, or a mount point, where the staged files could not be renamed in) they go
+// inside the folder.
+bool stagedBeside(const fs::path& folder) {
 #ifndef _WIN32
+  if (::access(folder.parent_path().c_str(), W_OK) != 0) return false;
   struct stat inside {};
   struct stat beside {};
   if (::stat(folder.c_str(), &inside) == 0 && ::stat(folder.parent_path().c_str(), &beside) == 0 &&
       inside.st_dev != beside.st_dev)
-    return folder;
+    return false;
+#else
+  (void)folder;
 #endif
-  return folder.parent_path();
+  return true;
 }
 
 // Makes the data and the names written in a folder durable, where the platform can.
@@ -244,9 +249,11 @@ class Mover {
   std::vector<fs::path> madeFolders_;
 };
 
-// Waits for the lock on `folder` that runs into it take while they move their files in.
+// Waits for the lock on `folder` that runs into it take while they move their files in; a lock that
+// cannot be taken at all (no right to write where it lies) fails at once.
 void lockFolder(QLockFile& lock, const fs::path& folder, const HeldSignals& held) {
   for (int waited = 0; !lock.tryLock(kLockPollMs); waited += kLockPollMs) {
+    if (lock.error() != QLockFile::LockFailedError) fail(folder, "cannot take the lock of the folder; nothing was written");
     if (held.arrived()) fail(folder, "interrupted while waiting for another run; nothing was written");
     if (waited >= kLockWaitMs) fail(folder, "another run has been writing into this folder for a minute; nothing was written");
   }
@@ -271,8 +278,15 @@ void OutputFiles::commit(const std::string& folderText, const OutputSteps& steps
   checkFolder(parent);
   fs::create_directories(parent, ec);
   if (ec) fail(parent, "cannot create the folder: " + ec.message());
+  const bool beside = stagedBeside(folder);
+  if (!beside) {
+    checkFolder(folder);
+    fs::create_directories(folder, ec);
+    if (ec) fail(pathOf(folderText), "cannot create the folder: " + ec.message());
+  }
+  const fs::path place = beside ? parent : folder;
 
-  QLockFile lock(qtPathOf(parent / ("." + name + ".quillet-lock")));
+  QLockFile lock(qtPathOf(place / ("." + name + ".quillet-lock")));
   lockFolder(lock, folder, held);
 
   checkFolder(folder);
@@ -282,8 +296,8 @@ void OutputFiles::commit(const std::string& folderText, const OutputSteps& steps
     checkTarget(target, shown(file.first));
   }
 
-  QTemporaryDir stage(qtPathOf(stageParentOf(folder) / ("." + name + ".quillet-XXXXXX")));
-  if (!stage.isValid()) fail(parent, "cannot create a temporary folder: " + stage.errorString().toStdString());
+  QTemporaryDir stage(qtPathOf(place / ("." + name + ".quillet-XXXXXX")));
+  if (!stage.isValid()) fail(place, "cannot create a temporary folder: " + stage.errorString().toStdString());
   const fs::path staged = pathOf(stage.path().toStdString());
   fs::create_directory(staged / "new", ec);
   fs::create_directory(staged / "old", ec);
