@@ -8,6 +8,7 @@
 #include "support/TestData.h"
 
 #include "Profile/CDesignProfile.h"
+#include "Terrain/StandinTin.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -114,7 +115,7 @@ TEST(LandXmlProject, ReadsEverySampleFile) {
       ASSERT_TRUE(s.tin);
       EXPECT_EQ(s.pointCount, c.points);
       EXPECT_EQ(s.faceCount, c.faces);
-      EXPECT_EQ(s.tin->FaceCount(), c.faces);
+      EXPECT_EQ(pavix::standin::faceCount(*s.tin), c.faces);
       EXPECT_EQ(s.droppedFaces, 0);
       EXPECT_NEAR(s.minElevation, c.minElevation, 0.005);  // SOURCES.md gives them to 1 cm
       EXPECT_NEAR(s.maxElevation, c.maxElevation, 0.005);
@@ -613,7 +614,7 @@ TEST(LandXmlProject, DropsInvisibleFacesFromTheTin) {
   const LandXmlSurface& s = project.surfaces.at(0);
   EXPECT_EQ(s.faceCount, 1);         // 1-4-5 lies on one line in plan: no area
   EXPECT_EQ(s.droppedFaces, 2);
-  EXPECT_EQ(s.tin->FaceCount(), 1);
+  EXPECT_EQ(pavix::standin::faceCount(*s.tin), 1);
 }
 
 TEST(LandXmlProject, ReportsAFileThatCannotBeOpened) {

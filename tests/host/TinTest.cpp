@@ -9,6 +9,7 @@
 #include "PavixCore/IqTerrainObjs.h"
 #include "PavixCore/StandinSys.h"
 #include "PavixCore/StandinTerrainObjs.h"
+#include "Terrain/StandinTin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/CRBTerrainObj.h"
 #include "Terrain/CRBTin.h"
@@ -19,6 +20,10 @@ namespace {
 
 using pavix::CRBSetOfPolylinesIterator;
 using pavix::CRBTin;
+using pavix::standin::faceCount;
+using pavix::standin::facesNearLine;
+using pavix::standin::planExtent;
+using pavix::standin::setScriptedCut;
 using Point3 = CRdVec3Base<double>;
 using Polyline = CRBTin::Polyline;
 
@@ -74,12 +79,12 @@ TEST(CRBTin, PlanExtentOfItsFaces) {
                                       {3500004.0, 420003.0, 3.0}, {9.0, 9.0, 0.0}};
   const CRBTin tin(points, {{0, 1, 2}, {0, 2, 7}});
   CRdVec2d min(-1.0, -1.0), max(-1.0, -1.0);
-  ASSERT_TRUE(tin.PlanExtent(min, max));
+  ASSERT_TRUE(planExtent(tin, min, max));
   EXPECT_DOUBLE_EQ(min.x, 3500000.0);
   EXPECT_DOUBLE_EQ(min.y, 420000.0);
   EXPECT_DOUBLE_EQ(max.x, 3500004.0);
   EXPECT_DOUBLE_EQ(max.y, 420003.0);
-  EXPECT_FALSE(CRBTin().PlanExtent(min, max));
+  EXPECT_FALSE(planExtent(CRBTin(), min, max));
   EXPECT_DOUBLE_EQ(min.x, 3500000.0);  // left as it was
 }
 
@@ -180,8 +185,8 @@ TEST(CRBTinIndex, AShortCutVisitsOnlyTheFacesNearIt) {
   // 300 x 300 unit cells, 180 000 faces; the cut crosses the cells (150, 150) to (152, 150), whose
   // faces are 2 (300 r + c) and 2 (300 r + c) + 1.
   const auto tin = quillet::builders::makeGridTin({0.0, 0.0, 1.0, 1.0, 300, 300}, planarHeight);
-  ASSERT_EQ(tin->FaceCount(), 180000);
-  const std::vector<int> near = tin->FacesNearLine({{150.5, 150.5}, {152.5, 150.5}});
+  ASSERT_EQ(faceCount(*tin), 180000);
+  const std::vector<int> near = facesNearLine(*tin, {{150.5, 150.5}, {152.5, 150.5}});
   EXPECT_LE(near.size(), 64u);
   for (int c = 150; c <= 152; ++c) {
     const int first = 2 * (300 * 150 + c);
@@ -197,7 +202,7 @@ TEST(CRBTinSection2, LeavesOutFacesThatAreNoTriangles) {
   const std::vector<Point3> points = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {2, 0, 1}, {3, 0, 1}};
   // A good face, one naming a missing point, and one whose corners lie on a line.
   const CRBTin tin(points, {{0, 1, 2}, {1, 3, 9}, {1, 3, 4}});
-  EXPECT_EQ(tin.FaceCount(), 1);
+  EXPECT_EQ(faceCount(tin), 1);
   EXPECT_EQ(cut(tin, {0.0, 0.5}, {1.0, 0.5}).size(), 1u);
   EXPECT_TRUE(cut(tin, {1.5, -0.5}, {3.5, 0.5}).empty());
 }
@@ -218,10 +223,10 @@ TEST(CRBTinSection2, RejectsALineThatIsNotTwoPoints) {
 TEST(CRBTinSection2, AScriptedCutReplacesTheSurfacesAnswer) {
   CRBTin tin;
   std::vector<CRdVec2d> seen;
-  tin.scriptedCut = [&](const std::vector<CRdVec2d>& line) {
+  setScriptedCut(tin, [&](const std::vector<CRdVec2d>& line) {
     seen = line;
     return std::vector<Polyline>{{{1, 2, 3}}, {}};
-  };
+  });
   int result = -99;
   const std::vector<Polyline> polylines = cut(tin, {4, 5}, {6, 7}, &result);
   EXPECT_EQ(result, 2);
@@ -233,7 +238,7 @@ TEST(CRBTinSection2, AScriptedCutReplacesTheSurfacesAnswer) {
 
 TEST(CRBTinSection2, AnEmptySurfaceGivesNoPolyline) {
   const CRBTin tin;
-  EXPECT_EQ(tin.FaceCount(), 0);
+  EXPECT_EQ(faceCount(tin), 0);
   int result = -99;
   EXPECT_TRUE(cut(tin, {0, 0}, {10, 0}, &result).empty());
   EXPECT_EQ(result, 0);
@@ -265,7 +270,7 @@ TEST(TerrainBuilder, RejectsDescriptionsThatAreNoSurface) {
   EXPECT_THROW(quillet::builders::makeTin(points, {{0, 1, 4}}), BuildError);
   EXPECT_THROW(quillet::builders::makeTin(points, {{0, 1, -1}}), BuildError);
   EXPECT_THROW(quillet::builders::makeTin({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}, {{0, 1, 2}}), BuildError);
-  EXPECT_EQ(quillet::builders::makeTin(points, {{0, 1, 2}, {1, 3, 2}})->FaceCount(), 2);
+  EXPECT_EQ(faceCount(*quillet::builders::makeTin(points, {{0, 1, 2}, {1, 3, 2}})), 2);
   struct Case {
     std::string name;
     TerrainGrid grid;
@@ -278,7 +283,7 @@ TEST(TerrainBuilder, RejectsDescriptionsThatAreNoSurface) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(quillet::builders::makeGridTin(c.grid, planarHeight), BuildError);
   }
-  EXPECT_EQ(quillet::builders::makeGridTin({0, 0, 2.0, 3.0, 4, 5}, planarHeight)->FaceCount(), 40);  // 2 per cell
+  EXPECT_EQ(faceCount(*quillet::builders::makeGridTin({0, 0, 2.0, 3.0, 4, 5}, planarHeight)), 40);  // 2 per cell
 }
 
 class RegisteredTerrain : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "PavixCore/StandinSys.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Quillet/detail/GetTargetSurfaceLine.h"
+#include "Terrain/StandinTin.h"
 #include "Zorit/DebugWarnLog.h"
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
@@ -336,7 +337,7 @@ TEST(GetRoadSections, ACutWithoutTwoPointsLeavesOnlyThatSectionBare) {
   const std::shared_ptr<pavix::CRBTin> surface = scene.setTerrain(flatGround);
   // Stake 120: a cut of one point; stake 140: no polyline; stake 100: the surface's own cut.
   const pavix::CRBTin real = *surface;
-  surface->scriptedCut = [&](const std::vector<CRdVec2d>& line) {
+  pavix::standin::setScriptedCut(*surface, [&](const std::vector<CRdVec2d>& line) {
     const double stake = std::round(line[0].x - RoadScene::kStartX);
     std::vector<pavix::CRBTin::Polyline> polylines;
     if (stake == 120.0) polylines.push_back({{line[0].x, line[0].y, 97.0}});
@@ -350,7 +351,7 @@ TEST(GetRoadSections, ACutWithoutTwoPointsLeavesOnlyThatSectionBare) {
       polylines.push_back(polyline);
     }
     return polylines;
-  };
+  });
   CRBSectionArr sections;
   EXPECT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, kThreeStakes, 5.0f, kNoCutSteps, sections), 3);
   EXPECT_GT(linesWithCode(*sectionAt(sections, 100.0), ISectionLine::GroundLine), 0);
@@ -364,13 +365,13 @@ TEST(GetRoadSections, OnlyTheFirstCutPolylineBecomesTheGroundLine) {
   const std::shared_ptr<pavix::CRBTin> surface = scene.setTerrain(flatGround);
   // Two polylines for every cut: a point exactly at the centre-line point C (stake, 0) in the
   // first, then a second one that must be ignored.
-  surface->scriptedCut = [&](const std::vector<CRdVec2d>& line) {
+  pavix::standin::setScriptedCut(*surface, [&](const std::vector<CRdVec2d>& line) {
     const double stake = std::round(line[0].x - RoadScene::kStartX);
     const CRdVec2d c = scene.planPoint(stake, 0.0);
     return std::vector<pavix::CRBTin::Polyline>{
         {{line[0].x, line[0].y, 97.0}, {c.x, c.y, 98.0}, {line[1].x, line[1].y, 99.0}},
         {{line[1].x, line[1].y, 50.0}, {line[1].x + 1.0, line[1].y, 50.0}}};
-  };
+  });
   CRBSectionArr sections;
   ASSERT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, {{120.0, 0}}, 5.0f, kNoCutSteps, sections), 1);
   const auto& lines = sections[0].GetLines();

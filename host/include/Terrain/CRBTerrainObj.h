@@ -22,9 +22,6 @@ class CRBTerrainObj : public RBDbObject {
   const CRBTin* Tin() const { return tin_.get(); }
   const GUID& ID() const { return id_; }
 
-  // Stand-in: replaces the surface (null: none).
-  void SetTin(std::shared_ptr<CRBTin> tin) { tin_ = std::move(tin); }
-
  private:
   GUID id_;
   std::shared_ptr<CRBTin> tin_;

@@ -1,7 +1,6 @@
 // The host's triangulated terrain surface (TIN) and its cut along a plan line.
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +15,6 @@ class CRBTin {
   // Three indices into the point list, in either orientation.
   using Face = std::array<int, 3>;
   using Polyline = CRBSetOfPolylinesIterator::Polyline;
-  // Stand-in hook: what a cut along the plan line gives instead of the surface's own answer.
-  using ScriptedCut = std::function<std::vector<Polyline>(const std::vector<CRdVec2d>& line)>;
 
   // An empty surface: every cut gives no polyline.
   CRBTin();
@@ -33,20 +30,9 @@ class CRBTin {
   // not hold exactly two points.
   int Section2(const std::vector<CRdVec2d>& line, CRBSetOfPolylinesIterator& polylines) const;
 
-  // Stand-in: the faces (indices into the faces as given, ascending) that the spatial index offers
-  // a cut along the line; a cut examines only these.
-  std::vector<int> FacesNearLine(const std::vector<CRdVec2d>& line) const;
-  // Stand-in: the number of faces that are part of the surface.
-  int FaceCount() const;
-  // Stand-in: the plan extent of the faces that are part of the surface (smallest and largest x
-  // and y of their corners); false, leaving both as they were, when it has none.
-  bool PlanExtent(CRdVec2d& min, CRdVec2d& max) const;
-
-  // Stand-in: when set, Section2 hands the iterator what this returns for the line (and returns
-  // their number) instead of cutting the surface, so a test can script any answer of the host.
-  ScriptedCut scriptedCut;
-
  private:
+  // Reads and scripts the surface for the implementation's own tools; the host's callers never do.
+  friend struct TinAccess;
   struct Surface;
   std::shared_ptr<const Surface> surface_;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Terrain/StandinTin.h"
 #include "Terrain/TinGrid.h"
 
 namespace pavix {
@@ -78,6 +79,17 @@ struct CRBTin::Surface {
   CRdVec2d origin;
   std::vector<Triangle> triangles;
   detail::TinGrid grid;
+  standin::ScriptedCut scriptedCut;
+};
+
+struct TinAccess {
+  static const CRBTin::Surface& surface(const CRBTin& tin) { return *tin.surface_; }
+  // The surface is shared by copies of the tin; scripting one copies it first.
+  static void setScriptedCut(CRBTin& tin, standin::ScriptedCut cut) {
+    auto surface = std::make_shared<CRBTin::Surface>(*tin.surface_);
+    surface->scriptedCut = std::move(cut);
+    tin.surface_ = std::move(surface);
+  }
 };
 
 namespace {
@@ -176,36 +188,9 @@ CRBTin::CRBTin(std::vector<CRdVec3Base<double>> points, std::vector<Face> faces)
   surface_ = std::move(surface);
 }
 
-int CRBTin::FaceCount() const { return static_cast<int>(surface_->triangles.size()); }
-
-bool CRBTin::PlanExtent(CRdVec2d& min, CRdVec2d& max) const {
-  if (surface_->triangles.empty()) return false;
-  detail::PlanBox extent = boxOf(surface_->triangles.front());
-  for (const Triangle& tri : surface_->triangles) {
-    const detail::PlanBox box = boxOf(tri);
-    extent.min = {std::min(extent.min.x, box.min.x), std::min(extent.min.y, box.min.y)};
-    extent.max = {std::max(extent.max.x, box.max.x), std::max(extent.max.y, box.max.y)};
-  }
-  const CRdVec2d& o = surface_->origin;
-  min = {o.x + extent.min.x, o.y + extent.min.y};
-  max = {o.x + extent.max.x, o.y + extent.max.y};
-  return true;
-}
-
-std::vector<int> CRBTin::FacesNearLine(const std::vector<CRdVec2d>& line) const {
-  std::vector<int> faces;
-  if (line.size() != 2) return faces;
-  const CRdVec2d a = minus(line[0], surface_->origin);
-  const CRdVec2d b = minus(line[1], surface_->origin);
-  for (int i : surface_->grid.itemsNearSegment(a, b, kDistanceTol))
-    faces.push_back(surface_->triangles[static_cast<std::size_t>(i)].sourceIndex);
-  std::sort(faces.begin(), faces.end());
-  return faces;
-}
-
 int CRBTin::Section2(const std::vector<CRdVec2d>& line, CRBSetOfPolylinesIterator& polylines) const {
-  if (scriptedCut) {
-    std::vector<Polyline> scripted = scriptedCut(line);
+  if (surface_->scriptedCut) {
+    std::vector<Polyline> scripted = surface_->scriptedCut(line);
     const int count = static_cast<int>(scripted.size());
     polylines = CRBSetOfPolylinesIterator(std::move(scripted));
     return count;
@@ -232,5 +217,40 @@ int CRBTin::Section2(const std::vector<CRdVec2d>& line, CRBSetOfPolylinesIterato
   polylines = CRBSetOfPolylinesIterator(std::move(cut));
   return count;
 }
+
+namespace standin {
+
+int faceCount(const CRBTin& tin) { return static_cast<int>(TinAccess::surface(tin).triangles.size()); }
+
+bool planExtent(const CRBTin& tin, CRdVec2d& min, CRdVec2d& max) {
+  const auto& surface = TinAccess::surface(tin);
+  if (surface.triangles.empty()) return false;
+  detail::PlanBox extent = boxOf(surface.triangles.front());
+  for (const Triangle& tri : surface.triangles) {
+    const detail::PlanBox box = boxOf(tri);
+    extent.min = {std::min(extent.min.x, box.min.x), std::min(extent.min.y, box.min.y)};
+    extent.max = {std::max(extent.max.x, box.max.x), std::max(extent.max.y, box.max.y)};
+  }
+  const CRdVec2d& o = surface.origin;
+  min = {o.x + extent.min.x, o.y + extent.min.y};
+  max = {o.x + extent.max.x, o.y + extent.max.y};
+  return true;
+}
+
+std::vector<int> facesNearLine(const CRBTin& tin, const std::vector<CRdVec2d>& line) {
+  std::vector<int> faces;
+  if (line.size() != 2) return faces;
+  const auto& surface = TinAccess::surface(tin);
+  const CRdVec2d a = minus(line[0], surface.origin);
+  const CRdVec2d b = minus(line[1], surface.origin);
+  for (int i : surface.grid.itemsNearSegment(a, b, kDistanceTol))
+    faces.push_back(surface.triangles[static_cast<std::size_t>(i)].sourceIndex);
+  std::sort(faces.begin(), faces.end());
+  return faces;
+}
+
+void setScriptedCut(CRBTin& tin, ScriptedCut cut) { TinAccess::setScriptedCut(tin, std::move(cut)); }
+
+}  // namespace standin
 
 }  // namespace pavix

@@ -14,6 +14,7 @@
 #include "Profile/CProfiles.h"
 #include "Pub/Velquin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
+#include "Terrain/StandinTin.h"
 
 namespace quillet::cli {
 
@@ -123,7 +124,7 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   if (!xml.surfaces.empty()) {
     project->tin_ = xml.surfaces.front().tin;
     project->terrainMesh_ = std::move(xml.surfaces.front().mesh);
-    project->terrainTriangles_ = project->tin_->FaceCount();
+    project->terrainTriangles_ = pavix::standin::faceCount(*project->tin_);
     project->terrainId_ = kProjectTerrainId;
     builders::registerTerrain(project->terrainId_, project->tin_);
   }
@@ -226,7 +227,7 @@ void HostProject::buildTerrain() {
   } catch (const builders::BuildError& e) {
     fail(t.kind == TerrainSpec::Kind::LandXml ? t.landXml.spot : t.spot, e.what());
   }
-  terrainTriangles_ = tin_->FaceCount();
+  terrainTriangles_ = pavix::standin::faceCount(*tin_);
   terrainId_ = kProjectTerrainId;
   builders::registerTerrain(terrainId_, tin_);
 }
@@ -270,7 +271,9 @@ bool HostProject::designElevation(double stake, double& elevation) const {
   return design_ && design_->GetElevAtStake(stake, elevation);
 }
 
-bool HostProject::terrainExtent(CRdVec2d& min, CRdVec2d& max) const { return tin_ && tin_->PlanExtent(min, max); }
+bool HostProject::terrainExtent(CRdVec2d& min, CRdVec2d& max) const {
+  return tin_ && pavix::standin::planExtent(*tin_, min, max);
+}
 
 bool HostProject::groundElevation(double x, double y, double& elevation) const {
   if (!tin_) return false;
