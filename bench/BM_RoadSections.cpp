@@ -17,6 +17,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
@@ -80,7 +81,7 @@ class RoadWorld {
   ~RoadWorld() {
     road.reset();
     pavix::standin::ResetHost();
-    pavix::CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
   }
   RoadWorld(const RoadWorld&) = delete;
   RoadWorld& operator=(const RoadWorld&) = delete;

@@ -8,6 +8,7 @@
 
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Road/CRBWideningObj.h"
 #include "Road/CurveWideningRegion2.h"
 #include "builders/AlignmentBuilder.h"
@@ -85,7 +86,7 @@ TableWorld::TableWorld(int curves) {
 TableWorld::~TableWorld() {
   road.reset();
   pavix::standin::ResetHost();
-  pavix::CProfiles::ResetRegistry();
+  pavix::standin::resetProfileRegistry();
 }
 
 namespace {

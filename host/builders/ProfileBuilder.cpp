@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "builders/BuilderErrors.h"
 
 namespace quillet::builders {
@@ -59,7 +60,7 @@ pavix::CDesignProfile buildDesignProfile(const std::vector<GradePoint>& points) 
 
 pavix::CProfile& registerDesignProfile(const _GUID& axisId, const std::vector<GradePoint>& points) {
   const pavix::CProfile profile(buildDesignProfile(points));
-  return pavix::CProfiles::Create(axisId).Add(profile);
+  return pavix::standin::addProfile(pavix::standin::createProfiles(axisId), profile);
 }
 
 }  // namespace quillet::builders

@@ -24,7 +24,7 @@ pavix::CDesignProfile buildDesignProfile(const std::vector<GradePoint>& points);
 
 // Builds the profile and adds it, as a design profile, to the profile collection of the alignment
 // with identifier `axisId` (created when the alignment has none yet); returns the added profile.
-// Undo with pavix::CProfiles::Remove or ResetRegistry.
+// Undo with pavix::standin::removeProfiles or resetProfileRegistry.
 pavix::CProfile& registerDesignProfile(const _GUID& axisId, const std::vector<GradePoint>& points);
 
 }  // namespace quillet::builders

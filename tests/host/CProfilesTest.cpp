@@ -1,20 +1,24 @@
 // The stand-in's profile collections: found by alignment identifier, counted by kind, reset by tests.
 #include "Profile/CProfiles.h"
 
+#include "Profile/ProfileRegistry.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using pavix::CProfile;
 using pavix::CProfiles;
+using pavix::standin::addProfile;
+using pavix::standin::createProfiles;
 
 constexpr _GUID kAxisA = {0x1, 0x2, 0x3, {1, 2, 3, 4, 5, 6, 7, 8}};
 constexpr _GUID kAxisB = {0x1, 0x2, 0x3, {1, 2, 3, 4, 5, 6, 7, 9}};
 
 class CProfilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { CProfiles::ResetRegistry(); }
-  void TearDown() override { CProfiles::ResetRegistry(); }
+  void SetUp() override { pavix::standin::resetProfileRegistry(); }
+  void TearDown() override { pavix::standin::resetProfileRegistry(); }
 };
 
 pavix::CDesignProfile designWithPointAt(double stake) {
@@ -25,21 +29,21 @@ pavix::CDesignProfile designWithPointAt(double stake) {
 
 TEST_F(CProfilesTest, CollectionsAreFoundByTheWholeIdentifier) {
   EXPECT_EQ(CProfiles::GetInstance(kAxisA), nullptr);
-  CProfiles& a = CProfiles::Create(kAxisA);
+  CProfiles& a = createProfiles(kAxisA);
   EXPECT_EQ(CProfiles::GetInstance(kAxisA), &a);
   // Differs from A in the last byte only.
   EXPECT_EQ(CProfiles::GetInstance(kAxisB), nullptr);
-  EXPECT_EQ(&CProfiles::Create(kAxisA), &a);
-  CProfiles::Remove(kAxisA);
+  EXPECT_EQ(&createProfiles(kAxisA), &a);
+  pavix::standin::removeProfiles(kAxisA);
   EXPECT_EQ(CProfiles::GetInstance(kAxisA), nullptr);
 }
 
 TEST_F(CProfilesTest, CountsByKindAndIndexesTheWholeCollection) {
-  CProfiles& profiles = CProfiles::Create(kAxisA);
-  profiles.Add(CProfile());
-  profiles.Add(CProfile(designWithPointAt(10)));
-  profiles.Add(CProfile());
-  profiles.Add(CProfile(designWithPointAt(20)));
+  CProfiles& profiles = createProfiles(kAxisA);
+  addProfile(profiles, CProfile());
+  addProfile(profiles, CProfile(designWithPointAt(10)));
+  addProfile(profiles, CProfile());
+  addProfile(profiles, CProfile(designWithPointAt(20)));
   EXPECT_EQ(profiles.Count(pavix::kAnyProfile), 4);
   EXPECT_EQ(profiles.Count(pavix::kGroundProfile), 2);
   EXPECT_EQ(profiles.Count(pavix::kDesignLine), 2);
@@ -54,9 +58,9 @@ TEST_F(CProfilesTest, CountsByKindAndIndexesTheWholeCollection) {
 }
 
 TEST_F(CProfilesTest, ACollectionWithoutDesignProfileHasNoLastOne) {
-  CProfiles& profiles = CProfiles::Create(kAxisA);
+  CProfiles& profiles = createProfiles(kAxisA);
   EXPECT_EQ(profiles.LastDesignProfile(), nullptr);
-  profiles.Add(CProfile());
+  addProfile(profiles, CProfile());
   EXPECT_EQ(profiles.LastDesignProfile(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Road/CRBRoadObj.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
@@ -41,7 +42,7 @@ class RoadOnProfile : public ::testing::Test {
   void reset() {
     road.reset();
     axis.reset();
-    pavix::CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     pavix::standin::ResetHost();
   }
   void TearDown() override { reset(); }
@@ -127,7 +128,7 @@ TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
   // The profile runs from 0 to 500, the one segment from 0 to 400.
   const std::vector<Case> cases = {
       {"set to fail", [](pavix::CRBRoadObj& r) { r.SetSectionFails(true); }, {100.0}, Gap::kSetToFail},
-      {"no design profile", [](pavix::CRBRoadObj&) { pavix::CProfiles::ResetRegistry(); }, {100.0},
+      {"no design profile", [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); }, {100.0},
        Gap::kNoDesignProfile},
       {"a stake beyond the profile", [](pavix::CRBRoadObj&) {}, {100.0, 600.0}, Gap::kOutsideProfile},
       {"a stake in no segment", [](pavix::CRBRoadObj&) {}, {100.0, 450.0}, Gap::kOutsideSegments},
@@ -175,7 +176,7 @@ TEST_F(RoadOnProfile, AbsoluteCoordinatesFailLeavingTheOutputAsItWas) {
   const std::vector<Case> cases = {
       {"set to fail", [](pavix::CRBRoadObj& r) { r.SetAbsoluteCoordinateFails(true); }, 100.0},
       {"no alignment", [](pavix::CRBRoadObj& r) { r.SetAxis(nullptr); }, 100.0},
-      {"no design profile", [](pavix::CRBRoadObj&) { pavix::CProfiles::ResetRegistry(); }, 100.0},
+      {"no design profile", [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); }, 100.0},
       {"stake beyond the alignment", [](pavix::CRBRoadObj&) {}, 600.0},
   };
   for (const Case& c : cases) {

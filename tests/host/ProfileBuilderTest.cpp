@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "builders/BuilderErrors.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(ProfileBuilder, CurvesThatJustMeetAreAccepted) {
 
 TEST(ProfileBuilder, RegistersADesignProfileForTheAlignment) {
   constexpr _GUID axisId = {0xabc, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
-  pavix::CProfiles::ResetRegistry();
+  pavix::standin::resetProfileRegistry();
   registerDesignProfile(axisId, {{0, 1}});
   registerDesignProfile(axisId, {{5, 2}, {15, 3}});
   pavix::CProfiles* profiles = pavix::CProfiles::GetInstance(axisId);
@@ -75,7 +76,7 @@ TEST(ProfileBuilder, RegistersADesignProfileForTheAlignment) {
   EXPECT_EQ(profiles->Count(pavix::kAnyProfile), 2);
   ASSERT_TRUE(profiles->Item(1)->IsDesignProfile());
   EXPECT_EQ(profiles->Item(1)->DesignProfile().DesignElevArray().length(), 2);
-  pavix::CProfiles::ResetRegistry();
+  pavix::standin::resetProfileRegistry();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Road/GetBandScheme.h"
 #include "builders/BuilderErrors.h"
 #include "builders/ProfileBuilder.h"
@@ -32,12 +33,12 @@ class RoadBuilderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pavix::standin::ResetHost();
-    pavix::CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     axis.m_id = kAxisId;
   }
   void TearDown() override {
     pavix::standin::ResetHost();
-    pavix::CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
   }
 
   CRDAxis axis;

@@ -9,6 +9,7 @@
 #include "Axis/CRDAxis.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
 #include "Subassembly/CRDBandScheme.h"
@@ -69,7 +70,7 @@ class RoadScene {
   ~RoadScene() {
     road.reset();
     pavix::standin::ResetHost();
-    pavix::CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     zorit::standin::ClearDebugWarnings();
   }
 

@@ -12,6 +12,7 @@
 #include "Axis/CRDAxis.h"
 #include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
 #include "tables/SentinelRow.h"
@@ -20,7 +21,8 @@ namespace {
 
 using pavix::CDesignProfileData;
 using pavix::CProfile;
-using pavix::CProfiles;
+using pavix::standin::addProfile;
+using pavix::standin::createProfiles;
 using quillet::builders::buildDesignProfile;
 using quillet::builders::GradePoint;
 using quillet::test::sentinelRow;
@@ -54,14 +56,14 @@ double numberIn(const CZelString& cell) { return std::wcstod(cell.GetString(), n
 class VCurveTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     axis.m_id = kAxisId;
   }
-  void TearDown() override { CProfiles::ResetRegistry(); }
+  void TearDown() override { pavix::standin::resetProfileRegistry(); }
 
   // Adds a design profile through the grade points to the alignment's collection.
   CDesignProfileData& addDesign(const std::vector<GradePoint>& points) {
-    return CProfiles::Create(kAxisId).Add(CProfile(buildDesignProfile(points))).DesignProfile();
+    return addProfile(createProfiles(kAxisId), CProfile(buildDesignProfile(points))).DesignProfile();
   }
   CZelString stake(double s) const {
     CZelString prefix;
@@ -75,7 +77,7 @@ class VCurveTableTest : public ::testing::Test {
 TEST_F(VCurveTableTest, NoProfileCollectionOrNoDesignProfileFails) {
   rows.append(sentinelRow(&VCURVE_STRUCT::strNo));
   EXPECT_FALSE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
-  CProfiles::Create(kAxisId).Add(CProfile());
+  addProfile(createProfiles(kAxisId), CProfile());
   EXPECT_FALSE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 1);
   EXPECT_TRUE(rows[0].strNo == CZelString(L"sentinel"));
@@ -104,7 +106,7 @@ TEST_F(VCurveTableTest, CellsByThePointsPlaceInTheProfile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     addDesign(c.points);
     rows = Rows();
     rows.append(sentinelRow(&VCURVE_STRUCT::strNo));
@@ -129,9 +131,9 @@ TEST_F(VCurveTableTest, RangeEndsAreWidenedByOneMillimetre) {
 
 TEST_F(VCurveTableTest, TheLastDesignProfileOfTheCollectionIsListed) {
   addDesign({{0, 1}, {100, 2}});
-  CProfiles::Create(kAxisId).Add(CProfile());
+  addProfile(createProfiles(kAxisId), CProfile());
   addDesign({{0, 7}, {50, 8}, {120, 9}});
-  CProfiles::Create(kAxisId).Add(CProfile());
+  addProfile(createProfiles(kAxisId), CProfile());
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 1, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0].strElevation.str(), L"7.0");
@@ -300,7 +302,7 @@ TEST_F(VCurveTableTest, CurveCellsMatchTheClosedFormParabola) {
   };
   for (const ParabolaCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CProfiles::ResetRegistry();
+    pavix::standin::resetProfileRegistry();
     addDesign({c.a, c.b, c.c});
     rows = Rows();
     ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 6, rows, 0, 5000));

@@ -21,14 +21,9 @@ class CProfiles {
   // The design profile of the highest index, or null: what a road reads its elevations from.
   const CDesignProfile* LastDesignProfile() const;
 
-  // Stand-in registry. Create returns the alignment's collection, making an empty one if needed;
-  // items keep their addresses while the collection lives.
-  static CProfiles& Create(const _GUID& axisId);
-  static void Remove(const _GUID& axisId);
-  static void ResetRegistry();
-  CProfile& Add(const CProfile& profile);
-
  private:
+  // Fills the collection for the implementation's own builders; the host's callers never do.
+  friend struct ProfilesAccess;
   std::deque<CProfile> items_;
 };
 

@@ -1,6 +1,8 @@
 // The stand-in's registry of profile collections, one per alignment identifier.
 #include "Profile/CProfiles.h"
 
+#include "Profile/ProfileRegistry.h"
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -47,19 +49,27 @@ const CDesignProfile* CProfiles::LastDesignProfile() const {
   return nullptr;
 }
 
-CProfiles& CProfiles::Create(const _GUID& axisId) {
+struct ProfilesAccess {
+  static CProfile& add(CProfiles& profiles, const CProfile& profile) {
+    profiles.items_.push_back(profile);
+    return profiles.items_.back();
+  }
+};
+
+namespace standin {
+
+CProfiles& createProfiles(const _GUID& axisId) {
   std::unique_ptr<CProfiles>& slot = registry()[axisId];
   if (!slot) slot = std::make_unique<CProfiles>();
   return *slot;
 }
 
-void CProfiles::Remove(const _GUID& axisId) { registry().erase(axisId); }
+void removeProfiles(const _GUID& axisId) { registry().erase(axisId); }
 
-void CProfiles::ResetRegistry() { registry().clear(); }
+void resetProfileRegistry() { registry().clear(); }
 
-CProfile& CProfiles::Add(const CProfile& profile) {
-  items_.push_back(profile);
-  return items_.back();
-}
+CProfile& addProfile(CProfiles& profiles, const CProfile& profile) { return ProfilesAccess::add(profiles, profile); }
+
+}  // namespace standin
 
 }  // namespace pavix

@@ -12,6 +12,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinTerrainObjs.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Pub/Velquin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/StandinTin.h"
@@ -80,7 +81,7 @@ void resetStandinHost() {
   Velquin::Reset();
   pavix::standin::StandinDatabase::Instance().Clear();
   pavix::standin::StandinTerrainObjs::Instance().Clear();
-  pavix::CProfiles::ResetRegistry();
+  pavix::standin::resetProfileRegistry();
 }
 
 HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
