@@ -147,6 +147,23 @@ TEST(QuilletCli, MainPointTableAsJson) {
   EXPECT_EQ(end[5].toString(), QString::fromUtf8("90.000\u00b0"));
 }
 
+// The tables never read the terrain: a project whose terrain file is missing still gives them,
+// while the sections, which need the ground, name the file they cannot read.
+TEST(QuilletCli, TablesLeaveTheTerrainUnread) {
+  QTemporaryDir dir;
+  const std::string project = writeFile(dir, "p.json", R"({
+  "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
+  "profile": {"points": [{"stake": 0, "elevation": 101}, {"stake": 200, "elevation": 101}]},
+  "terrain": {"landxml": "missing-terrain.xml"},
+  "road": {"segments": [{"from": 0, "to": 200}], "slopes": {}}
+})");
+  const CliRun tables = runCli({"tables", project, "--table", "mainpoints"});
+  EXPECT_EQ(tables.code, 0) << tables.err;
+  const CliRun sections = runCli({"sections", project, "--out", dir.filePath("out").toStdString()});
+  EXPECT_EQ(sections.code, 1);
+  EXPECT_NE(sections.err.find("missing-terrain.xml"), std::string::npos) << sections.err;
+}
+
 TEST(QuilletCli, StakeCoordinatesEveryStepWithOffset) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", kStraight);

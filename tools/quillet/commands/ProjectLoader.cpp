@@ -21,9 +21,9 @@ bool isLandXmlFile(const std::string& file) {
   return QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
 }
 
-std::unique_ptr<HostProject> loadProject(const std::string& file) {
-  if (isLandXmlFile(file)) return HostProject::fromLandXml(file);
-  return std::make_unique<HostProject>(readProjectFile(file));
+std::unique_ptr<HostProject> loadProject(const std::string& file, TerrainUse terrain) {
+  if (isLandXmlFile(file)) return HostProject::fromLandXml(file, terrain);
+  return std::make_unique<HostProject>(readProjectFile(file), terrain);
 }
 
 void checkStakeCount(std::size_t count, const std::string& flag) {

@@ -16,7 +16,7 @@ namespace quillet::cli {
 bool isLandXmlFile(const std::string& file);
 
 // Throws InputError for a file that cannot be read or described objects the builders reject.
-std::unique_ptr<HostProject> loadProject(const std::string& file);
+std::unique_ptr<HostProject> loadProject(const std::string& file, TerrainUse terrain = TerrainUse::kRead);
 
 // Own stakes from `from` to `to`: both ends and every stake between whose displayed station is a
 // whole multiple of `step` (stakesAtRoundStations). Throws UsageError naming --every when that

@@ -63,7 +63,8 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   const double offset = a.number("--offset").value_or(0.0);
 
   const std::string file = a.positional(0);
-  const auto project = loadProject(file);
+  // The tables read the alignment, the profile and the road, never the terrain.
+  const auto project = loadProject(file, TerrainUse::kSkip);
   TableRequest request;
   request.decimals = decimals.value_or(3);
   const CRDAxis& axis = project->axis();

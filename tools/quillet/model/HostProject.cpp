@@ -84,14 +84,14 @@ void resetStandinHost() {
   pavix::standin::resetProfileRegistry();
 }
 
-HostProject::HostProject(ProjectFile project) : project_(std::move(project)) {
+HostProject::HostProject(ProjectFile project, TerrainUse terrain) : project_(std::move(project)) {
   resetStandinHost();
   applySettings(project_.settings);
   buildAlignment();
   setStationStyle(*axis_, project_.settings);
   resolveStations();
   buildProfile();
-  buildTerrain();
+  if (terrain == TerrainUse::kRead) buildTerrain();
   landXmlFiles_.clear();
   buildRoad();
 }
@@ -101,7 +101,7 @@ HostProject::HostProject(ProjectFile project, LandXmlTag) : project_(std::move(p
   applySettings(project_.settings);
 }
 
-std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
+std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file, TerrainUse terrain) {
   builders::LandXmlProject xml;
   try {
     xml = builders::readLandXml(QString::fromStdString(file), std::nullopt);
@@ -122,7 +122,7 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file) {
   project->axis_ = std::move(alignment.axis);
   setStationStyle(*project->axis_, project->project_.settings);
   project->buildProfile();
-  if (!xml.surfaces.empty()) {
+  if (terrain == TerrainUse::kRead && !xml.surfaces.empty()) {
     project->tin_ = xml.surfaces.front().tin;
     project->terrainMesh_ = std::move(xml.surfaces.front().mesh);
     project->terrainTriangles_ = pavix::standin::faceCount(*project->tin_);

@@ -15,15 +15,19 @@
 
 namespace quillet::cli {
 
+// Whether a project's terrain is read and registered: commands that cut no sections and report
+// nothing of the terrain leave it unread, so a large surface costs them nothing.
+enum class TerrainUse { kRead, kSkip };
+
 // The stand-in host keeps its registries per process, so one HostProject exists at a time: it
 // clears them and sets the drawing settings when made, and clears them again when destroyed.
 class HostProject {
  public:
   // Throws InputError, with the line of the block at fault, when a builder rejects the description.
-  explicit HostProject(ProjectFile project);
+  explicit HostProject(ProjectFile project, TerrainUse terrain = TerrainUse::kRead);
   // A LandXML file as a project, in the file's own units: its first alignment with its first design
   // profile, and its first TIN surface; no road. Throws InputError with the file and line the reader names.
-  static std::unique_ptr<HostProject> fromLandXml(const std::string& file);
+  static std::unique_ptr<HostProject> fromLandXml(const std::string& file, TerrainUse terrain = TerrainUse::kRead);
   ~HostProject();
   HostProject(const HostProject&) = delete;
   HostProject& operator=(const HostProject&) = delete;
