@@ -1,10 +1,18 @@
 // Projects in their own units and station style: a LandXML road in US survey feet shown in feet
 // with 100-foot stations, the same file read into a metric or a feet JSON project, and stakes typed
 // as stations of either style.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ToolTestSupport.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -162,6 +170,85 @@ TEST(ProjectUnits, ProjectFileStakesAsStations) {
       // The sections block is on line 9 of the file.
       EXPECT_EQ(r.err, "quillet: " + project + ":9: " + c.text + "\n");
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The station text of own stake `own` on an alignment displayed from 1000: K1+234.567.
+QString kStation(double own) {
+  const double shown = 1000.0 + own;
+  const int km = static_cast<int>(shown / 1000.0);
+  return QString("K%1+%2").arg(km).arg(shown - 1000.0 * km, 7, 'f', 3, QChar('0'));
+}
+
+// Replaces the stake `key` of `o` by its station when it lies on an alignment of length `length`
+// (a stake beyond the ends has no station).
+void toStation(QJsonObject& o, const char* key, double length) {
+  const double own = o.value(key).toDouble();
+  if (o.value(key).isDouble() && own >= 0.0 && own <= length) o.insert(key, kStation(own));
+}
+
+// The hill road displayed from K1+000, its stakes as numbers, or with every stake on the alignment
+// in the profile, road segments, superelevation and widening given as a station instead.
+std::string hillRoadFromK1(bool stations) {
+  const std::string text = quillet::test::readFile(quillet::test::examplesPath("hill-road.json"));
+  QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+  QJsonObject alignment = root.value("alignment").toObject();
+  alignment.insert("startStake", 1000);
+  root.insert("alignment", alignment);
+  if (stations) {
+    const double length = 3757.751;  // the hill road's length as `quillet info` gives it, rounded down
+    const auto each = [&](QJsonObject& holder, const char* list, const std::function<void(QJsonObject&)>& change) {
+      QJsonArray items = holder.value(list).toArray();
+      for (auto item : items) {
+        QJsonObject o = item.toObject();
+        change(o);
+        item = o;
+      }
+      holder.insert(list, items);
+    };
+    QJsonObject profile = root.value("profile").toObject();
+    each(profile, "points", [&](QJsonObject& p) { toStation(p, "stake", length); });
+    root.insert("profile", profile);
+    QJsonObject road = root.value("road").toObject();
+    each(road, "segments", [&](QJsonObject& s) {
+      toStation(s, "from", length);
+      toStation(s, "to", length);
+    });
+    each(road, "superelevation", [&](QJsonObject& run) {
+      each(run, "sections", [&](QJsonObject& s) { toStation(s, "stake", length); });
+    });
+    each(road, "widenings", [&](QJsonObject& w) {
+      for (const char* key : {"widenStart", "fullStart", "fullEnd", "widenEnd"}) toStation(w, key, length);
+    });
+    root.insert("road", road);
+  }
+  return QJsonDocument(root).toJson().toStdString();
+}
+
+TEST(ProjectUnits, RoadAndProfileStakesAsStationsGiveTheSameRoad) {
+  QTemporaryDir dir;
+  const std::string byNumber = writeFile(dir, "numbers.json", hillRoadFromK1(false));
+  const std::string byStation = writeFile(dir, "stations.json", hillRoadFromK1(true));
+  const std::string stationed = quillet::test::readFile(byStation);
+  for (const char* station : {"\"K1+450.000\"", "\"K2+400.000\"", "\"K2+758.199\"", "\"K3+988.295\""})
+    EXPECT_NE(stationed.find(station), std::string::npos) << station;  // grade point, segment, superelevation, widening
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"tables", "", "--table", "all", "--format", "json"},
+        std::vector<std::string>{"sections", "", "--every", "250", "--format", "csv"}}) {
+    SCOPED_TRACE(command[0]);
+    std::vector<std::string> a = command;
+    std::vector<std::string> b = command;
+    a[1] = byNumber;
+    b[1] = byStation;
+    const CliRun numbers = runCli(a);
+    const CliRun stationed = runCli(b);
+    ASSERT_EQ(numbers.code, 0) << numbers.err;
+    EXPECT_EQ(stationed.code, 0) << stationed.err;
+    EXPECT_EQ(stationed.out, numbers.out);
   }
 }
 

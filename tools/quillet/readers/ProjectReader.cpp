@@ -153,6 +153,8 @@ void readAlignment(ProjectFile& p, JsonObjectReader& a) {
   a.finish();
 }
 
+double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::function<double&(ProjectFile&)> field);
+
 void readProfile(ProjectFile& p, JsonObjectReader& pr) {
   p.profileSpot = {pr.path(), pr.source().lineOf(pr.path())};
   if (pr.has("points") == pr.has("landxml"))
@@ -164,13 +166,19 @@ void readProfile(ProjectFile& p, JsonObjectReader& pr) {
   const JsonArrayReader points = pr.array("points");
   points.requireAtLeast(2, "grade points");
   points.requireAtMost(builders::kMaxProfilePoints, "grade points", "profile");
+  bool previousWasStation = false;
   for (int i = 0; i < points.size(); ++i) {
     JsonObjectReader g = points.object(i);
     builders::GradePoint gp;
-    gp.stake = g.requiredNumber("stake");
+    const auto index = static_cast<std::size_t>(i);
+    const bool station = g.isText("stake");
+    gp.stake = stakeField(p, g, "stake", [index](ProjectFile& f) -> double& { return f.profile[index].stake; });
     gp.elevation = g.requiredNumber("elevation");
     gp.radius = g.number("radius", 0.0, NumberRange::nonNegative());
-    if (i > 0 && !(gp.stake > p.profile.back().stake))
+    // Stations are compared by the profile builder once they are own stakes.
+    const bool comparable = !station && !previousWasStation;
+    previousWasStation = station;
+    if (i > 0 && comparable && !(gp.stake > p.profile.back().stake))
       points.fail(i, "stake " + numberText(gp.stake) + " must be greater than the previous point's " +
                          numberText(p.profile.back().stake));
     g.finish();
@@ -453,14 +461,18 @@ std::shared_ptr<pavix::CRDBandScheme> readBands(JsonObjectReader& s) {
   return std::make_shared<pavix::CRDBandScheme>(bands, axisBand, pos, offset);
 }
 
-SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int index, const Sides& roadSides) {
+SegmentSpec readSegment(ProjectFile& p, JsonObjectReader& s, const JsonArrayReader& list, int index,
+                        const Sides& roadSides) {
   SegmentSpec segment;
+  const auto at = static_cast<std::size_t>(index);
   s.optionalObject("sides", [&](JsonObjectReader& o) { segment.sides = readSides(o, roadSides); });
-  segment.from = s.requiredNumber("from");
-  segment.toEnd = s.isText("to");
-  if (segment.toEnd && s.text("to", "") != "end") s.fail("to", "expected a stake or \"end\"");
-  if (!segment.toEnd) segment.to = s.requiredNumber("to");
-  if (!segment.toEnd && !(segment.to > segment.from)) list.fail(index, "\"to\" must be greater than \"from\"");
+  segment.from = stakeField(p, s, "from", [at](ProjectFile& f) -> double& { return f.road.segments[at].from; });
+  segment.toEnd = s.isText("to") && s.text("to", "") == "end";
+  if (!segment.toEnd)
+    segment.to = stakeField(p, s, "to", [at](ProjectFile& f) -> double& { return f.road.segments[at].to; });
+  // Stations are compared by the road builder once they are own stakes.
+  const bool comparable = !segment.toEnd && !s.isText("from") && !s.isText("to");
+  if (comparable && !(segment.to > segment.from)) list.fail(index, "\"to\" must be greater than \"from\"");
   const std::string scheme = s.choice("scheme", "twoLane", {"twoLane", "fourLane", "bands"});
   if (scheme == "bands") {
     segment.scheme = readBands(s);
@@ -473,13 +485,15 @@ SegmentSpec readSegment(JsonObjectReader& s, const JsonArrayReader& list, int in
   return segment;
 }
 
-std::vector<builders::SuperelevationPoint> readSuperelevation(JsonObjectReader& o) {
+std::vector<builders::SuperelevationPoint> readSuperelevation(ProjectFile& p, JsonObjectReader& o, std::size_t list) {
   std::vector<builders::SuperelevationPoint> points;
   const JsonArrayReader sections = o.array("sections");
   for (int i = 0; i < sections.size(); ++i) {
     JsonObjectReader s = sections.object(i);
     builders::SuperelevationPoint point;
-    point.stake = s.requiredNumber("stake");
+    const auto at = static_cast<std::size_t>(i);
+    point.stake = stakeField(p, s, "stake",
+                             [list, at](ProjectFile& f) -> double& { return f.road.superelevations[list][at].stake; });
     point.text = QString::fromStdString(s.text("text", "")).toStdWString();
     const JsonArrayReader values = s.array("values");
     for (int v = 0; v < values.size(); ++v) {
@@ -498,20 +512,30 @@ std::vector<builders::SuperelevationPoint> readSuperelevation(JsonObjectReader& 
   return points;
 }
 
-builders::CurveWidening readWidening(JsonObjectReader& w, const JsonArrayReader& list, int index) {
+builders::CurveWidening readWidening(ProjectFile& p, JsonObjectReader& w, const JsonArrayReader& list, int index) {
   builders::CurveWidening c;
-  c.widenStart = w.requiredNumber("widenStart");
-  c.fullStart = w.requiredNumber("fullStart");
-  c.fullEnd = w.requiredNumber("fullEnd");
-  c.widenEnd = w.requiredNumber("widenEnd");
+  const auto at = static_cast<std::size_t>(index);
+  const auto stake = [&](const char* key, double builders::CurveWidening::*member) {
+    return stakeField(p, w, key, [at, member](ProjectFile& f) -> double& { return f.road.widenings[at].*member; });
+  };
+  c.widenStart = stake("widenStart", &builders::CurveWidening::widenStart);
+  c.fullStart = stake("fullStart", &builders::CurveWidening::fullStart);
+  c.fullEnd = stake("fullEnd", &builders::CurveWidening::fullEnd);
+  c.widenEnd = stake("widenEnd", &builders::CurveWidening::widenEnd);
   c.fullWiden = w.requiredNumber("fullWiden", NumberRange::positive());
-  if (!(c.widenStart <= c.fullStart && c.fullStart < c.fullEnd && c.fullEnd <= c.widenEnd))
-    list.fail(index, "the stakes must run widenStart <= fullStart < fullEnd <= widenEnd");
-  // The widening table measures a transition of length a with sqrt(a^2 - W^2), which has no value
-  // for a transition shorter than the widening itself (none at all, a = 0, is fine).
-  const auto tooShort = [&c](double a) { return a > 0.0 && a < c.fullWiden; };
-  if (tooShort(c.fullStart - c.widenStart) || tooShort(c.widenEnd - c.fullEnd))
-    list.fail(index, "a transition must be 0 or at least as long as fullWiden");
+  // Stations differ as their own stakes do (but across a station equation), so four stations are
+  // checked as they stand; a mix of stations and numbers only once they are own stakes, for their
+  // order, by the widening builder.
+  const int stations = w.isText("widenStart") + w.isText("fullStart") + w.isText("fullEnd") + w.isText("widenEnd");
+  if (stations == 0 || stations == 4) {
+    if (!(c.widenStart <= c.fullStart && c.fullStart < c.fullEnd && c.fullEnd <= c.widenEnd))
+      list.fail(index, "the stakes must run widenStart <= fullStart < fullEnd <= widenEnd");
+    // The widening table measures a transition of length a with sqrt(a^2 - W^2), which has no value
+    // for a transition shorter than the widening itself (none at all, a = 0, is fine).
+    const auto tooShort = [&c](double a) { return a > 0.0 && a < c.fullWiden; };
+    if (tooShort(c.fullStart - c.widenStart) || tooShort(c.widenEnd - c.fullEnd))
+      list.fail(index, "a transition must be 0 or at least as long as fullWiden");
+  }
   w.finish();
   return c;
 }
@@ -529,7 +553,7 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
   segments.requireAtLeast(1, "segments");
   for (int i = 0; i < segments.size(); ++i) {
     JsonObjectReader s = segments.object(i);
-    road.segments.push_back(readSegment(s, segments, i, road.sides));
+    road.segments.push_back(readSegment(p, s, segments, i, road.sides));
   }
   r.optionalObject("pavement", [&](JsonObjectReader& block) { road.pavement = readPavement(block); });
   r.optionalObject("topsoil", [&](JsonObjectReader& t) {
@@ -539,14 +563,14 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
     const JsonArrayReader list = r.array("superelevation");
     for (int i = 0; i < list.size(); ++i) {
       JsonObjectReader o = list.object(i);
-      road.superelevations.push_back(readSuperelevation(o));
+      road.superelevations.push_back(readSuperelevation(p, o, road.superelevations.size()));
     }
   }
   if (r.has("widenings")) {
     const JsonArrayReader list = r.array("widenings");
     for (int i = 0; i < list.size(); ++i) {
       JsonObjectReader w = list.object(i);
-      road.widenings.push_back(readWidening(w, list, i));
+      road.widenings.push_back(readWidening(p, w, list, i));
     }
   }
   r.finish();
