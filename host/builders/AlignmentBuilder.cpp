@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "Axis/ElementCurves.h"
 #include "Axis/RDAxisPub.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "builders/BuilderErrors.h"
@@ -22,6 +23,8 @@ constexpr double kNoDeflection = 1e-9;
 // of the tangent computation, not a design allowance.
 constexpr double kLengthSlack = 1e-6;
 
+using axis::standin::endCurvature;
+using axis::standin::startCurvature;
 using Elements = lumo::Array<CElement, lumo::ObjectAllocator<CElement>>;
 
 [[noreturn]] void fail(const std::string& subject, const std::string& problem) {
@@ -91,8 +94,8 @@ OdGePoint3d placeElements(Elements& elements, const OdGePoint3d& start, double s
   double dir = startDir;
   for (CElement& e : elements) {
     e.ptStart = p;
-    const lumo::GeClothoidCurve3d path(lumo::GePoint3d(p.x, p.y, p.z), dir, e.StartCurvature(turn),
-                                       e.EndCurvature(turn), e.dLength);
+    const lumo::GeClothoidCurve3d path(lumo::GePoint3d(p.x, p.y, p.z), dir, startCurvature(e, turn),
+                                       endCurvature(e, turn), e.dLength);
     const lumo::GePoint3d q = path.endPoint();
     e.ptEnd = OdGePoint3d(q.x, q.y, q.z);
     p = e.ptEnd;
@@ -250,7 +253,7 @@ CCurveData unitOfGroup(const std::vector<AxisElement>& elements, std::size_t fro
   if (curved) {
     double turned = 0.0;
     for (const CElement& e : unit.arrElements) {
-      turned += 0.5 * (e.StartCurvature(unit.nTurn) + e.EndCurvature(unit.nTurn)) * e.dLength;
+      turned += 0.5 * (startCurvature(e, unit.nTurn) + endCurvature(e, unit.nTurn)) * e.dLength;
     }
     unit.dAlpha = std::fabs(turned);
     double t1 = 0.0;

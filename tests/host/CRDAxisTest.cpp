@@ -6,6 +6,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
+#include "Axis/StakeCharSetting.h"
 #include "ClothoidSeries.h"
 #include "ThreeJdDesign.h"
 #include "LumoFoundation/GeCurve3d.h"
@@ -53,7 +54,7 @@ class CRDAxisTest : public ::testing::Test {
     end = hz3 + 500.0 - t3b;
     centre1 = OdGePoint3d(zh1 + s1.q, 400.0 + s1.p, 0.0);
   }
-  void TearDown() override { pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->ResetCurSet(); }
+  void TearDown() override { pavix::standin::resetStakeCharSet(); }
 
   std::unique_ptr<CRDAxis> axis;
   double t1 = 0, alpha3 = 0, t3a = 0, t3b = 0, arc1 = 0, arc3 = 0;
@@ -119,7 +120,7 @@ TEST_F(CRDAxisTest, LabelsOfTheMainPoints) {
 }
 
 TEST_F(CRDAxisTest, EndLabelsFollowTheStakeCharacterSet) {
-  pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->SetCurSet({L"BEG", L"FIN"});
+  pavix::standin::setStakeCharSet({L"BEG", L"FIN"});
   EXPECT_EQ(axis->GetPreCharacter(0.0), CZelString(L"BEG"));
   EXPECT_EQ(axis->GetPreCharacter(end), CZelString(L"FIN"));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+#include "Axis/StakeCharSetting.h"
 #include "Pub/LazyTransCoord.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
@@ -97,7 +98,7 @@ TEST_F(CDrawMainPtTableGetData, StartLabelWinsOnAnAlignmentShorterThanTheToleran
 }
 
 TEST_F(CDrawMainPtTableGetData, LabelsFollowTheCurrentStakeCharacterSet) {
-  pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->SetCurSet({L"BEGIN", L"FINISH"});
+  pavix::standin::setStakeCharSet({L"BEGIN", L"FINISH"});
   auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 100.0));

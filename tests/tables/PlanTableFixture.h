@@ -15,6 +15,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
+#include "Axis/StakeCharSetting.h"
 #include "builders/AlignmentBuilder.h"
 #include "Pub/CZelString.h"
 #include "Pub/Velquin.h"
@@ -34,7 +35,7 @@ class PlanTableTest : public ::testing::Test {
  private:
   static void resetHost() {
     Velquin::Reset();
-    pavix::CStakeDimStyles::GetInstance()->StakeCharSet()->ResetCurSet();
+    pavix::standin::resetStakeCharSet();
   }
 };
 

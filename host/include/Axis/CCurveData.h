@@ -63,6 +63,4 @@ class CCurveData {
   bool CalcCurveE(double& e1, double& e2);
   // The elements longer than 0.001, in order, by value.
   lumo::Array<CElement, lumo::ObjectAllocator<CElement>> GetValidElementArray() const;
-  // The sum of the element lengths (stand-in helper).
-  double Length() const;
 };

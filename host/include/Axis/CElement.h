@@ -4,10 +4,6 @@
 
 #include "Oda/OdGePoint3d.h"
 
-namespace lumo {
-class GeCurve3d;
-}
-
 // A plain record; every member may be set directly. Lengths and radii are metres, radii are
 // positive, and infinity (kInfiniteRadius) stands for a straight end. The element's turn is
 // its curve unit's turning direction (1 clockwise, -1 counter-clockwise), passed in where needed.
@@ -37,11 +33,4 @@ class CElement {
   // side given by `turn` (1 clockwise, -1 counter-clockwise). The start point does not change
   // the direction; it is taken for symmetry with the curve unit's CalcEndPt.
   double CalcEndPt(OdGePoint3d start, double startDir, int turn);
-
-  // Stand-in helpers (not used by the add-in).
-  // Signed curvature (1/m, positive left) at the start and end for the given turn.
-  double StartCurvature(int turn) const;
-  double EndCurvature(int turn) const;
-  // A new 3-D curve of the element from `start` heading `startDir`, owned by the caller.
-  lumo::GeCurve3d* MakeCurve(const OdGePoint3d& start, double startDir, int turn) const;
 };

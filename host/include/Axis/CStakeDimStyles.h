@@ -12,11 +12,10 @@ class CStakeCharSet {
  public:
   // The current set; "QD" and "ZD" until changed.
   PPCPointDimString GetCurSet() const { return current_; }
-  // Stand-in settings (a test that changes the set restores it with ResetCurSet).
-  void SetCurSet(const PPCPointDimString& set) { current_ = set; }
-  void ResetCurSet();
 
  private:
+  // Changes the set for the implementation's own settings; the host's callers never do.
+  friend struct StakeCharSetAccess;
   PPCPointDimString current_{L"QD", L"ZD"};
 };
 

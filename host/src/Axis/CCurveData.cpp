@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Axis/ElementCurves.h"
 #include "Axis/RDAxisPub.h"
 #include "ElementPath.h"
 #include "LumoFoundation/GeCurve3d.h"
@@ -20,7 +21,8 @@ struct Tangents {
 
 bool hasCurvedElement(const CCurveData& unit) {
   for (const CElement& e : unit.arrElements) {
-    if (e.StartCurvature(unit.nTurn) != 0.0 || e.EndCurvature(unit.nTurn) != 0.0) return true;
+    if (axis::standin::startCurvature(e, unit.nTurn) != 0.0) return true;
+    if (axis::standin::endCurvature(e, unit.nTurn) != 0.0) return true;
   }
   return false;
 }
@@ -82,7 +84,7 @@ void CCurveData::GetElementCurves(lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllo
   double dir = dStartDir;
   for (int i = 0; i < arrElements.size() && i < to; ++i) {
     const CElement& e = arrElements[i];
-    if (i >= from) curves.append(e.MakeCurve(e.ptStart, dir, nTurn));
+    if (i >= from) curves.append(axis::standin::makeElementCurve(e, e.ptStart, dir, nTurn));
     dir = axis::detail::elementPath(e, e.ptStart, dir, nTurn).endDirection();
   }
 }
@@ -102,7 +104,7 @@ bool CCurveData::CalcCurveE(double& e1, double& e2) {
   double dir = dStartDir;
   for (const CElement& e : arrElements) {
     const lumo::GeClothoidCurve3d path = axis::detail::elementPath(e, p, dir, nTurn);
-    const double k = e.StartCurvature(nTurn);
+    const double k = axis::standin::startCurvature(e, nTurn);
     if (e.nType == CElement::kArc && k != 0.0) {
       const double radius = 1.0 / std::fabs(k);
       const double side = k > 0.0 ? 1.0 : -1.0;
@@ -125,10 +127,4 @@ lumo::Array<CElement, lumo::ObjectAllocator<CElement>> CCurveData::GetValidEleme
     if (e.dLength > kValidElementLength) valid.append(e);
   }
   return valid;
-}
-
-double CCurveData::Length() const {
-  double total = 0.0;
-  for (const CElement& e : arrElements) total += e.dLength;
-  return total;
 }

@@ -1,55 +1,12 @@
-// One horizontal element: its curvatures, end direction and plan curve.
+// One horizontal element: its end direction.
 #include "Axis/CElement.h"
 
-#include <cmath>
-
+#include "Axis/ElementCurves.h"
 #include "Axis/RDAxisPub.h"
-#include "ElementPath.h"
-#include "LumoFoundation/GeCircArc3d.h"
-#include "LumoFoundation/GeLineSeg3d.h"
-
-namespace {
-
-// Curvature magnitude of a radius: 0 for an infinite, zero, negative or missing radius, so a
-// malformed element bends nowhere rather than everywhere.
-double curvatureOf(double radius) { return radius > 0.0 && std::isfinite(radius) ? 1.0 / radius : 0.0; }
-
-// A clockwise turn (1) bends to the right, which is negative curvature.
-double signedCurvature(double radius, int turn) { return turn == 1 ? -curvatureOf(radius) : curvatureOf(radius); }
-
-}  // namespace
-
-// Any kind other than an arc or a transition is laid out as a straight line.
-double CElement::StartCurvature(int turn) const {
-  if (nType == kArc) return signedCurvature(dRadius, turn);
-  if (nType == kTransition) return signedCurvature(dStartRadius, turn);
-  return 0.0;
-}
-
-double CElement::EndCurvature(int turn) const {
-  if (nType == kArc) return signedCurvature(dRadius, turn);
-  if (nType == kTransition) return signedCurvature(dEndRadius, turn);
-  return 0.0;
-}
 
 double CElement::CalcEndPt(OdGePoint3d, double startDir, int turn) {
-  const double turnAngle = 0.5 * (StartCurvature(turn) + EndCurvature(turn)) * dLength;
+  using axis::standin::endCurvature;
+  using axis::standin::startCurvature;
+  const double turnAngle = 0.5 * (startCurvature(*this, turn) + endCurvature(*this, turn)) * dLength;
   return RDAxisPub::MakeAngleIn2PI(startDir + turnAngle);
-}
-
-// The curve kind follows the curvatures: a transition between equal radii is an arc.
-lumo::GeCurve3d* CElement::MakeCurve(const OdGePoint3d& start, double startDir, int turn) const {
-  const double k = StartCurvature(turn);
-  if (k != EndCurvature(turn)) return new lumo::GeClothoidCurve3d(axis::detail::elementPath(*this, start, startDir, turn));
-  if (k == 0.0) {
-    return new lumo::GeLineSeg3d(axis::detail::toLumo(start),
-                                 axis::detail::elementPath(*this, start, startDir, turn).endPoint());
-  }
-  // The centre lies a radius away on the inner side; the start is seen from it at startDir -+ 90 degrees.
-  constexpr double kHalfPi = 1.5707963267948966;
-  const double radius = 1.0 / std::fabs(k);
-  const double side = k > 0.0 ? 1.0 : -1.0;
-  const lumo::GePoint3d center{start.x - side * radius * std::sin(startDir), start.y + side * radius * std::cos(startDir),
-                               start.z};
-  return new lumo::GeCircArc3d(center, radius, startDir - side * kHalfPi, k * dLength);
 }

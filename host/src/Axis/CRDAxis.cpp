@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Axis/CStakeDimStyles.h"
+#include "Axis/UnitLength.h"
 #include "ElementPath.h"
 #include "PavixCore/HostCallLog.h"
 
@@ -254,7 +255,7 @@ struct CRDAxis::SpanTable {
     double from = 0.0;
     for (const CCurveData& unit : units) {
       unitStarts.push_back(from);
-      from += unit.Length();
+      from += axis::standin::unitLength(unit);
     }
     unitStarts.push_back(from);
   }
@@ -319,7 +320,7 @@ _GUID CRDAxis::ID() const {
 
 double CRDAxis::AxisLength() const {
   double length = 0.0;
-  for (const CCurveData& unit : m_curveDatas) length += unit.Length();
+  for (const CCurveData& unit : m_curveDatas) length += axis::standin::unitLength(unit);
   return length;
 }
 
@@ -353,7 +354,7 @@ bool CRDAxis::GetCurveUnitRange(int index, double* start, double* end) const {
   const std::shared_ptr<const SpanTable> table = spanTable();
   const double from = table->unitStarts[static_cast<std::size_t>(index)];
   if (start != nullptr) *start = from;
-  if (end != nullptr) *end = from + m_curveDatas[index].Length();
+  if (end != nullptr) *end = from + axis::standin::unitLength(m_curveDatas[index]);
   return true;
 }
 

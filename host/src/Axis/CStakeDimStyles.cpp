@@ -1,13 +1,27 @@
 // The host's stake labelling settings.
 #include "Axis/CStakeDimStyles.h"
 
-namespace pavix {
+#include "Axis/StakeCharSetting.h"
 
-void CStakeCharSet::ResetCurSet() { current_ = {L"QD", L"ZD"}; }
+namespace pavix {
 
 CStakeDimStyles* CStakeDimStyles::GetInstance() {
   static CStakeDimStyles instance;
   return &instance;
 }
+
+struct StakeCharSetAccess {
+  static void set(CStakeCharSet& charSet, const PPCPointDimString& labels) { charSet.current_ = labels; }
+};
+
+namespace standin {
+
+void setStakeCharSet(const PPCPointDimString& set) {
+  StakeCharSetAccess::set(*CStakeDimStyles::GetInstance()->StakeCharSet(), set);
+}
+
+void resetStakeCharSet() { setStakeCharSet({L"QD", L"ZD"}); }
+
+}  // namespace standin
 
 }  // namespace pavix

@@ -1,6 +1,7 @@
 // The path of one alignment element as a curvature-linear curve, shared by the alignment's lookups.
 #pragma once
 #include "Axis/CElement.h"
+#include "Axis/ElementCurves.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "LumoFoundation/GePoint3d.h"
 #include "Oda/OdGePoint3d.h"
@@ -15,7 +16,9 @@ inline OdGePoint3d toOda(const lumo::GePoint3d& p) { return {p.x, p.y, p.z}; }
 // lookups agree with each other to rounding.
 inline lumo::GeClothoidCurve3d elementPath(const CElement& element, const OdGePoint3d& start, double startDir,
                                            int turn) {
-  return {toLumo(start), startDir, element.StartCurvature(turn), element.EndCurvature(turn), element.dLength};
+  const double curvatureAtStart = axis::standin::startCurvature(element, turn);
+  const double curvatureAtEnd = axis::standin::endCurvature(element, turn);
+  return {toLumo(start), startDir, curvatureAtStart, curvatureAtEnd, element.dLength};
 }
 
 }  // namespace axis::detail
