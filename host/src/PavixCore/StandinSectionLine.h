@@ -1,10 +1,12 @@
 // The stand-in's section line: plain values that a test can set to anything a host might answer.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "PavixCore/ISectionLine.h"
 
@@ -19,6 +21,12 @@ class LineCodes {
   LineCodes() = default;
   LineCodes(std::initializer_list<ISectionLine::ECode> codes) {
     for (ISectionLine::ECode code : codes) add(code);
+  }
+  // The codes, ascending.
+  std::vector<int> ascending() const {
+    std::vector<int> values(codes_.begin(), codes_.begin() + count_);
+    std::sort(values.begin(), values.end());
+    return values;
   }
   bool contains(ISectionLine::ECode code) const {
     for (std::size_t i = 0; i < count_; ++i) {

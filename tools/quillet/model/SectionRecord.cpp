@@ -5,13 +5,16 @@
 #include <cmath>
 
 #include "PavixCore/CRBSection.h"
+#include "PavixCore/StandinSectionLine.h"
 
 namespace quillet::cli {
 
 namespace {
 
-// The codes a host line carries; the host answers only "has code c?", so every 8-bit code is asked.
+// The codes a host line carries, ascending. A line of the stand-in host lists its own; of any other
+// line the host answers only "has code c?", so every 8-bit code is asked.
 std::vector<int> codesOf(const pavix::ISectionLine& line) {
+  if (const auto* own = dynamic_cast<const pavix::standin::StandinSectionLine*>(&line)) return own->codes.ascending();
   std::vector<int> codes;
   for (int c = 0; c < 256; ++c)
     if (line.HasCode(static_cast<pavix::ISectionLine::ECode>(c))) codes.push_back(c);
