@@ -2,9 +2,16 @@
 #include "Pub/ModelingUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "LumoFoundation/GeCircArc3d.h"
+#include "LumoFoundation/GeClothoidCurve3d.h"
 #include "LumoFoundation/GeCompositeCurve3d.h"
 #include "LumoFoundation/GeLineSeg3d.h"
 #include "LumoFoundation/GeUtils.h"
@@ -152,6 +159,66 @@ void appendArc(const lumo::GeCircArc3d& arc, Vertices& out) {
   out.push_back({toPoint(arc.endPoint()), 0.0});
 }
 
+void appendCurve(const lumo::GeCurve3d& curve, Vertices& out);
+
+// A transition's vertices as its arcs give them, on their own (not joined to anything before).
+Vertices transitionVertices(const lumo::GeCurve3d& transition) {
+  Vertices own;
+  lumo::Array<lumo::SharedPtr<lumo::GeCurve3d>> arcs;
+  if (lumo::GeUtils::OffsetCurve(&transition, 0.0, lumo::GeVector3d::kZAxis, arcs) == lumo::GeUtils::kOffsetOk) {
+    appendCurve(*arcs[0], own);
+  } else {
+    own.push_back({toPoint(transition.startPoint()), 0.0});
+    own.push_back({toPoint(transition.endPoint()), 0.0});
+  }
+  return own;
+}
+
+// Fitting a transition by arcs is the costly part of a conversion, and an alignment's transitions
+// are converted again each time its curve is: the vertices are kept per transition, by the exact
+// bits of what defines it. Shared by all threads, under a lock; emptied when it grows large.
+class TransitionMemo {
+ public:
+  std::shared_ptr<const Vertices> verticesOf(const lumo::GeClothoidCurve3d& transition) {
+    const Key key = keyOf(transition);
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      const auto it = kept_.find(key);
+      if (it != kept_.end()) return it->second;
+    }
+    auto made = std::make_shared<const Vertices>(transitionVertices(transition));
+    const std::lock_guard<std::mutex> lock(lock_);
+    if (kept_.size() >= kMaxKept) kept_.clear();
+    kept_.emplace(key, made);
+    return made;
+  }
+
+ private:
+  using Key = std::array<std::uint64_t, 7>;
+  static constexpr std::size_t kMaxKept = 1 << 16;
+
+  static Key keyOf(const lumo::GeClothoidCurve3d& c) {
+    const lumo::GePoint3d start = c.startPoint();
+    const double values[7] = {start.x, start.y, start.z, c.startDirection(), c.startCurvature(), c.endCurvature(),
+                              c.length()};
+    Key key;
+    std::memcpy(key.data(), values, sizeof values);
+    return key;
+  }
+
+  std::mutex lock_;
+  std::map<Key, std::shared_ptr<const Vertices>> kept_;
+};
+
+// A transition's vertices appended to `out` as converting its arcs there would: the first one
+// joins the piece before, the others follow.
+void appendTransition(const lumo::GeClothoidCurve3d& transition, Vertices& out) {
+  static TransitionMemo memo;
+  const std::shared_ptr<const Vertices> own = memo.verticesOf(transition);
+  startPiece(out, own->front());
+  out.insert(out.end(), own->begin() + 1, own->end());
+}
+
 void appendCurve(const lumo::GeCurve3d& curve, Vertices& out) {
   switch (curve.kind()) {
     case lumo::GeCurve3d::kCompositeCurve3d: {
@@ -164,15 +231,10 @@ void appendCurve(const lumo::GeCurve3d& curve, Vertices& out) {
       return;
     case lumo::GeCurve3d::kLineSeg3d:
       break;
-    default: {
+    case lumo::GeCurve3d::kClothoidCurve3d:
       // A transition: the arcs of its offset by nothing.
-      lumo::Array<lumo::SharedPtr<lumo::GeCurve3d>> arcs;
-      if (lumo::GeUtils::OffsetCurve(&curve, 0.0, lumo::GeVector3d::kZAxis, arcs) == lumo::GeUtils::kOffsetOk) {
-        appendCurve(*arcs[0], out);
-        return;
-      }
-      break;
-    }
+      appendTransition(static_cast<const lumo::GeClothoidCurve3d&>(curve), out);
+      return;
   }
   startPiece(out, {toPoint(curve.startPoint()), 0.0});
   out.push_back({toPoint(curve.endPoint()), 0.0});
