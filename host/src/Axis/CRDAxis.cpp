@@ -2,7 +2,11 @@
 #include "Axis/CRDAxis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
 #include <string>
 
 #include "Axis/CStakeDimStyles.h"
@@ -275,6 +279,22 @@ struct CRDAxis::SpanTable {
   std::vector<Label> middles;  // QZ at the middle of every such arc
   bool jointsAscend = false;
   bool middlesAscend = false;
+
+  // The nearest point of the alignment to a point, and its stake. A table answers the same
+  // question many times (a table walks the same curve units for each of its rows), so each answer
+  // is kept, by the exact bits of the point, under a lock of its own; emptied when it grows large.
+  struct Nearest {
+    double stake;
+    Location at;
+  };
+  Nearest nearestTo(const OdGePoint3d& point, bool extend) const;
+
+ private:
+  using NearestKey = std::array<std::uint64_t, 4>;
+  static constexpr std::size_t kMaxNearestKept = 1 << 16;
+  Nearest nearestUncached(const OdGePoint3d& point, bool extend) const;
+  mutable std::mutex nearestLock;
+  mutable std::map<NearestKey, Nearest> nearestFound;
 };
 
 std::shared_ptr<const CRDAxis::SpanTable> CRDAxis::spanTable() const {
@@ -395,11 +415,9 @@ bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<
   return true;
 }
 
-bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
-                              int* unitIndex, int* elementIndex, bool extend) const {
-  const std::shared_ptr<const SpanTable> table = spanTable();
-  const std::vector<Span>& spans = table->spans;
-  if (spans.empty()) return false;
+// The alignment point nearest `point` (the spans are not empty).
+CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3d& point, bool extend) const {
+  const SpanTable* table = this;
   const lumo::GePoint3d target = axis::detail::toLumo(point);
   const bool anyLength = firstWithLength(spans)->length() > 0.0;
   double bestDistance = INFINITY;
@@ -488,7 +506,33 @@ bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint
       }
     }
   }
-  stake = bestStake;
+  return {bestStake, best};
+}
+
+CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestTo(const OdGePoint3d& point, bool extend) const {
+  NearestKey key;
+  const double values[3] = {point.x, point.y, point.z};
+  std::memcpy(key.data(), values, sizeof values);
+  key[3] = extend ? 1 : 0;
+  {
+    const std::lock_guard<std::mutex> lock(nearestLock);
+    const auto it = nearestFound.find(key);
+    if (it != nearestFound.end()) return it->second;
+  }
+  const Nearest found = nearestUncached(point, extend);
+  const std::lock_guard<std::mutex> lock(nearestLock);
+  if (nearestFound.size() >= kMaxNearestKept) nearestFound.clear();
+  nearestFound.emplace(key, found);
+  return found;
+}
+
+bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
+                              int* unitIndex, int* elementIndex, bool extend) const {
+  const std::shared_ptr<const SpanTable> table = spanTable();
+  if (table->spans.empty()) return false;
+  const SpanTable::Nearest found = table->nearestTo(point, extend);
+  const Location& best = found.at;
+  stake = found.stake;
   nearest = best.point;
   if (direction != nullptr) *direction = best.direction * m_tangentLength;
   if (unitIndex != nullptr) *unitIndex = best.unit;
