@@ -12,6 +12,7 @@
 #include "Profile/CProfiles.h"
 #include "Profile/ProfileRegistry.h"
 #include "Road/CRBRoadObj.h"
+#include "Road/SectionGap.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
 #include "builders/RoadBuilder.h"
@@ -118,12 +119,12 @@ TEST_F(RoadOnProfile, SectionRegeneratesAndKeepsTheStakeType) {
 }
 
 TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
-  using Gap = pavix::CRBRoadObj::SectionGap;
+  using Gap = pavix::standin::SectionGap;
   struct Case {
     std::string name;
     std::function<void(pavix::CRBRoadObj&)> breakIt;
     std::vector<double> stakes;
-    Gap lastStakeGap;  // what SectionGapAt says of the last stake; the first (100) has none unless set to fail
+    Gap lastStakeGap;  // what sectionGapAt says of the last stake; the first (100) has none unless set to fail
   };
   // The profile runs from 0 to 500, the one segment from 0 to 400.
   const std::vector<Case> cases = {
@@ -140,9 +141,9 @@ TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
     CRBSectionArr sections;
     EXPECT_FALSE(road->Section(c.stakes, sections));
     EXPECT_TRUE(sections.empty());
-    EXPECT_EQ(road->SectionGapAt(c.stakes.back()), c.lastStakeGap);
+    EXPECT_EQ(pavix::standin::sectionGapAt(*road, c.stakes.back()), c.lastStakeGap);
     if (c.stakes.size() > 1) {
-      EXPECT_EQ(road->SectionGapAt(c.stakes.front()), Gap::kNone);
+      EXPECT_EQ(pavix::standin::sectionGapAt(*road, c.stakes.front()), Gap::kNone);
     }
     reset();
   }

@@ -50,11 +50,6 @@ class CRBRoadObj : public RBDbObject {
 
   // The road's own sections at ascending stakes, written into `sections`; false on failure.
   bool Section(const std::vector<double>& stakes, pavix::CRBSectionArr& sections) const;
-  // Stand-in: why Section cannot make the section at `stake`, kNone when it can. Section fails,
-  // writing nothing, as soon as one of its stakes has a reason, so a caller that wants every
-  // section it can get asks first and names the stakes it leaves out.
-  enum class SectionGap { kNone, kSetToFail, kNoDesignProfile, kOutsideProfile, kOutsideSegments };
-  SectionGap SectionGapAt(double stake) const;
   // One absolute point (x, y, z) per road-relative point (stake, offset, height), in order; z is
   // the centre-line elevation plus the height. False on failure.
   bool GetAbsoluteCoordinate2(const std::vector<CRdVec3Base<double>>& relative,

@@ -15,6 +15,7 @@
 #include "Road/CRBRoadObj.h"
 #include "Road/GetBandScheme.h"
 #include "Road/PavementSection.h"
+#include "Road/SectionGap.h"
 #include "Subassembly/CRDBandScheme.h"
 
 namespace pavix {
@@ -128,17 +129,21 @@ void writeDesign(CRBSection& section, const Design& design) {
 
 }  // namespace
 
-CRBRoadObj::SectionGap CRBRoadObj::SectionGapAt(double stake) const {
-  if (sectionFails_) return SectionGap::kSetToFail;
-  const CDesignProfile* profile = DesignProfile();
+namespace standin {
+
+SectionGap sectionGapAt(const CRBRoadObj& road, double stake) {
+  if (road.SectionFails()) return SectionGap::kSetToFail;
+  const CDesignProfile* profile = road.DesignProfile();
   if (!profile) return SectionGap::kNoDesignProfile;
   double elevation = 0.0;
   if (!profile->GetElevAtStake(stake, elevation)) return SectionGap::kOutsideProfile;
-  if (!GetBandScheme(this, stake)) return SectionGap::kOutsideSegments;
+  if (!GetBandScheme(&road, stake)) return SectionGap::kOutsideSegments;
   return SectionGap::kNone;
 }
 
-// Fails, writing nothing, when some stake has a SectionGapAt (the road is set to fail; it has no
+}  // namespace standin
+
+// Fails, writing nothing, when some stake has a section gap (the road is set to fail; it has no
 // design profile; the stake lies outside the profile or in no segment with a band scheme); no
 // stakes: nothing to fail. Otherwise every stake's section (found or created by
 // CRBSectionArr::GetSection) holds the formation, connected lines sharing points.
@@ -147,7 +152,7 @@ bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& secti
   const CDesignProfile* profile = DesignProfile();
   std::vector<Design> designs;
   for (double stake : stakes) {
-    if (SectionGapAt(stake) != SectionGap::kNone) return false;
+    if (standin::sectionGapAt(*this, stake) != standin::SectionGap::kNone) return false;
     double elevation = 0.0;
     profile->GetElevAtStake(stake, elevation);
     designs.push_back({stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});

@@ -12,13 +12,14 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "Profile/CDesignProfile.h"
 #include "Quillet/RoadSectionUtils.h"
+#include "Road/SectionGap.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
 
 namespace {
 
-using Gap = pavix::CRBRoadObj::SectionGap;
+using Gap = pavix::standin::SectionGap;
 
 std::string stakeRangeText(const CRDAxis& axis, double from, double to) {
   return stakeText(axis, from) + " to " + stakeText(axis, to);
@@ -104,7 +105,7 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   // are set aside first.
   std::map<double, int> stakeTypes;
   for (const double s : stakes) {
-    const Gap gap = road->SectionGapAt(s);
+    const Gap gap = pavix::standin::sectionGapAt(*road, s);
     if (gap == Gap::kNone) {
       stakeTypes.emplace(s, 0);
       continue;
