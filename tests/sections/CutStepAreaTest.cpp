@@ -31,6 +31,15 @@ TEST(CalcStepLineArea, SplitsTheAreaAboveAndBelowTheGround) {
       {"within 0.001 of the ground counts as on it", {-2, -0.0005}, {2, -2}, kFlat, 0, 4},
       // only the ground's extent (0..4) is measured
       {"line wider than the ground", {-2, -1}, {6, -1}, {{0, 0}, {4, 0}}, 0, 4},
+      // The ground has two elevations at x = 2 (0 and 3); the higher one counts, so the tread at
+      // y = 1 lies 2 below the ground over 3 m: 2 x 3.
+      {"ground riser under the start", {2, 1}, {5, 1}, {{0, 0}, {2, 0}, {2, 3}, {5, 3}}, 0, 6},
+      // The same at the end: the ground is 3 and 0 at x = 3, the higher one counts: 2 x 3.
+      {"ground riser under the end", {0, 1}, {3, 1}, {{0, 3}, {3, 3}, {3, 0}, {5, 0}}, 0, 6},
+      // Starting on the ground (d1 = 0) and rising above it: the triangle 4 x 2 / 2 lies above.
+      {"leaving the ground upwards", {0, 0}, {4, 2}, {{0, 0}, {4, 0}}, 4, 0},
+      // Coming down onto the ground (d2 = 0) from above: the triangle 4 x 2 / 2 lies above.
+      {"landing on the ground from above", {0, 2}, {4, 0}, {{0, 0}, {4, 0}}, 4, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,33 +171,6 @@ TEST(CalcStepLineAreaBadInput, VerticalStepLineAddsNothing) {
   pavix::RoadSectionUtils::CalcStepLineArea({1, -1}, {1, -3}, {{-2, 0}, {2, 0}}, &above, &below);
   EXPECT_EQ(above, 0);
   EXPECT_EQ(below, 0);
-}
-
-TEST(CalcStepLineArea, RisersUnderTheEndsAndLinesTouchingTheGround) {
-  struct Case {
-    const char* name;
-    CRdVec2d a, b;
-    Line ground;
-    double above, below;  // hand calculation
-  };
-  const Case cases[] = {
-      // The ground has two elevations at x = 2 (0 and 3); the higher one counts, so the tread at
-      // y = 1 lies 2 below the ground over 3 m: 2 x 3.
-      {"ground riser under the start", {2, 1}, {5, 1}, {{0, 0}, {2, 0}, {2, 3}, {5, 3}}, 0, 6},
-      // The same at the end: the ground is 3 and 0 at x = 3, the higher one counts: 2 x 3.
-      {"ground riser under the end", {0, 1}, {3, 1}, {{0, 3}, {3, 3}, {3, 0}, {5, 0}}, 0, 6},
-      // Starting on the ground (d1 = 0) and rising above it: the triangle 4 x 2 / 2 lies above.
-      {"leaving the ground upwards", {0, 0}, {4, 2}, {{0, 0}, {4, 0}}, 4, 0},
-      // Coming down onto the ground (d2 = 0) from above: the triangle 4 x 2 / 2 lies above.
-      {"landing on the ground from above", {0, 2}, {4, 0}, {{0, 0}, {4, 0}}, 4, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    double above = 100.0, below = 200.0;  // the totals are only added to
-    CalcStepLineArea(c.a, c.b, c.ground, &above, &below);
-    EXPECT_NEAR(above, 100.0 + c.above, 1e-12);
-    EXPECT_NEAR(below, 200.0 + c.below, 1e-12);
-  }
 }
 
 }  // namespace
