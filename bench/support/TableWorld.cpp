@@ -65,14 +65,14 @@ TableWorld::TableWorld(int curves) {
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
   axis->GetCurveDatas(units);
   for (int unit = 1; unit < static_cast<int>(units.size()); unit += 2) {
-    double start = 0.0, end = 0.0;
-    if (!axis->GetCurveUnitRange(unit, &start, &end)) continue;
-    curveRanges.emplace_back(start, end);
+    double unitStart = 0.0, unitEnd = 0.0;
+    if (!axis->GetCurveUnitRange(unit, &unitStart, &unitEnd)) continue;
+    curveRanges.emplace_back(unitStart, unitEnd);
     const double e = unit % 4 == 1 ? 4.0 : -4.0;
-    superelevation.push_back({start, L"ZH", {{2, -2.0}, {2, -2.0}}});
-    superelevation.push_back({start + kTransition, L"HY", {{2, e}, {2, -e}}});
-    superelevation.push_back({end - kTransition, L"YH", {{2, e}, {2, -e}}});
-    superelevation.push_back({end, L"HZ", {{2, -2.0}, {2, -2.0}}});
+    superelevation.push_back({unitStart, L"ZH", {{2, -2.0}, {2, -2.0}}});
+    superelevation.push_back({unitStart + kTransition, L"HY", {{2, e}, {2, -e}}});
+    superelevation.push_back({unitEnd - kTransition, L"YH", {{2, e}, {2, -e}}});
+    superelevation.push_back({unitEnd, L"HZ", {{2, -2.0}, {2, -2.0}}});
   }
   road = quillet::builders::RoadBuilder(*axis)
              .segment(0.0, length, quillet::builders::makeTwoLaneScheme())

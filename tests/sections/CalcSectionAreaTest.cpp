@@ -222,7 +222,7 @@ TEST(CalcSectionArea, CutStepAreaCountsInFillAndCutAndOnItsOwn) {
     const char* name;
     std::vector<Line> steps;
     bool withSteps;
-    double fill, cut;
+    float fill, cut;
     std::optional<float> stepArea;
   };
   const Case cases[] = {

@@ -133,7 +133,7 @@ std::string planSvg(HostProject& project, const TableData* curveTable, Language 
     const double width = estimatedTextWidth(label, kPlanLabelFont);
     PlacedLabel box;
     double distance = kPlanLabelDistance;
-    for (int step = 0; step < kPlanLabelSteps; ++step, distance += kPlanLabelStep) {
+    for (int attempt = 0; attempt < kPlanLabelSteps; ++attempt, distance += kPlanLabelStep) {
       box = textBox(canvas.sx(at.x) + distance * nx, canvas.sy(at.y) + distance * ny + 3.0, width,
                     nx < 0 ? "end" : "start", kPlanLabelFont);
       if (std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& q) { return labelsOverlap(box, q, 2.0); }))
