@@ -168,6 +168,7 @@ int GetTargetSurfaceLine(const CRBRoadObj* road, const GUID& terrainId, CRBSecti
   }
 
   std::vector<CRdVec3Base<double>> relative;
+  relative.reserve(kept.size());
   for (const CutSection& cut : kept) relative.emplace_back(cut.stake, 0.0, 0.0);
   std::vector<CRdVec3Base<double>> centres;
   if (!road->GetAbsoluteCoordinate2(relative, centres, false, false) || centres.size() < kept.size()) {

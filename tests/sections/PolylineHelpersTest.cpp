@@ -15,6 +15,7 @@ TEST(SortByX, AscendingWithXThatAreNotNumbersLast) {
   // ordering at all once a NaN is among them.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<CRdVec2d> line;
+  line.reserve(40);
   for (int i = 0; i < 40; ++i) line.emplace_back(i % 7 == 3 ? nan : (i * 37) % 41, i);
   pavix::detail::sortByX(line);
   std::size_t numbers = 0;

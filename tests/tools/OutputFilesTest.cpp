@@ -79,11 +79,11 @@ struct EarlierRun {
 using Step = std::function<std::string(const std::string&, const std::string&)>;
 
 // `step` with `before` run ahead of its n-th (1-based) call; a problem `before` gives is the step's.
-Step withFault(Step step, int n, std::function<std::string()> before) {
+Step withFault(const Step& step, int n, const std::function<std::string()>& before) {
   auto calls = std::make_shared<int>(0);
   return [=](const std::string& a, const std::string& b) {
     if (++*calls == n) {
-      const std::string problem = before();
+      std::string problem = before();
       if (!problem.empty()) return problem;
     }
     return step(a, b);

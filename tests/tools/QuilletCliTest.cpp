@@ -866,6 +866,7 @@ TEST(QuilletCli, TextDoesNotFollowTheLocale) {
       {"tables", project, "--table", "stakecoords", "--stakes", "12.25", "--offset", "0.5", "--format", "json"},
   };
   std::vector<std::string> plain;
+  plain.reserve(std::size(runs));
   for (const auto& args : runs) plain.push_back(runCli(args).out);
   quillet::test::CommaDecimalLocale comma;
   if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale could be made";

@@ -86,8 +86,8 @@ class CRBSection {
     OwnLineBlock() = default;
     OwnLineBlock(const OwnLineBlock&) {}
     OwnLineBlock(OwnLineBlock&&) = default;
-    OwnLineBlock& operator=(const OwnLineBlock&) {
-      block.reset();
+    OwnLineBlock& operator=(const OwnLineBlock& other) {
+      if (this != &other) block.reset();
       return *this;
     }
     OwnLineBlock& operator=(OwnLineBlock&&) = default;

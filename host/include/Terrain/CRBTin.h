@@ -20,7 +20,7 @@ class CRBTin {
   CRBTin();
   // A surface from absolute points (x, y in plan, z the elevation) and faces. A face naming a point
   // that does not exist, or whose plan area is zero, is not part of the surface.
-  CRBTin(std::vector<CRdVec3Base<double>> points, std::vector<Face> faces);
+  CRBTin(const std::vector<CRdVec3Base<double>>& points, const std::vector<Face>& faces);
 
   // Cuts the surface along the plan line line[0] -> line[1]. The iterator is replaced by one
   // polyline per stretch of positive length where the line lies over the surface, in order along

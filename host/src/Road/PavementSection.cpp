@@ -62,6 +62,7 @@ void addPavement(const std::vector<CRdVec2d>& top, const CRBRoadObj::Pavement& p
     section.lines.push_back({DesignLineKind::LayerBoundary, boundaries[i]});
   // Down the left edge, along the subgrade, up the right edge.
   std::vector<CRdVec2d> outline;
+  outline.reserve(2 * boundaries.size() + boundaries.back().size());
   for (const std::vector<CRdVec2d>& boundary : boundaries) outline.push_back(boundary.front());
   outline.insert(outline.end(), boundaries.back().begin() + 1, boundaries.back().end());
   for (auto it = boundaries.rbegin() + 1; it != boundaries.rend(); ++it) outline.push_back(it->back());

@@ -174,7 +174,7 @@ std::vector<CRBTin::Polyline> joinPieces(const std::vector<CutPiece>& pieces, co
 
 CRBTin::CRBTin() : surface_(std::make_shared<const Surface>()) {}
 
-CRBTin::CRBTin(std::vector<CRdVec3Base<double>> points, std::vector<Face> faces) {
+CRBTin::CRBTin(const std::vector<CRdVec3Base<double>>& points, const std::vector<Face>& faces) {
   auto surface = std::make_shared<Surface>();
   surface->origin = planCentre(points);
   std::vector<detail::PlanBox> boxes;

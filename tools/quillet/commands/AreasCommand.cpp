@@ -107,7 +107,7 @@ bool isLandXml(const std::string& file) {
 int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("areas", args, {"--ground", "--design", "--format", "--out"}, {"--cut-steps"}, 1);
   const std::string format = a.choice("--format", {"json", "csv"}).value_or("json");
-  const std::string file = a.positional(0);
+  const std::string& file = a.positional(0);
   SectionsFile read;
   if (isLandXml(file))
     read.sections = landXmlSections(file, a);

@@ -9,6 +9,14 @@
 
 namespace quillet::cli {
 
+namespace {
+
+std::string unknownFlag(const std::string& flag, const std::string& command) {
+  return "unknown flag " + flag + " for '" + command + "'";
+}
+
+}  // namespace
+
 bool parseNumber(const std::string& text, double& value) {
   bool ok = false;
   value = QString::fromStdString(text).toDouble(&ok);
@@ -32,7 +40,7 @@ Arguments::Arguments(const std::string& command, const std::vector<std::string>&
       switches_.insert(flag);
       continue;
     }
-    if (!valueFlags.count(flag)) throw UsageError("unknown flag " + flag + " for '" + command + "'");
+    if (!valueFlags.count(flag)) throw UsageError(unknownFlag(flag, command));
     if (eq != std::string::npos) {
       values_[flag] = arg.substr(eq + 1);
       continue;
@@ -92,7 +100,7 @@ std::optional<std::vector<TypedStake>> Arguments::stakeList(const std::string& f
 }
 
 std::optional<std::string> Arguments::choice(const std::string& flag, const std::set<std::string>& choices) const {
-  const auto text = value(flag);
+  auto text = value(flag);
   if (!text) return std::nullopt;
   if (choices.count(*text)) return text;
   std::string list;

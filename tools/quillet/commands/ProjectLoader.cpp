@@ -68,6 +68,7 @@ double resolvedStake(const CRDAxis& axis, const TypedStake& stake, const std::st
 
 std::vector<double> resolvedStakes(const CRDAxis& axis, const std::vector<TypedStake>& stakes, const std::string& flag) {
   std::vector<double> own;
+  own.reserve(stakes.size());
   for (const TypedStake& s : stakes) own.push_back(resolvedStake(axis, s, flag));
   return own;
 }

@@ -62,7 +62,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   if (stakes) checkStakeCount(stakes->size(), "--stakes");
   const double offset = a.number("--offset").value_or(0.0);
 
-  const std::string file = a.positional(0);
+  const std::string& file = a.positional(0);
   // The tables read the alignment, the profile and the road, never the terrain.
   const auto project = loadProject(file, TerrainUse::kSkip);
   TableRequest request;

@@ -34,6 +34,7 @@ TableData tableOf(const TableRequest& request, const std::vector<Column<Record>>
   for (const Column<Record>& c : columns) t.columns.push_back(c.name);
   for (const Record& r : rows) {
     std::vector<std::string> cells;
+    cells.reserve(columns.size());
     for (const Column<Record>& c : columns) cells.push_back(utf8(r.*(c.cell)));
     t.rows.push_back(cells);
   }

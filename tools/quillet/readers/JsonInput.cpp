@@ -197,7 +197,7 @@ std::string JsonObjectReader::requiredText(const char* key) {
 std::string JsonObjectReader::choice(const char* key, const std::string& fallback,
                                      const std::set<std::string>& choices) {
   if (fallback.empty() && !has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
-  const std::string value = text(key, fallback);
+  std::string value = text(key, fallback);
   if (choices.count(value)) return value;
   fail(key, notOneOf(value, choices));
 }
@@ -214,7 +214,7 @@ JsonArrayReader JsonObjectReader::array(const char* key) {
   return JsonArrayReader(source_, value.toArray(), pathOf(key));
 }
 
-bool JsonObjectReader::optionalObject(const char* key, std::function<void(JsonObjectReader&)> read) {
+bool JsonObjectReader::optionalObject(const char* key, const std::function<void(JsonObjectReader&)>& read) {
   if (!has(key)) return false;
   JsonObjectReader inner = object(key);
   read(inner);
@@ -280,7 +280,7 @@ int JsonArrayReader::integer(int index, int min, int max) const {
 std::string JsonArrayReader::choice(int index, const std::set<std::string>& choices) const {
   const QJsonValue value = array_.at(index);
   if (!value.isString()) fail(index, expected("a text", value));
-  const std::string text = value.toString().toStdString();
+  std::string text = value.toString().toStdString();
   if (!choices.count(text)) fail(index, notOneOf(text, choices));
   return text;
 }

@@ -74,7 +74,7 @@ class JsonObjectReader {
   JsonObjectReader object(const char* key);
   JsonArrayReader array(const char* key);
   // A member that may be absent: false when it is.
-  bool optionalObject(const char* key, std::function<void(JsonObjectReader&)> read);
+  bool optionalObject(const char* key, const std::function<void(JsonObjectReader&)>& read);
 
   // The names of the members, in the order the file gives them.
   std::vector<std::string> keys() const;

@@ -201,6 +201,7 @@ class DxfExport {
     auto at = [&](const CRdVec2d& p) { return CRdVec2d(centreX + p.x, datumY + (p.y - s.datum)); };
     auto drawn = [&](const std::vector<CRdVec2d>& line) {
       std::vector<CRdVec2d> out;
+      out.reserve(line.size());
       for (const CRdVec2d& p : line) out.push_back(at(p));
       return out;
     };
@@ -242,7 +243,7 @@ class DxfExport {
       width = std::max(width, 2.0 * std::max(-s.left, s.right) + 4.0);
       height = std::max(height, s.top - s.datum + kFrameTitleBand + 4.0);
     }
-    const std::size_t perSheet = static_cast<std::size_t>(kFramesPerRow * kRowsPerSheet);
+    const std::size_t perSheet = static_cast<std::size_t>(kFramesPerRow) * static_cast<std::size_t>(kRowsPerSheet);
     const double sheetHeight = kRowsPerSheet * height + 6.0;
     const std::size_t sheetCount = (sheets.size() + perSheet - 1) / perSheet;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
@@ -257,7 +258,8 @@ class DxfExport {
                       unitSymbol(settings().units, Quantity::Length));
       }
       const double column = static_cast<double>(inSheet % kFramesPerRow);
-      const double row = static_cast<double>(inSheet / kFramesPerRow);
+      const std::size_t rowInSheet = inSheet / kFramesPerRow;
+      const double row = static_cast<double>(rowInSheet);
       drawFrame(sheets[i], CRdVec2d(origin.x + column * width, sheetTop - (row + 1.0) * height), width, height);
     }
   }

@@ -33,7 +33,7 @@ bool isFree(const PlacedLabel& p, const std::vector<PlacedLabel>& placed, const 
 PlacedLabel place(const PointLabel& l, const LabelArea& area, const std::vector<PlacedLabel>& placed) {
   for (const bool below : {l.below, !l.below})
     for (int line = 0; line < kMaxLines; ++line) {
-      const PlacedLabel p = onLine(l, area, below, line);
+      PlacedLabel p = onLine(l, area, below, line);
       if (isFree(p, placed, area)) return p;
     }
   return onLine(l, area, l.below, 0);
@@ -59,6 +59,7 @@ bool labelsOverlap(const PlacedLabel& a, const PlacedLabel& b, double padding) {
 
 std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const LabelArea& area) {
   std::vector<PlacedLabel> placed;
+  placed.reserve(labels.size());
   for (const PointLabel& l : labels) placed.push_back(place(l, area, placed));
   return placed;
 }

@@ -50,6 +50,7 @@ class Drawing : public SvgPen {
   void plot(const std::vector<CRdVec2d>& points, const Band& band, const std::string& style, bool closeToZero = false) {
     if (points.size() < 2) return;
     std::vector<CRdVec2d> pixels;
+    pixels.reserve(points.size() + 2);
     for (const CRdVec2d& p : points) pixels.emplace_back(x(p.x), band.y(p.y));
     if (closeToZero) {
       pixels.emplace_back(x(points.back().x), band.y(0.0));
@@ -79,6 +80,7 @@ Band paddedBand(Span s, double top, double height) {
 // The mass ordinates in the volume unit (m3 or yd3), over stakes in the length unit.
 std::vector<CRdVec2d> inVolumeUnits(const std::vector<CRdVec2d>& ordinates, UnitSystem units) {
   std::vector<CRdVec2d> out;
+  out.reserve(ordinates.size());
   for (const CRdVec2d& p : ordinates) out.emplace_back(p.x, volumeInUnits(units, p.y));
   return out;
 }
@@ -125,6 +127,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   d.plot(ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
   d.line(kLeft, massBand.y(0.0), kWidth - kRight, massBand.y(0.0), "stroke:#111;stroke-width:1");
   d.plot(ordinates, massBand, "fill:none;stroke:#a0400a;stroke-width:1.8");
+  const std::string volumeLength = " " + volume + "\u00b7" + length;
   for (const HaulLoop& loop : haul.loops) {
     if (loop.freeHaulTo <= loop.freeHaulFrom) continue;
     // The chord lies on the loop's side of the balance line.
@@ -134,7 +137,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
     const double y = massBand.y(sign * volumeInUnits(units, loop.freeHaulLevel));
     d.line(d.x(loop.freeHaulFrom), y, d.x(loop.freeHaulTo), y, "stroke:#1a7f37;stroke-width:1.4");
     d.text(0.5 * (d.x(loop.freeHaulFrom) + d.x(loop.freeHaulTo)), y + (sign > 0 ? -4.0 : 12.0),
-           "overhaul " + fixedNumber(volumeInUnits(units, loop.overhaul), 0) + " " + volume + "\u00b7" + length, 9.0, "#1a7f37", "middle");
+           "overhaul " + fixedNumber(volumeInUnits(units, loop.overhaul), 0) + volumeLength, 9.0, "#1a7f37", "middle");
   }
   // Balance points on the balance line, their stake texts placed clear of each other below the axis.
   std::vector<PointLabel> labels;

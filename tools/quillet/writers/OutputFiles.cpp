@@ -218,7 +218,7 @@ class Mover {
       if (ec) fs::copy_file(target, backup, ec);
       if (ec) return "cannot keep the old file aside: " + ec.message();
     }
-    const std::string problem = steps_.replaceFile(textOf(staged), textOf(target));
+    std::string problem = steps_.replaceFile(textOf(staged), textOf(target));
     if (!problem.empty()) return problem;
     done_.push_back({target, backup});
     return {};

@@ -57,7 +57,8 @@ std::string volumesHtml(const ReportContent& c) {
     // A heading starts with a capital, as the fixed ones do: "topsoil" heads "Topsoil".
     std::string heading = name;
     if (heading[0] >= 'a' && heading[0] <= 'z') heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
-    out += "<th>" + xmlEscape(heading) + volume + "</th><th>Cumulative " + xmlEscape(name) + volume + "</th>";
+    out += "<th>" + xmlEscape(heading) + volume + "</th>";
+    out += "<th>Cumulative " + xmlEscape(name) + volume + "</th>";
   }
   out += "<th>" + std::string(reportWords(c.language).incomplete) + "</th></tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
@@ -157,6 +158,7 @@ std::vector<std::string> leftOutLines(const ReportContent& c, Language language)
       it->second += (language == Language::Chinese ? "、" : ", ") + name;
   }
   std::vector<std::string> lines;
+  lines.reserve(byReason.size());
   for (const auto& [reason, parts] : byReason)
     lines.push_back(parts + (language == Language::Chinese ? "：" : ": ") + reasonText(reason, language));
   return lines;

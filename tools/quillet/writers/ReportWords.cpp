@@ -99,7 +99,7 @@ std::string partName(const std::string& part, Language language) {
   const bool zh = language == Language::Chinese;
   if (part == "profile") return zh ? "纵断面图" : "profile drawing";
   if (part == "sections") return zh ? "横断面及土石方" : "sections and earthwork";
-  const std::string title = tableTitle(part, language);
+  std::string title = tableTitle(part, language);
   if (zh || title.empty()) return title;
   return std::string(1, static_cast<char>(title[0] - 'A' + 'a')) + title.substr(1);
 }

@@ -26,6 +26,7 @@ std::string pointText(const CRdVec2d& p) { return fixedNumber(p.x, 2) + " / " + 
 
 std::vector<CRdVec2d> absolute(const std::vector<CRdVec2d>& line, double centre) {
   std::vector<CRdVec2d> out;
+  out.reserve(line.size());
   for (const CRdVec2d& p : line) out.emplace_back(p.x, p.y + centre);
   return out;
 }

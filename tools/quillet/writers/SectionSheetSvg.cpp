@@ -58,6 +58,7 @@ std::vector<double> spreadLabels(const std::vector<double>& xs, double left, dou
 // The pixels of section points in the frame.
 std::vector<CRdVec2d> onPage(const Frame& f, const std::vector<CRdVec2d>& points) {
   std::vector<CRdVec2d> pixels;
+  pixels.reserve(points.size());
   for (const CRdVec2d& p : points) pixels.emplace_back(f.sx(p.x), f.sy(p.y));
   return pixels;
 }
@@ -137,7 +138,8 @@ std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std
     f.width = frameWidth;
     f.plotWidth = plotWidth;
     f.x = kPageMargin + static_cast<double>(i % kColumns) * (frameWidth + kFrameGap);
-    f.y = kTitleBand + static_cast<double>(i / kColumns) * rowHeight;
+    const std::size_t row = i / kColumns;
+    f.y = kTitleBand + static_cast<double>(row) * rowHeight;
     // The frame's datum lines up across a row; its top elevation lies as high as its own height needs.
     f.plotTop = f.y + kLabelBand + (tallest - (f.s->top - f.s->datum)) * scale;
     drawFrame(page, f);
