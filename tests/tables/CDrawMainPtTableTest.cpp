@@ -80,6 +80,17 @@ TEST_F(CDrawMainPtTableGetData, RangeBoundsIncludeTheTolerance) {
   }
 }
 
+TEST_F(CDrawMainPtTableGetData, RangesThatHoldNoStakeMakeNoRow) {
+  auto axis = straightAxis(100.0, kPi / 2.0);
+  for (const StakeRangeCase& c : kRangesHoldingNothing) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    rows.append(sentinelRow(&MAINPOINT_STRUCT::strAxisName));
+    EXPECT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, c.start, c.end));
+    EXPECT_EQ(rows.size(), 1);
+  }
+}
+
 TEST_F(CDrawMainPtTableGetData, NoCharacteristicStakesGivesNoRow) {
   CRDAxis empty;
   Rows rows;

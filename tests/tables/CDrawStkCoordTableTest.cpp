@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,40 @@ TEST_F(CDrawStkCoordTableGetData, StakeOffTheAlignmentShowsNoPoint) {
   EXPECT_EQ(text(rows[0].strAzimuth), L"");
   EXPECT_EQ(text(rows[1].strX), L"60.000");
   EXPECT_EQ(text(rows[1].strAzimuth), L"90.000°");
+}
+
+TEST_F(CDrawStkCoordTableGetData, RangesThatHoldNoStakeMakeNoRow) {
+  auto axis = straightAxis(100.0, kPi / 2.0);
+  for (const StakeRangeCase& c : kRangesHoldingNothing) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    rows.append(sentinelRow(&ZZZBB_STRUCT::strStake));
+    EXPECT_TRUE(CDrawStkCoordTable::GetData(*axis, c.start, c.end, Stakes{40.0}, 0.0, 3, rows));
+    EXPECT_EQ(rows.size(), 1);
+  }
+}
+
+TEST_F(CDrawStkCoordTableGetData, DecimalsOutsideTheUsualCountsFormatAsTheHostSays) {
+  // Northbound straight: stake 40 lies at (0, 40). The host's number text takes a negative count
+  // as 0 decimals.
+  struct Case {
+    const char* name;
+    int decimals;
+    const wchar_t* y;
+  };
+  const Case cases[] = {
+      {"negative", -1, L"40"},
+      {"very negative", std::numeric_limits<int>::min(), L"40"},
+      {"many", 17, L"40.00000000000000000"},
+  };
+  auto axis = straightAxis(100.0, kPi / 2.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows rows;
+    ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{40.0}, 0.0, c.decimals, rows));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(text(rows[0].strY), c.y);
+  }
 }
 
 TEST_F(CDrawStkCoordTableGetData, OtherAngleFormatPrintsTheBareNumber) {

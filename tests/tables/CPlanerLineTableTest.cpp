@@ -12,6 +12,7 @@
 #include "Quillet/detail/TableCells.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
+#include "tables/SentinelRow.h"
 
 namespace {
 
@@ -175,6 +176,18 @@ TEST_F(CPlanerLineTableGetData, StartStakeMustLieStrictlyInsideTheWidenedRange) 
     EXPECT_TRUE(table.GetData(*axis, 3, rows, c.start, c.end));
     EXPECT_EQ(rows.size(), c.rows);
     EXPECT_EQ(static_cast<int>(stakesOf(table).size()), c.rows);
+  }
+}
+
+TEST_F(CPlanerLineTableGetData, RangesThatHoldNoStakeMakeNoRow) {
+  auto axis = straightAxis(100.0, kPi / 2.0);
+  for (const StakeRangeCase& c : kRangesHoldingNothing) {
+    SCOPED_TRACE(c.name);
+    CPlanerLineTable table;
+    Rows rows;
+    rows.append(sentinelRow(&PLANERLINE_STRUCT::strStartStake));
+    EXPECT_TRUE(table.GetData(*axis, 3, rows, c.start, c.end));
+    EXPECT_EQ(rows.size(), 1);
   }
 }
 

@@ -49,6 +49,13 @@ struct StakeRangeCase {
   int rows;
 };
 
+// Ranges that hold nothing of a 100 m straight from the origin, whose main points, elements and
+// stake 40 all lie in [0, 100]: a table returns true and adds no row for them.
+inline const StakeRangeCase kRangesHoldingNothing[] = {
+    {"range given backwards", 100.0, 0.0, 0},
+    {"range beyond the alignment", 500.0, 900.0, 0},
+};
+
 // The alignment of `elements` from the origin heading `direction` (radians, counter-clockwise from +X).
 inline std::unique_ptr<CRDAxis> axisOfElements(double direction, std::vector<quillet::builders::AxisElement> elements) {
   quillet::builders::ElementDesign design;

@@ -391,4 +391,41 @@ TEST(GetFullWidenArea, ARoadWiderThanTheCurveRadiusFails) {
   EXPECT_EQ(area, -1.0);
 }
 
+TEST(GetFullWidenArea, StripAtPlanCoordinatesInTheMillions) {
+  // Straight 100 m, transition 50 m to R 300, arc 100 m, transition 50 m, straight 100 m, laid
+  // out where the host's plan coordinates are, with the two-lane road (6 m to either edge) and
+  // W = 1.5. The strip between the inside offsets h = 6 and h + W of a tangent-continuous curve
+  // has the area W (fe - fs) - W (h + W / 2) alpha, alpha the turn between fs and fe: on a
+  // transition from the straight the turn after u metres is u^2 / (2 * 50 * 300).
+  //   [120, 280]: alpha = 2 (50^2 - 20^2) / 30000 + 100 / 300 = 0.47333.., area 235.2075;
+  //   [110, 290]: alpha = 2 (50^2 - 10^2) / 30000 + 100 / 300 = 0.49333.., area 265.005.
+  struct Case {
+    const char* name;
+    double x;
+    double y;
+    double heading;
+    int turn;
+    double fs;
+    double fe;
+    double area;
+  } cases[] = {
+      {"at the origin", 0.0, 0.0, 1.234, 1, 120, 280, 235.2075},
+      {"in the millions, turning right", 512345.678, 3456789.012, 1.234, 1, 120, 280, 235.2075},
+      {"in the millions, turning left", 3456789.012, 2419752.3084, 3.5, -1, 110, 290, 265.005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quillet::builders::ElementDesign design;
+    design.start = OdGePoint3d(c.x, c.y, 0.0);
+    design.startDirection = c.heading;
+    design.elements = {lineElement(100), clothoidElement(kStraightEnd, 300, 50, c.turn), arcElement(300, 100, c.turn),
+                       clothoidElement(300, kStraightEnd, 50, c.turn), lineElement(100)};
+    const std::unique_ptr<CRDAxis> axis = quillet::builders::buildAlignmentFromElements(design);
+    const std::shared_ptr<pavix::CRBRoadObj> road = quillet::builders::RoadBuilder(*axis).segment(0, 500, quillet::builders::makeTwoLaneScheme()).build();
+    double area = -1.0;
+    ASSERT_TRUE(quillet::test::WidenGeometry::GetFullWidenArea(c.fs, c.fe, 1.5, area, *axis, road.get()));
+    EXPECT_NEAR(area, c.area, 1e-3);
+  }
+}
+
 }  // namespace
