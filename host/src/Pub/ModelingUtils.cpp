@@ -103,10 +103,16 @@ double nearestFraction(const Segment& s, const Point& x) {
 // The bulge of the part [t0, t1] of the segment.
 double partBulge(const Segment& s, double t0, double t1) { return s.isArc ? std::tan(s.sweep * (t1 - t0) / 4.0) : 0.0; }
 
-std::vector<Segment> segmentsOf(const Vertices& in) {
-  std::vector<Segment> segments;
-  for (std::size_t i = 0; i + 1 < in.size(); ++i) segments.push_back(makeSegment(in[i].vertex, in[i + 1].vertex, in[i].bulge));
-  return segments;
+// A lower bound of the plan distance from `x` to segment i of `in` (from vertex i to i + 1 with
+// vertex i's bulge): every point of a bulge arc lies within half its chord times max(1, |bulge|)
+// of the chord's middle (half the chord for a sweep up to a half turn, out to the arc's middle
+// beyond), and of a straight within half its chord.
+double distanceBound(const Vertices& in, std::size_t i, const Point& x) {
+  const Point& p = in[i].vertex;
+  const Point& q = in[i + 1].vertex;
+  const double half = 0.5 * planDistance(p, q);
+  const double reach = half * std::fmax(1.0, std::fabs(in[i].bulge));
+  return std::hypot(x.x - 0.5 * (p.x + q.x), x.y - 0.5 * (p.y + q.y)) - reach;
 }
 
 // Where a point cuts the polyline: its segment and the fraction along it.
@@ -116,19 +122,42 @@ struct Cut {
   bool operator<(const Cut& o) const { return segment < o.segment || (segment == o.segment && t < o.t); }
 };
 
-// The cut nearest `x`, at the end of its segment when within kVertexSnap of it; false when it
-// lies farther than kSplitTolerance.
-bool nearestCut(const std::vector<Segment>& segments, const Point& x, Cut& cut) {
+Segment segmentAt(const Vertices& in, int i) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  return makeSegment(in[k].vertex, in[k + 1].vertex, in[k].bulge);
+}
+
+// The cut nearest `x` (the first segment on ties), at the end of its segment when within
+// kVertexSnap of it; false when it lies farther than kSplitTolerance. The segment whose bound is
+// least gives a distance that no farther segment can beat, so only segments whose bound lies
+// within it (with room for rounding) are evaluated; the answer is the one of evaluating them all.
+bool nearestCut(const Vertices& in, const Point& x, Cut& cut) {
+  const std::size_t count = in.size() - 1;
+  std::vector<double> bounds(count);
+  std::size_t likeliest = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    bounds[i] = distanceBound(in, i, x);
+    if (bounds[i] < bounds[likeliest]) likeliest = i;
+  }
+  const auto distanceOn = [&](std::size_t i, double& t) {
+    const Segment s = segmentAt(in, static_cast<int>(i));
+    t = nearestFraction(s, x);
+    return planDistance(pointAt(s, t), x);
+  };
+  double t = 0.0;
+  const double reachable = distanceOn(likeliest, t);
   double best = INFINITY;
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    const double t = nearestFraction(segments[i], x);
-    const double d = planDistance(pointAt(segments[i], t), x);
+  for (std::size_t i = 0; i < count; ++i) {
+    // A bound that is not a number bounds nothing.
+    if (bounds[i] > reachable + 1e-9 * (1.0 + std::fabs(reachable)) + 1e-12 * (std::fabs(x.x) + std::fabs(x.y)))
+      continue;
+    const double d = distanceOn(i, t);
     if (d < best) {
       best = d;
       cut = {static_cast<int>(i), t};
     }
   }
-  const Segment& s = segments[cut.segment];
+  const Segment s = segmentAt(in, cut.segment);
   const Point at = pointAt(s, cut.t);
   if (planDistance(at, s.p) <= kVertexSnap) cut.t = 0.0;
   else if (planDistance(at, s.q) <= kVertexSnap) cut.t = 1.0;
@@ -269,25 +298,26 @@ void Reverse(const std::vector<CRd3dVertexAndBulge>& in, std::vector<CRd3dVertex
 bool Split(const std::vector<CRd3dVertexAndBulge>& in, const CRdVec3Base<double>& from,
            const CRdVec3Base<double>& to, std::vector<CRd3dVertexAndBulge>& out) {
   if (in.size() < 2) return false;
-  const std::vector<Segment> segments = segmentsOf(in);
   Cut a;
   Cut b;
-  if (!nearestCut(segments, from, a) || !nearestCut(segments, to, b)) return false;
+  if (!nearestCut(in, from, a) || !nearestCut(in, to, b)) return false;
   if (b < a) std::swap(a, b);
   // A cut at the end of a segment is the start of the next one, and the other way round.
-  const int last = static_cast<int>(segments.size()) - 1;
+  const int last = static_cast<int>(in.size()) - 2;
   if (a.t >= 1.0 && a.segment < last) a = {a.segment + 1, 0.0};
   if (b.t <= 0.0 && b.segment > 0) b = {b.segment - 1, 1.0};
   if (!(a < b)) return false;
-  const Point start = cutPoint(segments[a.segment], a.t);
-  const Point end = cutPoint(segments[b.segment], b.t);
+  const Segment first = segmentAt(in, a.segment);
+  const Segment closing = segmentAt(in, b.segment);
+  const Point start = cutPoint(first, a.t);
+  const Point end = cutPoint(closing, b.t);
   if (a.segment == b.segment && !(spaceDistance(start, end) > kNegligibleLength)) return false;
 
   Vertices piece;
-  piece.push_back({start, partBulge(segments[a.segment], a.t, a.segment == b.segment ? b.t : 1.0)});
+  piece.push_back({start, partBulge(first, a.t, a.segment == b.segment ? b.t : 1.0)});
   for (int k = a.segment + 1; k <= b.segment; ++k) {
-    const double bulge = k == b.segment ? partBulge(segments[k], 0.0, b.t) : in[k].bulge;
-    piece.push_back({in[k].vertex, bulge});
+    const double bulge = k == b.segment ? partBulge(closing, 0.0, b.t) : in[static_cast<std::size_t>(k)].bulge;
+    piece.push_back({in[static_cast<std::size_t>(k)].vertex, bulge});
   }
   piece.push_back({end, 0.0});
   out.swap(piece);
