@@ -828,6 +828,42 @@ TEST(QuilletCli, DemoReportHoldsBothProjects) {
       << r.out;
 }
 
+// The Chinese report draws the mass haul and the cross-section sheets in the words of Chinese road
+// drawings and names the topsoil in its volume table; the English report keeps its own words. The
+// hill road's project file gives a free haul of 150 m, a topsoil depth and a layer "base".
+TEST(QuilletCli, ChineseDemoWritesTheMassHaulTheSheetsAndTheQuantitiesInChinese) {
+  QTemporaryDir dir;
+  const std::string zh = dir.filePath("zh").toStdString();
+  const std::string en = dir.filePath("en").toStdString();
+  ASSERT_EQ(runCli({"demo", "--lang", "zh", "--out", zh}).code, 0);
+  ASSERT_EQ(runCli({"demo", "--lang", "en", "--out", en}).code, 0);
+  const std::vector<const char*> chineseHaul = {"土石方调配图", "纵断面", "地面线", "设计线", "平衡点",
+                                                "免费运距", "超运距运量", "土石方累计曲线纵坐标"};
+  const std::vector<const char*> englishHaul = {"Mass haul of", "profile: ground", "design grade", "balance points",
+                                                "free haul", "overhaul", "mass ordinate"};
+  const std::vector<const char*> chineseSheet = {"横断面图", "基准高程", "填方面积", "挖方面积"};
+  const std::vector<const char*> englishSheet = {"Cross sections of", "datum ", "elevations in", "earthwork outline"};
+  const auto check = [](const std::string& text, const std::vector<const char*>& present,
+                        const std::vector<const char*>& absent) {
+    for (const char* word : present) EXPECT_NE(text.find(word), std::string::npos) << word;
+    for (const char* word : absent) EXPECT_EQ(text.find(word), std::string::npos) << word;
+  };
+  {
+    SCOPED_TRACE("zh");
+    check(quillet::test::readFile(zh + "/masshaul.svg"), chineseHaul, englishHaul);
+    check(quillet::test::readFile(zh + "/sheets/sheet-001.svg"), chineseSheet, englishSheet);
+    check(quillet::test::readFile(zh + "/index.html"), {"清表土", "累计清表土", "累计base"},
+          {"Topsoil", "Cumulative"});
+  }
+  {
+    SCOPED_TRACE("en");
+    check(quillet::test::readFile(en + "/masshaul.svg"), englishHaul, chineseHaul);
+    check(quillet::test::readFile(en + "/sheets/sheet-001.svg"), englishSheet, chineseSheet);
+    check(quillet::test::readFile(en + "/index.html"), {"Topsoil", "Cumulative topsoil", "Cumulative base"},
+          {"清表土", "累计"});
+  }
+}
+
 TEST(QuilletCli, WideningTableOfAnArc) {
   QTemporaryDir dir;
   // A left turn of 45 degrees with R = 200 and no transitions; a widening of W = 0.5 inside the arc

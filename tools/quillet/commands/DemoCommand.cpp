@@ -71,8 +71,8 @@ void addSheets(const SectionRun& run, const std::string& alignmentName, ReportCo
       sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i], report.units));
     char name[48];
     std::snprintf(name, sizeof name, "sheets/sheet-%03zu.svg", page + 1);
-    files.add(report.folder + name, sectionSheetSvg(sheets, "Cross sections of " + alignmentName + ", sheet " +
-                                                               std::to_string(page + 1) + " of " + std::to_string(pages)));
+    files.add(report.folder + name,
+              sectionSheetSvg(sheets, sectionSheetTitle(alignmentName, page + 1, pages, report.language), report.language));
     report.sheetFiles.push_back(name);
   }
 }
@@ -97,21 +97,22 @@ void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files
   const MassHaul haul = massHaul(report.volumes, earthwork.freeHaul);
   report.massHaulFile = "masshaul.svg";
   files.add(report.folder + report.massHaulFile,
-            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul, report.units));
+            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul, report.units,
+                        report.language));
+  const MassHaulNoteWords& w = massHaulNoteWords(report.language);
   std::string balance;
-  for (const double s : haul.balanceStakes) balance += (balance.empty() ? "" : ", ") + stakeText(project.axis(), s);
-  report.massHaulNotes.push_back("cut factor " + shortestNumber(earthwork.cutFactor) + ", fill factor " +
-                                 shortestNumber(earthwork.fillFactor) + "; balance points: " +
-                                 (balance.empty() ? std::string("none") : balance));
+  for (const double s : haul.balanceStakes) balance += (balance.empty() ? "" : w.separator) + stakeText(project.axis(), s);
+  report.massHaulNotes.push_back(w.cutFactor + shortestNumber(earthwork.cutFactor) + w.fillFactor +
+                                 shortestNumber(earthwork.fillFactor) + w.balancePoints +
+                                 (balance.empty() ? std::string(w.none) : balance));
   const std::string volume = " " + unitSymbol(report.units, Quantity::Volume);
   const std::string length = " " + unitSymbol(report.units, Quantity::Length);
-  report.massHaulNotes.push_back("mass ordinate at the last section: " +
-                                 fixedNumber(volumeInUnits(report.units, haul.finalOrdinate), 1) + volume + " (" +
-                                 (haul.finalOrdinate >= 0.0 ? "earth to spare" : "earth to borrow") + ")");
+  report.massHaulNotes.push_back(w.lastOrdinate + fixedNumber(volumeInUnits(report.units, haul.finalOrdinate), 1) +
+                                 volume + (haul.finalOrdinate >= 0.0 ? w.toSpare : w.toBorrow));
   if (earthwork.freeHaul)
-    report.massHaulNotes.push_back("free haul " + shortestNumber(*earthwork.freeHaul) + length + "; overhaul " +
+    report.massHaulNotes.push_back(w.freeHaul + shortestNumber(*earthwork.freeHaul) + length + w.overhaul +
                                    fixedNumber(volumeInUnits(report.units, haul.overhaul), 0) + volume + "\u00b7" +
-                                   unitSymbol(report.units, Quantity::Length) + " between balance points");
+                                   unitSymbol(report.units, Quantity::Length) + w.betweenBalance);
 }
 
 // What a project's run made, for the summary lines.

@@ -7,6 +7,7 @@
 
 #include "model/SectionRun.h"
 #include "writers/LabelLayout.h"
+#include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
 #include "writers/SvgPen.h"
 #include "writers/TextFormat.h"
@@ -88,7 +89,8 @@ std::vector<CRdVec2d> inVolumeUnits(const std::vector<CRdVec2d>& ordinates, Unit
 }  // namespace
 
 std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const MassHaul& haul,
-                        std::optional<double> freeHaul, UnitSystem units) {
+                        std::optional<double> freeHaul, UnitSystem units, Language language) {
+  const MassHaulWords& w = massHaulWords(language);
   const std::string length = unitSymbol(units, Quantity::Length);
   const std::string volume = unitSymbol(units, Quantity::Volume);
   const std::vector<CRdVec2d> ordinates = inVolumeUnits(haul.ordinates, units);
@@ -122,7 +124,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   d.valueGrid(massBand, volume);
   d.plot(ground, profileBand, "fill:none;stroke:#6b4a1e;stroke-width:1.4");
   d.plot(design, profileBand, "fill:none;stroke:#1f3f9f;stroke-width:1.8");
-  d.text(kLeft + 4.0, kProfileTop + 12.0, "profile: ground brown, design grade blue", 10.0, "#333");
+  d.text(kLeft + 4.0, kProfileTop + 12.0, w.profileKey, 10.0, "#333");
 
   d.plot(ordinates, massBand, "fill:#f2d9b3;fill-opacity:0.6;stroke:none", true);
   d.line(kLeft, massBand.y(0.0), kWidth - kRight, massBand.y(0.0), "stroke:#111;stroke-width:1");
@@ -137,7 +139,7 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
     const double y = massBand.y(sign * volumeInUnits(units, loop.freeHaulLevel));
     d.line(d.x(loop.freeHaulFrom), y, d.x(loop.freeHaulTo), y, "stroke:#1a7f37;stroke-width:1.4");
     d.text(0.5 * (d.x(loop.freeHaulFrom) + d.x(loop.freeHaulTo)), y + (sign > 0 ? -4.0 : 12.0),
-           "overhaul " + fixedNumber(volumeInUnits(units, loop.overhaul), 0) + volumeLength, 9.0, "#1a7f37", "middle");
+           w.overhaul + fixedNumber(volumeInUnits(units, loop.overhaul), 0) + volumeLength, 9.0, "#1a7f37", "middle");
   }
   // Balance points on the balance line, their stake texts placed clear of each other below the axis.
   std::vector<PointLabel> labels;
@@ -159,19 +161,15 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
     d.text(placed[i].x, placed[i].baseline, texts[i], 10.0, "#c01010", placed[i].anchor);
   }
 
-  std::string totals = "balance points: " + std::to_string(haul.balanceStakes.size()) + " (red) \u00b7 at the end " +
+  std::string totals = w.balancePoints + std::to_string(haul.balanceStakes.size()) + w.atTheEnd +
                        (haul.finalOrdinate > 0.0 ? "+" : "") + fixedNumber(volumeInUnits(units, haul.finalOrdinate), 0) +
-                       " " + volume +
-                       (haul.finalOrdinate > 0.0 ? " to waste" : haul.finalOrdinate < 0.0 ? " to borrow" : "");
+                       " " + volume + (haul.finalOrdinate > 0.0 ? w.toWaste : haul.finalOrdinate < 0.0 ? w.toBorrow : "");
   if (freeHaul)
-    totals += " \u00b7 free haul " + fixedNumber(*freeHaul, 0) + " " + length + " (green chords), overhaul " +
-              fixedNumber(volumeInUnits(units, haul.overhaul), 0) + " " + volume + "\u00b7" + length;
-  d.text(kLeft, SvgCanvas::kLegendLine1,
-         "mass ordinate: running sum of cut \u00d7 cutFactor \u2212 fill \u00d7 fillFactor; rising where cut is "
-         "hauled forward, falling where it is hauled back",
-         11.0, "#333");
+    totals += w.freeHaul + fixedNumber(*freeHaul, 0) + " " + length + w.overhaulTotal +
+              fixedNumber(volumeInUnits(units, haul.overhaul), 0) + volumeLength;
+  d.text(kLeft, SvgCanvas::kLegendLine1, w.ordinateKey, 11.0, "#333");
   d.text(kLeft, SvgCanvas::kLegendLine2, totals, 11.0, "#333");
-  return d.document(kWidth, axisY + kAxisBand + 10.0, "Mass haul of " + utf8(axis.Name()));
+  return d.document(kWidth, axisY + kAxisBand + 10.0, w.title + utf8(axis.Name()));
 }
 
 }  // namespace quillet::cli

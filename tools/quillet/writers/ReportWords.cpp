@@ -73,6 +73,71 @@ const SectionWords& sectionWords(Language language) {
   return language == Language::Chinese ? chinese : english;
 }
 
+const MassHaulWords& massHaulWords(Language language) {
+  static const MassHaulWords english = {
+      "profile: ground brown, design grade blue",
+      "overhaul ",
+      "balance points: ",
+      " (red) \u00b7 at the end ",
+      " to waste",
+      " to borrow",
+      " \u00b7 free haul ",
+      " (green chords), overhaul ",
+      "mass ordinate: running sum of cut \u00d7 cutFactor \u2212 fill \u00d7 fillFactor; rising where cut is "
+      "hauled forward, falling where it is hauled back",
+      "Mass haul of "};
+  static const MassHaulWords chinese = {
+      "纵断面：地面线棕色，设计线蓝色",
+      "超运距运量 ",
+      "平衡点：",
+      " 个（红色） · 终点累计土方量 ",
+      "（弃方）",
+      "（借方）",
+      " · 免费运距 ",
+      "（绿色弦线），超运距运量 ",
+      "土石方累计曲线纵坐标：挖方 \u00d7 挖方系数 \u2212 填方 \u00d7 填方系数 的逐桩累计；挖方向前调运处上升，"
+      "向后调运处下降",
+      "土石方调配图："};
+  return language == Language::Chinese ? chinese : english;
+}
+
+const MassHaulNoteWords& massHaulNoteWords(Language language) {
+  static const MassHaulNoteWords english = {
+      "cut factor ", ", fill factor ", "; balance points: ", "none", ", ", "mass ordinate at the last section: ",
+      " (earth to spare)", " (earth to borrow)", "free haul ", "; overhaul ", " between balance points"};
+  static const MassHaulNoteWords chinese = {
+      "挖方系数 ", "，填方系数 ", "；平衡点：", "无", "、", "末断面土石方累计曲线纵坐标：",
+      "（弃方）", "（借方）", "免费运距 ", "；平衡点之间超运距运量 ", ""};
+  return language == Language::Chinese ? chinese : english;
+}
+
+const SheetWords& sheetWords(Language language) {
+  static const SheetWords english = {
+      "datum ", "fill ", "cut ", "cut steps ", "elevations in ",
+      " over each frame's datum; offsets negative to the left; horizontal and vertical scale equal",
+      "earthwork outline blue with its break points, catch points red; finished grade black, pavement layers grey, "
+      "ditches teal, cut steps red",
+      "Cross sections of ", ", sheet ", " of ", ""};
+  static const SheetWords chinese = {
+      "基准高程 ", "填方面积 ", "挖方面积 ", "台阶面积 ", "高程单位 ",
+      "，自各图基准面起算；偏距左负右正；纵横比例相同",
+      "路基轮廓：蓝色，注变坡点；坡口、坡脚点：红色；路面设计线：黑色；路面结构层：灰色；边沟：青色；台阶：红色",
+      "横断面图：", "，第 ", " 张，共 ", " 张"};
+  return language == Language::Chinese ? chinese : english;
+}
+
+std::string quantityHeading(const std::string& name, Language language) {
+  if (language == Language::Chinese) return name == "topsoil" ? "清表土" : name;
+  // A heading starts with a capital, as the fixed ones do: "topsoil" heads "Topsoil".
+  std::string heading = name;
+  if (!heading.empty() && heading[0] >= 'a' && heading[0] <= 'z') heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
+  return heading;
+}
+
+std::string cumulativeQuantityHeading(const std::string& name, Language language) {
+  return language == Language::Chinese ? "累计" + quantityHeading(name, language) : "Cumulative " + name;
+}
+
 const std::vector<std::pair<const char*, const char*>>& cellTextLegend() {
   static const std::vector<std::pair<const char*, const char*>> legend = {
       {"QD", "start of the alignment"},

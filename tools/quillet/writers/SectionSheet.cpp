@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PavixCore/StandinSectionCodes.h"
+#include "writers/ReportWords.h"
 #include "writers/SectionSvg.h"
 #include "writers/TextFormat.h"
 
@@ -78,10 +79,11 @@ void frame(SectionSheet& s) {
 
 }  // namespace
 
-std::string SectionSheet::areasText() const {
+std::string SectionSheet::areasText(Language language) const {
+  const SheetWords& w = sheetWords(language);
   const std::string unit = " " + unitSymbol(units, Quantity::Area);
-  std::string text = "fill " + fixedNumber(fill, 2) + unit + "  cut " + fixedNumber(cut, 2) + unit;
-  if (cutStepArea > 0.0f) text += "  cut steps " + fixedNumber(cutStepArea, 2) + unit;
+  std::string text = w.fill + fixedNumber(fill, 2) + unit + "  " + w.cut + fixedNumber(cut, 2) + unit;
+  if (cutStepArea > 0.0f) text += std::string("  ") + w.cutSteps + fixedNumber(cutStepArea, 2) + unit;
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Language.h"
 #include "model/ProjectUnits.h"
 #include "model/SectionRecord.h"
 #include "Zorit/CRdVec2d.h"
@@ -42,8 +43,8 @@ struct SectionSheet {
   std::vector<SheetLabel> slopes;
   float fill = 0.0f, cut = 0.0f, cutStepArea = 0.0f;  // square lengths
   UnitSystem units = UnitSystem::Metric;              // of every length, elevation and area
-  // "fill 12.34 m²  cut 0.00 m²" (and the cut steps when there are any).
-  std::string areasText() const;
+  // "fill 12.34 m²  cut 0.00 m²" (and the cut steps when there are any), in `language`.
+  std::string areasText(Language language = Language::English) const;
   // The unit symbol of lengths and elevations: "m" or "ft".
   std::string lengthUnit() const { return unitSymbol(units, Quantity::Length); }
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "writers/LabelLayout.h"
+#include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
 #include "writers/SvgPen.h"
 #include "writers/TextFormat.h"
@@ -63,7 +64,7 @@ std::vector<CRdVec2d> onPage(const Frame& f, const std::vector<CRdVec2d>& points
   return pixels;
 }
 
-void drawFrame(SvgPen& page, const Frame& f) {
+void drawFrame(SvgPen& page, const Frame& f, const SheetWords& w, Language language) {
   const SectionSheet& s = *f.s;
   const double plotLeft = f.plotLeft();
   const double plotRight = f.sx(s.right);
@@ -77,7 +78,7 @@ void drawFrame(SvgPen& page, const Frame& f) {
     if (line % labelEvery == 0) page.text(plotLeft - 3.0, f.sy(z) + 3.0, fixedNumber(z, 2), kFont, "#555", "end");
     ++line;
   }
-  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, "datum " + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont, "#555",
+  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, w.datum + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont, "#555",
             "start");
   page.line(f.sx(0.0), f.sy(s.top), f.sx(0.0), f.plotBottom(), "stroke:#9a3fb0;stroke-width:0.8;stroke-dasharray:6,3,1,3");
   page.polyline(onPage(f, s.ground), "fill:none;stroke:#6b4a1e;stroke-width:1.3");
@@ -112,12 +113,13 @@ void drawFrame(SvgPen& page, const Frame& f) {
     page.text(placed[i] + 3.0, bandBottom - 2.0, l.text, kFont, colour, "start", -90.0);
   }
   page.text(f.x + 0.5 * f.width, f.plotBottom() + 13.0, s.stakeText, 12.0, "#111", "middle");
-  page.text(f.x + 0.5 * f.width, f.plotBottom() + 27.0, s.areasText(), 10.0, "#111", "middle");
+  page.text(f.x + 0.5 * f.width, f.plotBottom() + 27.0, s.areasText(language), 10.0, "#111", "middle");
 }
 
 }  // namespace
 
-std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std::string& title) {
+std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std::string& title, Language language) {
+  const SheetWords& w = sheetWords(language);
   const double frameWidth = (kPageWidth - 2.0 * kPageMargin - (kColumns - 1) * kFrameGap) / kColumns;
   const double plotWidth = frameWidth - kAxisRoom - 8.0;
   // One scale for the page: every frame's width fits, and no plot is taller than kMaxPlotHeight.
@@ -142,7 +144,7 @@ std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std
     f.y = kTitleBand + static_cast<double>(row) * rowHeight;
     // The frame's datum lines up across a row; its top elevation lies as high as its own height needs.
     f.plotTop = f.y + kLabelBand + (tallest - (f.s->top - f.s->datum)) * scale;
-    drawFrame(page, f);
+    drawFrame(page, f, w, language);
   }
   // A scale bar of 5 length units under the title: the sheet prints true to it.
   const std::string unit = sections.empty() ? std::string("m") : sections.front().lengthUnit();
@@ -151,15 +153,14 @@ std::string sectionSheetSvg(const std::vector<SectionSheet>& sections, const std
   page.text(kPageWidth - kPageMargin - bar - 4.0, 33.0, "5 " + unit, 10.0, "#111", "end");
   const std::size_t rows = (sections.size() + kColumns - 1) / kColumns;
   const double height = kTitleBand + static_cast<double>(rows) * rowHeight + kPageMargin;
-  page.text(kPageMargin, 36.0,
-            "elevations in " + unit + " over each frame's datum; offsets negative to the left; horizontal and vertical "
-            "scale equal",
-            10.0, "#333");
-  page.text(kPageMargin, 49.0,
-            "earthwork outline blue with its break points, catch points red; finished grade black, pavement layers "
-            "grey, ditches teal, cut steps red",
-            10.0, "#333");
+  page.text(kPageMargin, 36.0, w.elevationsIn + unit + w.elevationsKey, 10.0, "#333");
+  page.text(kPageMargin, 49.0, w.linesKey, 10.0, "#333");
   return page.document(kPageWidth, height, title);
+}
+
+std::string sectionSheetTitle(const std::string& alignment, std::size_t page, std::size_t pages, Language language) {
+  const SheetWords& w = sheetWords(language);
+  return w.title + alignment + w.sheet + std::to_string(page) + w.of + std::to_string(pages) + w.titleEnd;
 }
 
 }  // namespace quillet::cli
