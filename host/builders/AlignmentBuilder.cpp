@@ -9,6 +9,7 @@
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "builders/BuilderErrors.h"
 #include "builders/InputLimits.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::builders {
 
@@ -51,10 +52,10 @@ _GUID freshId() {
 
 std::unique_ptr<CRDAxis> newAxis(const std::wstring& name, double startStake, int startInterIndex, const _GUID& id) {
   auto axis = std::make_unique<CRDAxis>();
-  axis->m_name = CZelString(name.c_str());
-  axis->m_startStake = startStake;
-  axis->m_startInterIndex = startInterIndex;
-  axis->m_id = id == kNullGuid ? freshId() : id;
+  axis::standin::axisName(*axis) = CZelString(name.c_str());
+  axis::standin::startStake(*axis) = startStake;
+  axis::standin::startInterIndex(*axis) = startInterIndex;
+  axis::standin::axisId(*axis) = id == kNullGuid ? freshId() : id;
   return axis;
 }
 
@@ -334,7 +335,7 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     const double dir = headingFrom(designDir);
     const double length = std::fmax(0.0, (to - cursor).dotProduct(unitVector(dir)));
     if (!afterCurve || length > kSamePoint) {
-      axis->m_curveDatas.append(plainUnit(cursor, dir, length, straightTurn, straightAlpha));
+      axis::standin::curveUnits(*axis).append(plainUnit(cursor, dir, length, straightTurn, straightAlpha));
     }
   };
   for (std::size_t k = 0; k < fits.size(); ++k) {
@@ -352,7 +353,7 @@ std::unique_ptr<CRDAxis> buildAlignment(const AlignmentDesign& design) {
     addStraight(curveStart, fit.dirIn);
     CCurveData unit = curveUnitOf(fit, jd, curveStart, headingFrom(fit.dirIn));
     curveEndDir = unit.CalcEndPt(curveStart, cursor);
-    axis->m_curveDatas.append(unit);
+    axis::standin::curveUnits(*axis).append(unit);
     afterCurve = true;
     straightTurn = 1;
     straightAlpha = 0.0;
@@ -379,7 +380,7 @@ std::unique_ptr<CRDAxis> buildAlignmentFromElements(const ElementDesign& design)
     cursor = unit.arrElements.last().ptEnd;
     OdGePoint3d ignored;
     dir = unit.CalcEndPt(unit.arrElements[0].ptStart, ignored);
-    axis->m_curveDatas.append(unit);
+    axis::standin::curveUnits(*axis).append(unit);
     from = to;
   }
   return axis;

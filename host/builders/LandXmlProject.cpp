@@ -7,6 +7,7 @@
 #include "builders/LandXmlParser.h"
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
+#include "Axis/AxisSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,7 @@ std::unique_ptr<CRDAxis> axisOf(const landxml::Alignment& alignment, const std::
   } catch (const BuildError& error) {
     fail(fileName, alignment.line, QStringLiteral("Alignment"), QString::fromStdString(error.what()));
   }
-  axis->m_stakeEquations = stakeEquationsOf(alignment, design.startStake, fileName);
+  axis::standin::stakeEquations(*axis) = stakeEquationsOf(alignment, design.startStake, fileName);
   checkAgainstFile(*axis, alignment, elements, fileName);
   return axis;
 }

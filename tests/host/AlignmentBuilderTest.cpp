@@ -11,6 +11,7 @@
 #include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/BuilderErrors.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST(AlignmentBuilder, LaysOutOneUnitPerStraightAndCurve) {
       {"curve at JD3, right", 1, 1, OdGePoint3d(1300.0, 300.0, 0.0), 1, alpha3, 0.0, 3},
       {"last straight", 0, 0, OdGePoint3d(kNaN, kNaN, 0.0), 1, 0.0, 2.0 * kPi - alpha3, 1},
   };
-  ASSERT_EQ(axis->m_curveDatas.size(), 6);
+  ASSERT_EQ(axis::standin::curveUnits(*axis).size(), 6);
   for (int i = 0; i < 6; ++i) {
     const UnitCase& c = cases[i];
     SCOPED_TRACE(c.name);
-    const CCurveData& unit = axis->m_curveDatas[i];
+    const CCurveData& unit = axis::standin::curveUnits(*axis)[i];
     EXPECT_EQ(unit.nKind, c.kind);
     EXPECT_EQ(unit.nCurveType, c.curveType);
     if (!std::isnan(c.jd.x)) {
@@ -65,14 +66,14 @@ TEST(AlignmentBuilder, LaysOutOneUnitPerStraightAndCurve) {
     EXPECT_NEAR(unit.dStartDir, c.startDir, 1e-12);
     EXPECT_EQ(unit.arrElements.size(), c.elements);
   }
-  EXPECT_EQ(axis->m_name, CZelString(L"Ramp A"));
-  EXPECT_EQ(axis->m_startStake, 2000.0);
+  EXPECT_EQ(axis::standin::axisName(*axis), CZelString(L"Ramp A"));
+  EXPECT_EQ(axis::standin::startStake(*axis), 2000.0);
   EXPECT_EQ(axis->GetStartInterIndex(), 4);
 }
 
 TEST(AlignmentBuilder, CurveElementsCarryTheirDesignValues) {
   const auto axis = buildAlignment(rampDesign());
-  const CCurveData& curve = axis->m_curveDatas[1];
+  const CCurveData& curve = axis::standin::curveUnits(*axis)[1];
   const CElement& in = curve.arrElements[0];
   const CElement& arc = curve.arrElements[1];
   const CElement& out = curve.arrElements[2];
@@ -87,7 +88,7 @@ TEST(AlignmentBuilder, CurveElementsCarryTheirDesignValues) {
   EXPECT_TRUE(std::isinf(out.dEndRadius));
   // The stored joints chain from the start to the design's end point.
   OdGePoint3d previous = OdGePoint3d(0.0, 0.0, 0.0);
-  for (const CCurveData& unit : axis->m_curveDatas) {
+  for (const CCurveData& unit : axis::standin::curveUnits(*axis)) {
     for (const CElement& e : unit.arrElements) {
       EXPECT_EQ(e.ptStart, previous);
       previous = e.ptEnd;
@@ -108,9 +109,9 @@ TEST(AlignmentBuilder, TouchingReverseCurvesShareTheirTangentPoint) {
   design.jds = {{jd1, 500.0, 0.0, 0.0}, {jd2, 500.0, 0.0, 0.0}};
   design.end = OdGePoint3d(jd2.x + 600.0, jd2.y, 0.0);
   const auto axis = buildAlignment(design);
-  ASSERT_EQ(axis->m_curveDatas.size(), 4);
-  EXPECT_EQ(axis->m_curveDatas[1].nKind, 1);
-  EXPECT_EQ(axis->m_curveDatas[2].nKind, 1);
+  ASSERT_EQ(axis::standin::curveUnits(*axis).size(), 4);
+  EXPECT_EQ(axis::standin::curveUnits(*axis)[1].nKind, 1);
+  EXPECT_EQ(axis::standin::curveUnits(*axis)[2].nKind, 1);
   // Stakes: 1000 - T to the first arc, 200 of arc (R a), 200 more of arc, then 600 - T.
   EXPECT_EQ(axis->GetPreCharacter(1000.0 - t), CZelString(L"ZY"));
   EXPECT_EQ(axis->GetPreCharacter(1000.0 - t + 200.0), CZelString(L"GQ"));
@@ -129,13 +130,13 @@ TEST(AlignmentBuilder, UnitsMeetWithExactlyEqualDirections) {
                 {OdGePoint3d(1300.0, 300.0, 0.0), 0.0, 0.0, 0.0}};
   design.end = OdGePoint3d(1700.0, 700.0, 0.0);
   const auto axis = buildAlignment(design);
-  ASSERT_EQ(axis->m_curveDatas.size(), 6);
+  ASSERT_EQ(axis::standin::curveUnits(*axis).size(), 6);
   for (int i = 0; i + 1 < 6; ++i) {
     SCOPED_TRACE(i);
-    CCurveData unit = axis->m_curveDatas[i];
+    CCurveData unit = axis::standin::curveUnits(*axis)[i];
     OdGePoint3d endPoint;
     const double endDir = unit.CalcEndPt(unit.arrElements[0].ptStart, endPoint);
-    const double next = axis->m_curveDatas[i + 1].dStartDir;
+    const double next = axis::standin::curveUnits(*axis)[i + 1].dStartDir;
     if (i == 4) {
       EXPECT_NEAR(next - endDir, kPi / 4.0, 1e-12);  // the plain turning point JD3
     } else {
@@ -257,7 +258,7 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
                      arcElement(250.0, 40.0, 1),
                      lineElement(120.0)};
   const auto axis = buildAlignmentFromElements(design);
-  ASSERT_EQ(axis->m_curveDatas.size(), 4);
+  ASSERT_EQ(axis::standin::curveUnits(*axis).size(), 4);
   const int kinds[] = {0, 1, 1, 0};
   const int turns[] = {1, -1, 1, 1};
   const int sizes[] = {1, 3, 2, 1};
@@ -265,20 +266,20 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
   const double alphas[] = {0.0, 0.5, 0.26, 0.0};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const CCurveData& unit = axis->m_curveDatas[i];
+    const CCurveData& unit = axis::standin::curveUnits(*axis)[i];
     EXPECT_EQ(unit.nKind, kinds[i]);
     EXPECT_EQ(unit.nTurn, turns[i]);
     EXPECT_EQ(unit.arrElements.size(), sizes[i]);
     EXPECT_NEAR(unit.dAlpha, alphas[i], 1e-12);
   }
   EXPECT_NEAR(axis->AxisLength(), 520.0, 1e-12);
-  EXPECT_NEAR(axis->m_curveDatas[1].arrElements[0].dA, std::sqrt(300.0 * 60.0), 1e-9);
+  EXPECT_NEAR(axis::standin::curveUnits(*axis)[1].arrElements[0].dA, std::sqrt(300.0 * 60.0), 1e-9);
 
   // Two curves of one hand whose transitions meet at zero curvature are two units.
   ElementDesign brokenBack;
   brokenBack.elements = {clothoidElement(kStraightEnd, 200.0, 30.0, 1), clothoidElement(200.0, kStraightEnd, 30.0, 1),
                          clothoidElement(kStraightEnd, 200.0, 30.0, 1), arcElement(200.0, 10.0, 1)};
-  EXPECT_EQ(buildAlignmentFromElements(brokenBack)->m_curveDatas.size(), 2);
+  EXPECT_EQ(axis::standin::curveUnits(*buildAlignmentFromElements(brokenBack)).size(), 2);
 
   const ChainEnd start{1000.0L, 2000.0L, 0.4L};
   const ChainEnd want = chainOf(design.elements, start);
@@ -296,7 +297,7 @@ TEST(AlignmentBuilderFromElements, GroupsElementsIntoUnitsByTurn) {
   const ChainEnd b = chainOf(left, a);
   const long double cross = std::sin(b.heading - a.heading);
   const long double along = ((b.x - a.x) * std::sin(b.heading) - (b.y - a.y) * std::cos(b.heading)) / cross;
-  const OdGePoint3d& jd = axis->m_curveDatas[1].ptJD;
+  const OdGePoint3d& jd = axis::standin::curveUnits(*axis)[1].ptJD;
   EXPECT_NEAR(jd.x, static_cast<double>(a.x + along * std::cos(a.heading)), 1e-8);
   EXPECT_NEAR(jd.y, static_cast<double>(a.y + along * std::sin(a.heading)), 1e-8);
 }

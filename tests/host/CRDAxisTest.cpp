@@ -12,6 +12,7 @@
 #include "LumoFoundation/GeCurve3d.h"
 #include "builders/AlignmentBuilder.h"
 #include "support/CommaDecimalLocale.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(CRDAxisTest, LengthAndUnitRanges) {
   EXPECT_NEAR(axis->AxisLength(), end, 1e-8);
   // Plain unit at the start, curve JD1, straight to JD2, JD2's straight, curve JD3, last straight.
   const double bounds[] = {0.0, zh1, hz1, jd2, zh3, hz3, end};
-  ASSERT_EQ(axis->m_curveDatas.size(), 6);
+  ASSERT_EQ(axis::standin::curveUnits(*axis).size(), 6);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     double from = kSentinel, to = kSentinel;
@@ -227,7 +228,7 @@ TEST_F(CRDAxisTest, PointsAtManyStakesAtOnce) {
 
 TEST_F(CRDAxisTest, PositionAndDirectionAreContinuousAtEveryJoint) {
   lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>> curves;
-  for (const CCurveData& unit : axis->m_curveDatas) unit.GetElementCurves(curves, 0, 0);
+  for (const CCurveData& unit : axis::standin::curveUnits(*axis)) unit.GetElementCurves(curves, 0, 0);
   ASSERT_EQ(curves.size(), 10);
   for (int i = 0; i + 1 < curves.size(); ++i) {
     SCOPED_TRACE(i);
@@ -343,8 +344,8 @@ CRDAxis handLaidAxis() {
   arc.dLength = 50.0;
   arc.ptStart = OdGePoint3d(10.0, 20.0, 0.0);
   odd.arrElements.append(arc);
-  axis.m_curveDatas.append(plain);
-  axis.m_curveDatas.append(odd);
+  axis::standin::curveUnits(axis).append(plain);
+  axis::standin::curveUnits(axis).append(odd);
   return axis;
 }
 
@@ -381,7 +382,7 @@ TEST(CRDAxis, LookupsFollowChangedUnits) {
   ASSERT_TRUE(axis.GetPointAtStake(50.0, p, t, false));
   EXPECT_FALSE(axis.GetPointAtStake(80.0, p, t, false));
   // The arc moved 100 m east: centre (10, 20), so the point after 50 m is (10 + 100 cos 0.5, ...).
-  axis.m_curveDatas[1].arrElements[0].ptStart = OdGePoint3d(110.0, 20.0, 0.0);
+  axis::standin::curveUnits(axis)[1].arrElements[0].ptStart = OdGePoint3d(110.0, 20.0, 0.0);
   ASSERT_TRUE(axis.GetPointAtStake(50.0, p, t, false));
   EXPECT_NEAR(p.x, 10.0 + 100.0 * std::cos(0.5), 1e-9);
   EXPECT_NEAR(p.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
@@ -393,7 +394,7 @@ TEST(CRDAxis, LookupsFollowChangedUnits) {
   line.ptStart = OdGePoint3d(10.0 + 100.0 * std::cos(0.5), 20.0 + 100.0 * std::sin(0.5), 0.0);
   straight.arrElements.append(line);
   straight.dStartDir = 0.5 + kPi / 2.0;
-  axis.m_curveDatas.append(straight);
+  axis::standin::curveUnits(axis).append(straight);
   ASSERT_TRUE(axis.GetPointAtStake(80.0, p, t, false));
   EXPECT_NEAR(p.x, line.ptStart.x + 30.0 * std::cos(straight.dStartDir), 1e-9);
   EXPECT_NEAR(p.y, line.ptStart.y + 30.0 * std::sin(straight.dStartDir), 1e-9);
@@ -468,8 +469,8 @@ TEST(CRDAxisGetStakeDimStr, StationsOfAHundredUnits) {
 TEST(CRDAxisGetStakeDimStr, NullStyleIsTheAlignmentsStyle) {
   CRDAxis axis;
   EXPECT_EQ(axis.GetStakeDimStr(12.3456, nullptr, nullptr, false, nullptr), CZelString(L"K0+012.346"));
-  axis.m_stakeStyle.nDecimals = 1;
-  axis.m_stakePrefix = L"B";
+  axis::standin::stakeStyle(axis).nDecimals = 1;
+  axis::standin::stakePrefix(axis) = L"B";
   EXPECT_EQ(axis.GetStakeDimStr(12.3456, nullptr, nullptr, false, nullptr), CZelString(L"B0+012.3"));
 }
 
@@ -485,9 +486,9 @@ TEST(CRDAxisAdjustStake, StartStakeAndStakeEquations) {
   CZelString prefix;
   EXPECT_EQ(axis.AdjustStake(250.0, prefix), 250.0);
   EXPECT_EQ(prefix, CZelString(L"K"));
-  axis.m_startStake = 500.0;
+  axis::standin::startStake(axis) = 500.0;
   // From own stake 1000 on the display reads 1200 + (stake - 1000).
-  axis.m_stakeEquations.push_back({1000.0, 1200.0});
+  axis::standin::stakeEquations(axis).push_back({1000.0, 1200.0});
   struct AdjustCase {
     double stake;
     double expected;

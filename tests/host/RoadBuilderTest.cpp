@@ -15,6 +15,7 @@
 #include "Road/GetBandScheme.h"
 #include "builders/BuilderErrors.h"
 #include "builders/ProfileBuilder.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class RoadBuilderTest : public ::testing::Test {
   void SetUp() override {
     pavix::standin::ResetHost();
     pavix::standin::resetProfileRegistry();
-    axis.m_id = kAxisId;
+    axis::standin::axisId(axis) = kAxisId;
   }
   void TearDown() override {
     pavix::standin::ResetHost();

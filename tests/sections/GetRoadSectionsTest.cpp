@@ -17,6 +17,7 @@
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
 #include "sections/RoadScene.h"
+#include "Axis/AxisSettings.h"
 #include <limits>
 
 namespace {
@@ -223,7 +224,7 @@ TEST(GetRoadSections, GroundLineFollowsTheTerrainAcrossTheAlignment) {
     RoadScene::Options options;
     options.heading = c.heading;
     RoadScene scene(options);
-    scene.axis->m_tangentLength = c.tangentLength;
+    axis::standin::tangentLength(*scene.axis) = c.tangentLength;
     scene.setTerrain([&](double, double offset) { return RoadScene::kRoadElevation - 3.0 + c.slope * offset; });
     CRBSectionArr sections;
     ASSERT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, kThreeStakes, 5.0f, kNoCutSteps, sections), 3);

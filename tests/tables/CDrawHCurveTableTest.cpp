@@ -15,6 +15,7 @@
 #include "builders/AlignmentBuilder.h"
 #include "tables/HandLaidCurveUnits.h"
 #include "tables/PlanTableFixture.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ using CDrawHCurveTableGetData = PlanTableTest;
 
 TEST_F(CDrawHCurveTableGetData, SymmetricCurveMatchesClosedForm) {
   auto axis = symmetricCurveAxis();
-  axis->m_stakeStyle.nDecimals = 6;
+  axis::standin::stakeStyle(*axis).nDecimals = 6;
   const SymmetricCurve c = symmetricCurve();
   const auto number = [](double v) { return fixed(v, 6); };
   const auto stake = [](double s) { return stakeLabel(s, 6); };
@@ -225,8 +226,8 @@ class TwoJdUnit : public PlanTableTest {
   }
 
   Rows table(const CCurveData& curve, int decimals) {
-    axis.m_curveDatas.append(straightUnit(OdGePoint3d(-100.0, 0.0, 0.0), 100.0));
-    axis.m_curveDatas.append(curve);
+    axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(-100.0, 0.0, 0.0), 100.0));
+    axis::standin::curveUnits(axis).append(curve);
     Rows rows;
     EXPECT_TRUE(CDrawHCurveTable::GetData(axis, decimals, rows, 0.0, 1000.0));
     return rows;
@@ -312,7 +313,7 @@ TEST_F(TwoJdUnit, SecondRowOfCoincidentJdsHasNoJdDistance) {
 TEST_F(TwoJdUnit, KindTwoGivesOneRowForBothJds) {
   unit.nKind = 2;
   unit.nCurveType = 1;
-  axis.m_startInterIndex = 5;
+  axis::standin::startInterIndex(axis) = 5;
   const Rows rows = table(unit, 2);
   ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD5\nJD6", L"ZD"}));
   // The tangents from J1 and J2 are the unit's T less |JD - J1| and |JD - J2|, both t here, and
@@ -478,10 +479,10 @@ TEST_F(CDrawHCurveTableGetData, PlainTurningPointNeedsAChangeOfDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CRDAxis axis;
-    axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
+    axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(), 100.0));
     CCurveData turned = straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 100.0);
     turned.dStartDir = c.direction;
-    axis.m_curveDatas.append(turned);
+    axis::standin::curveUnits(axis).append(turned);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
     ASSERT_EQ(names(rows), c.names);
@@ -505,9 +506,9 @@ TEST_F(CDrawHCurveTableGetData, UnitWithoutElementsGivesNoRow) {
   CCurveData hollow;
   hollow.nKind = 1;
   hollow.nCurveType = 1;
-  axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
-  axis.m_curveDatas.append(hollow);
-  axis.m_curveDatas.append(straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 50.0));
+  axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(), 100.0));
+  axis::standin::curveUnits(axis).append(hollow);
+  axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(100.0, 0.0, 0.0), 50.0));
   Rows rows;
   ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
   EXPECT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"ZD"}));
@@ -521,7 +522,7 @@ CRDAxis straightCurveStraight() {
   curve.nKind = 1;
   curve.nCurveType = 1;
   CRDAxis axis = straightThen(curve);
-  axis.m_curveDatas.append(straightUnit(OdGePoint3d(200.0, 0.0, 0.0), 100.0));
+  axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(200.0, 0.0, 0.0), 100.0));
   return axis;
 }
 
@@ -559,10 +560,10 @@ TEST_F(CDrawHCurveTableGetData, TheStartDirectionIsTheFirstTurnsReference) {
   curve.dStartDir = 0.3;
   curve.arrElements.append(arc(100.0, 20.0));
   CRDAxis axis;
-  axis.m_curveDatas.append(curve);
+  axis::standin::curveUnits(axis).append(curve);
   CCurveData after = straightUnit(along(OdGePoint3d(), 20.0, 0.4), 100.0);
   after.dStartDir = 0.5;
-  axis.m_curveDatas.append(after);
+  axis::standin::curveUnits(axis).append(after);
   Rows rows;
   ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
   ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));

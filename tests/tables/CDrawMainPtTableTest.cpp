@@ -13,6 +13,7 @@
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using CDrawMainPtTableGetData = PlanTableTest;
 
 TEST_F(CDrawMainPtTableGetData, SymmetricCurveMatchesClosedForm) {
   auto axis = symmetricCurveAxis();
-  axis->m_stakeStyle.nDecimals = 6;
+  axis::standin::stakeStyle(*axis).nDecimals = 6;
   const SymmetricCurve c = symmetricCurve();
   const double end = c.HZ + (kCurveTail - c.T);  // the straight after HZ reaches the end point
 

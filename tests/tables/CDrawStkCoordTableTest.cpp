@@ -14,6 +14,7 @@
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(CDrawStkCoordTableGetData, OffsetPointsFromTangentsOfAnyLengthTransformed
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto axis = straightAxis(100.0, kPi / 2.0);
-    axis->m_tangentLength = c.tangentLength;
+    axis::standin::tangentLength(*axis) = c.tangentLength;
     const pavix::standin::ScopedLazyTransCoord lazy;
     Rows rows;
     ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{40.0}, 5.0, 3, rows));

@@ -14,6 +14,7 @@
 #include "PavixCore/StandinSys.h"
 #include "builders/RoadBuilder.h"
 #include "tables/SentinelRow.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class SuperElevTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pavix::standin::ResetHost();
-    axis.m_id = kAxisId;
+    axis::standin::axisId(axis) = kAxisId;
     rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   }
   void TearDown() override { pavix::standin::ResetHost(); }
@@ -80,7 +81,7 @@ TEST_F(SuperElevTableTest, TheOutputIsEmptiedWhateverTheResult) {
   EXPECT_EQ(rows.size(), 0);
 
   CRDAxis other;
-  other.m_id = kOtherAxisId;
+  axis::standin::axisId(other) = kOtherAxisId;
   RoadBuilder(other).segment(0, 1000, makeTwoLaneScheme()).superelevation({{10, L"x", {}}}).buildAndRegister();
   rows.append(sentinelRow(&SUPERELEV_STRUCT::strStake));
   EXPECT_FALSE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));  // a road on another alignment only
@@ -213,9 +214,9 @@ TEST_F(SuperElevTableTest, TheSegmentInForceDecidesTheBandsKinds) {
 
 TEST_F(SuperElevTableTest, StakeTextComesFromTheRoadsAlignmentOrElseTheCallers) {
   CRDAxis roadAxis;
-  roadAxis.m_id = kAxisId;
-  roadAxis.m_startStake = 2000;  // displays 2000 + stake
-  axis.m_startStake = 1000;      // displays 1000 + stake
+  axis::standin::axisId(roadAxis) = kAxisId;
+  axis::standin::startStake(roadAxis) = 2000;  // displays 2000 + stake
+  axis::standin::startStake(axis) = 1000;      // displays 1000 + stake
   const auto road =
       RoadBuilder(roadAxis).segment(0, 1000, makeTwoLaneScheme()).superelevation({{50, L"", {}}}).buildAndRegister();
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));

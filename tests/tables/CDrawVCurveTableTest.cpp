@@ -16,6 +16,7 @@
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
 #include "tables/SentinelRow.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class VCurveTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pavix::standin::resetProfileRegistry();
-    axis.m_id = kAxisId;
+    axis::standin::axisId(axis) = kAxisId;
   }
   void TearDown() override { pavix::standin::resetProfileRegistry(); }
 
@@ -273,7 +274,7 @@ TEST_F(VCurveTableTest, HostCallsFollowThePointsInOrder) {
 }
 
 TEST_F(VCurveTableTest, StakeCellsAreTheDisplayedStakes) {
-  axis.m_startStake = 1000;  // displayed stake = 1000 + own stake
+  axis::standin::startStake(axis) = 1000;  // displayed stake = 1000 + own stake
   addDesign({{0, 100}, {200, 104, 5000}, {500, 98}});
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 3);

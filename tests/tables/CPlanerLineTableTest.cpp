@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Quillet/detail/TableCells.h"
 #include "builders/AlignmentBuilder.h"
@@ -227,7 +228,7 @@ TEST_F(CPlanerLineTableGetData, LastElementOfAKindSevenUnitTurnsTheOtherWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CRDAxis axis;
-    axis.m_curveDatas.append(
+    axis::standin::curveUnits(axis).append(
         handUnit(c.kind, -1, {element(CElement::kArc, 50.0, 100.0), element(CElement::kArc, 50.0, 100.0)}));
     CPlanerLineTable table;
     Rows rows;
@@ -241,8 +242,8 @@ TEST_F(CPlanerLineTableGetData, LastElementOfAKindSevenUnitTurnsTheOtherWay) {
 
 TEST_F(CPlanerLineTableGetData, CellsFollowTheElementKind) {
   CRDAxis axis;
-  axis.m_stakeStyle.nDecimals = 4;
-  axis.m_curveDatas.append(handUnit(1, 1,
+  axis::standin::stakeStyle(axis).nDecimals = 4;
+  axis::standin::curveUnits(axis).append(handUnit(1, 1,
                                     {
                                         element(CElement::kLine, 10.0, CElement::kInfiniteRadius),
                                         element(CElement::kLine, 0.0005, CElement::kInfiniteRadius),

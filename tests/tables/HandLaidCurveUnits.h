@@ -7,6 +7,7 @@
 #include "Axis/CElement.h"
 #include "Axis/CRDAxis.h"
 #include "Oda/OdGePoint3d.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::test {
 
@@ -55,8 +56,8 @@ inline CCurveData straightUnit(const OdGePoint3d& from, double length) {
 // An alignment of a 100 m straight from the origin heading +X, then `unit`.
 inline CRDAxis straightThen(const CCurveData& unit) {
   CRDAxis axis;
-  axis.m_curveDatas.append(straightUnit(OdGePoint3d(), 100.0));
-  axis.m_curveDatas.append(unit);
+  axis::standin::curveUnits(axis).append(straightUnit(OdGePoint3d(), 100.0));
+  axis::standin::curveUnits(axis).append(unit);
   return axis;
 }
 

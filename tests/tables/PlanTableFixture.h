@@ -19,6 +19,7 @@
 #include "builders/AlignmentBuilder.h"
 #include "Pub/CZelString.h"
 #include "Pub/Velquin.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::test {
 
@@ -72,8 +73,8 @@ inline std::unique_ptr<CRDAxis> straightAxis(double length, double direction) {
 // Displayed stakes apart from the own ones: a start stake of 1000, and a stake equation at own
 // stake 100 from which the displayed stake reads 2500 + (stake - 100).
 inline void giveDisplayedStakes(CRDAxis& axis) {
-  axis.m_startStake = 1000.0;
-  axis.m_stakeEquations = {CRDAxis::StakeEquation{100.0, 2500.0}};
+  axis::standin::startStake(axis) = 1000.0;
+  axis::standin::stakeEquations(axis) = {CRDAxis::StakeEquation{100.0, 2500.0}};
 }
 
 // `value` with `decimals` fixed decimals and a '.' separator, whatever the process locale.

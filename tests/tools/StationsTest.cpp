@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "builders/AlignmentBuilder.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::unique_ptr<CRDAxis> equationAxis() {
   d.end = OdGePoint3d(1000, 0, 0);
   d.startStake = 500.0;
   auto axis = quillet::builders::buildAlignment(d);
-  axis->m_stakeEquations = {{400.0, 1000.0}, {700.0, 1250.0}};
+  axis::standin::stakeEquations(*axis) = {{400.0, 1000.0}, {700.0, 1250.0}};
   return axis;
 }
 
@@ -89,8 +90,8 @@ TEST(Stations, RoundStationsAndBothEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto axis = equationAxis();
-    axis->m_startStake = c.startStake;
-    if (!c.equations) axis->m_stakeEquations.clear();
+    axis::standin::startStake(*axis) = c.startStake;
+    if (!c.equations) axis::standin::stakeEquations(*axis).clear();
     const std::vector<double> stakes = quillet::cli::stakesAtRoundStations(*axis, c.step, c.from, c.to);
     ASSERT_EQ(stakes.size(), c.stakes.size());
     for (std::size_t i = 0; i < stakes.size(); ++i) EXPECT_NEAR(stakes[i], c.stakes[i], 1e-9) << i;

@@ -18,6 +18,7 @@
 #include "builders/WideningBuilder.h"
 #include "support/CommaDecimalLocale.h"
 #include "widening/WideningScene.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -311,8 +312,8 @@ TEST_F(WidenTableTest, TheRoadsAreListedBeforeTheAlignmentIsIdentified) {
 // a start stake of 1000 and a stake equation at own stake 150 reading 3000 from there on.
 TEST_F(WidenTableTest, OwnStakesForTheRangeDisplayedStakeForTheJd) {
   const std::unique_ptr<CRDAxis> axis = quillet::test::lineArcLine(100, 300, 200, kLeft, 100);
-  axis->m_startStake = 1000.0;
-  axis->m_stakeEquations = {CRDAxis::StakeEquation{150.0, 3000.0}};
+  axis::standin::startStake(*axis) = 1000.0;
+  axis::standin::stakeEquations(*axis) = {CRDAxis::StakeEquation{150.0, 3000.0}};
   WideningBuilder(*roadOn(*axis)).widening({80, 120, 280, 330, 1.5}).build();
   ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 3, rows, 0, 400));
   const ROADWIDEN_STRUCT& row = onlyRow();

@@ -13,6 +13,7 @@
 #include "Subassembly/CRDBandScheme.h"
 #include "builders/RoadBuilder.h"
 #include "widening/WideningScene.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ constexpr int kRight = 1;
 
 // The index of the n-th (0-based) unit of curve type 1.
 int curveUnit(const CRDAxis& axis, int n) {
-  for (int i = 0; i < axis.m_curveDatas.size(); ++i) {
-    if (axis.m_curveDatas[i].nCurveType == 1 && n-- == 0) return i;
+  for (int i = 0; i < axis::standin::curveUnits(axis).size(); ++i) {
+    if (axis::standin::curveUnits(axis)[i].nCurveType == 1 && n-- == 0) return i;
   }
   return -1;
 }
@@ -62,9 +63,9 @@ std::unique_ptr<CRDAxis> straightUnitsWithJdAt150() {
     CCurveData unit;
     unit.arrElements.append(line);
     unit.ptJD = unit.ptJ1 = unit.ptJ2 = line.ptStart;
-    axis->m_curveDatas.append(unit);
+    axis::standin::curveUnits(*axis).append(unit);
   }
-  CCurveData& middle = axis->m_curveDatas[1];
+  CCurveData& middle = axis::standin::curveUnits(*axis)[1];
   middle.nKind = 1;
   middle.nCurveType = 1;
   middle.ptJD = OdGePoint3d(150, 7, 0);
@@ -138,14 +139,14 @@ TEST(GetInterStkAndIndex, NumbersTheJdsAsTheCurveTableNamesThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<CRDAxis> axis = threeJdAxis();
-    axis->m_startInterIndex = c.firstJd;
+    axis::standin::startInterIndex(*axis) = c.firstJd;
     const int first = curveUnit(*axis, 0);
     const int unit = curveUnit(*axis, c.curve);
     ASSERT_GE(first, 0);
     ASSERT_GE(unit, 0);
     const Range range = unitRange(*axis, unit);
-    axis->m_curveDatas[first].nCurveType = c.curveTypeOf1;
-    axis->m_curveDatas[first].nKind = c.kindOf1;
+    axis::standin::curveUnits(*axis)[first].nCurveType = c.curveTypeOf1;
+    axis::standin::curveUnits(*axis)[first].nKind = c.kindOf1;
     double jdStake = -1.0;
     int jdNumber = -1;
     int curveIndex = -2;
@@ -172,7 +173,7 @@ TEST(GetInterStkAndIndex, TheJdStakeIsTheFirstTangentOnAnUnsymmetricCurve) {
   ASSERT_GE(unit, 0);
   double t1 = 0.0;
   double t2 = 0.0;
-  ASSERT_TRUE(axis->m_curveDatas[unit].CalcCurveT(t1, t2));
+  ASSERT_TRUE(axis::standin::curveUnits(*axis)[unit].CalcCurveT(t1, t2));
   ASSERT_GT(std::fabs(std::fabs(t2) - std::fabs(t1)), 1.0);  // the case tells T1 from T2
   const Range range = unitRange(*axis, unit);
   double jdStake = -1.0;
@@ -204,8 +205,8 @@ TEST(GetInterStkAndIndex, HeadingEastIsOneDirectionOnBothSidesOfZero) {
   design.elements = {lineElement(100), arcElement(1000, 100, kLeft), lineElement(100), arcElement(1000, 100, kRight),
                      lineElement(100)};
   const std::unique_ptr<CRDAxis> turned = quillet::builders::buildAlignmentFromElements(design);
-  ASSERT_EQ(turned->m_curveDatas.size(), 5);
-  turned->m_curveDatas[2].dStartDir = 0.0;
+  ASSERT_EQ(axis::standin::curveUnits(*turned).size(), 5);
+  axis::standin::curveUnits(*turned)[2].dStartDir = 0.0;
   const Range second = unitRange(*turned, 3);
   double jdStake = -1.0;
   int jdNumber = -1;

@@ -18,8 +18,8 @@
 // all element lengths of all units in order. The displayed stake (AdjustStake) adds the start
 // stake and the stake equations. Directions are radians in the XY plane, counter-clockwise
 // from the x axis; tangent vectors (x, y, 0) point along increasing stake, with the length
-// m_tangentLength (1 unless a test sets another: the host promises a direction, not a unit
-// vector). Points lie in the plane of the elements' start points (z as stored there).
+// the alignment's tangent length (1 unless a test sets another: the host promises a direction, not
+// a unit vector). Points lie in the plane of the elements' start points (z as stored there).
 //
 // A stake within 0.001 outside [0, AxisLength()] counts as the nearer end; further out a lookup
 // fails unless `extend` is true, which continues the start or end tangent as a straight line.
@@ -72,12 +72,12 @@ class CRDAxis {
   bool GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,
                        int* unitIndex, int* elementIndex, bool extend) const;
 
-  // The displayed stake of own stake `stake`: m_startStake + stake, or by the last stake
-  // equation at or before it. `prefix` is set to the stake prefix (m_stakePrefix).
+  // The displayed stake of own stake `stake`: the start stake + stake, or by the last stake
+  // equation at or before it. `prefix` is set to the alignment's stake prefix.
   double AdjustStake(double stake, CZelString& prefix) const;
-  // The stake text, "K1+234.567": the prefix (`prefix`, or m_stakePrefix when null), the whole
+  // The stake text, "K1+234.567": the prefix (`prefix`, or the alignment's own when null), the whole
   // stations (of the style's nStationLength: 1000, or 100 for "12+34.56"), "+", the rest with
-  // three (or two) integer digits and the style's decimals (the alignment's m_stakeStyle when
+  // three (or two) integer digits and the style's decimals (the alignment's own when
   // `style` is null), then `suffix` when not null. Rounded half
   // away from zero before it is split, so 1999.9996 reads K2+000.000. A negative stake reads
   // "-K0+005.000". With `adjust` the stake goes through AdjustStake first. A stake that is not a
@@ -93,7 +93,10 @@ class CRDAxis {
   // The alignment's plan curve, owned by the alignment.
   const CAxisCurve* GetAxisCurve() const;
 
-  // Stand-in state, set directly by builders and tests.
+ private:
+  // Set by the implementation's builders and tests through CRDAxisAccess; the host's callers read
+  // them through the getters above.
+  friend struct CRDAxisAccess;
   CZelString m_name;
   _GUID m_id = kNullGuid;
   // The lookups keep the layout of these units until they are next reached for change (any
@@ -109,7 +112,6 @@ class CRDAxis {
   // Length of the tangent vectors that the lookups give.
   double m_tangentLength = 1.0;
 
- private:
   // The elements laid out along the stakes, made once for the curve units as they stand and made
   // again when they have changed since (see SpanTable in the source).
   struct SpanTable;

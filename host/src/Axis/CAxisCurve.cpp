@@ -3,6 +3,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "LumoFoundation/GeCompositeCurve3d.h"
+#include "Axis/AxisSettings.h"
 
 namespace {
 constexpr double kValidElementLength = 0.001;
@@ -10,7 +11,7 @@ constexpr double kValidElementLength = 0.001;
 
 lumo::GeCurve3d* CAxisCurve::GetCompositeCurve() const {
   auto* composite = new lumo::GeCompositeCurve3d();
-  for (const CCurveData& unit : axis_->m_curveDatas) {
+  for (const CCurveData& unit : axis::standin::curveUnits(*axis_)) {
     lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>> curves;
     unit.GetElementCurves(curves, 0, 0);
     for (int i = 0; i < curves.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "commands/CliErrors.h"
 #include "readers/JsonInput.h"
 #include "readers/ProjectReader.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -35,11 +36,12 @@ std::vector<double> stakesEvery(const CRDAxis& axis, double step, double from, d
   if (!(step > 0.0)) throw UsageError("--every must be greater than 0");
   if (!(to >= from)) throw UsageError("--to must not be below --from");
   // Each stretch between station equations adds at most one multiple more than its length holds.
-  const double count = std::min((to - from) / step, 1e9) + 2.0 + static_cast<double>(axis.m_stakeEquations.size());
+  const double equations = static_cast<double>(axis::standin::stakeEquations(axis).size());
+  const double count = std::min((to - from) / step, 1e9) + 2.0 + equations;
   checkStakeCount(static_cast<std::size_t>(count), "--every");
   // Beyond 2^52 steps from zero, consecutive multiples of the step are no longer distinct numbers
   // and the walk would not advance.
-  const double farthest = std::max(std::fabs(from), std::fabs(to)) + std::fabs(axis.m_startStake);
+  const double farthest = std::max(std::fabs(from), std::fabs(to)) + std::fabs(axis::standin::startStake(axis));
   if (farthest / step >= kLargestExactMultiple)
     throw UsageError("--every: a step of " + numberText(step) + " is finer than numbers near stake " +
                      numberText(farthest) + " can tell apart");

@@ -16,6 +16,7 @@
 #include "Pub/Velquin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/StandinTin.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -178,9 +179,9 @@ void HostProject::buildAlignment() {
 
 void setStationStyle(CRDAxis& axis, const HostSettings& s) {
   const bool plus = s.plusStations.value_or(isFeet(s.units));
-  axis.m_stakeStyle.nStationLength = plus ? 100 : 1000;
-  axis.m_stakeStyle.nDecimals = s.stationDecimals.value_or(plus ? 2 : 3);
-  if (plus) axis.m_stakePrefix = L"";
+  axis::standin::stakeStyle(axis).nStationLength = plus ? 100 : 1000;
+  axis::standin::stakeStyle(axis).nDecimals = s.stationDecimals.value_or(plus ? 2 : 3);
+  if (plus) axis::standin::stakePrefix(axis) = L"";
 }
 
 void HostProject::resolveStations() {

@@ -8,6 +8,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "readers/JsonInput.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -40,8 +41,8 @@ std::optional<TypedStake> parseTypedStake(const std::string& text) {
 
 std::vector<StationRun> stationRuns(const CRDAxis& axis) {
   const double length = axis.AxisLength();
-  std::vector<StationRun> runs{{0.0, length, axis.m_startStake}};
-  for (const CRDAxis::StakeEquation& eq : axis.m_stakeEquations) {
+  std::vector<StationRun> runs{{0.0, length, axis::standin::startStake(axis)}};
+  for (const CRDAxis::StakeEquation& eq : axis::standin::stakeEquations(axis)) {
     if (eq.atStake <= runs.back().fromOwn) {
       // An equation at (or before) the run's start replaces its display.
       runs.back().displayedAtFrom = eq.displayedStake + (runs.back().fromOwn - eq.atStake);

@@ -15,6 +15,7 @@
 #include "model/ProjectUnits.h"
 #include "writers/SectionSvg.h"
 #include "writers/TextFormat.h"
+#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -118,9 +119,9 @@ class Writer {
   // Each break in the displayed stake: where it lies in the internal stationing (the start station
   // plus the own stake), what the display reads just before it and from it on.
   void stationEquations(const CRDAxis& axis) {
-    double back = axis.m_startStake;
+    double back = axis::standin::startStake(axis);
     double from = 0.0;
-    for (const CRDAxis::StakeEquation& q : axis.m_stakeEquations) {
+    for (const CRDAxis::StakeEquation& q : axis::standin::stakeEquations(axis)) {
       xml_.writeEmptyElement(QStringLiteral("StaEquation"));
       attribute("staInternal", number(startStation_ + q.atStake));
       attribute("staBack", number(back + (q.atStake - from)));
