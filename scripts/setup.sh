@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the tests and the tool need. Idempotent: when
 # everything is there it installs nothing. Extra groups: --bench (GEOS for the peer comparison),
 # --fuzz (clang and its sanitizer runtime), --render (Chromium for the report screenshot, with a
-# CJK font for the Chinese cell texts).
+# CJK font for the Chinese cell texts), --lint (clang-tidy and clang-format for the CI's checks).
 set -euo pipefail
 
 # python3-ezdxf: the independent DXF reader that the export tests read their drawings back with.
@@ -12,7 +12,8 @@ for arg in "$@"; do
     --bench) packages+=(libbenchmark-dev libgeos-dev) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --render) packages+=(chromium fonts-wqy-microhei) ;;
-    *) echo "setup.sh: unknown option $arg (known: --bench --fuzz --render)" >&2; exit 2 ;;
+    --lint) packages+=(clang-tidy clang-format) ;;
+    *) echo "setup.sh: unknown option $arg (known: --bench --fuzz --render --lint)" >&2; exit 2 ;;
   esac
 done
 

@@ -35,8 +35,8 @@ using quillet::detail::kKindTwoJd;
 using quillet::detail::kPlainTurningPoint;
 using quillet::detail::kStakeTolerance;
 using quillet::detail::kTwoPi;
-using quillet::detail::sameDirection;
 using quillet::detail::numberText;
+using quillet::detail::sameDirection;
 constexpr double kPi = 0.5 * kTwoPi;
 
 using UnitArray = lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>;
@@ -365,19 +365,18 @@ class CurveTableWalk {
     const ElementValues v = walkElements(unit, unitStart, row);
     const auto number = [this](double value) { return numberText(value, decimals_); };
 
+    // Two transitions alike within the tolerance show once, as a single one does.
+    const bool twoAlike = v.transitions == 2 && equalWithin(v.a[0], v.a[1], kStakeTolerance) &&
+                          equalWithin(v.ls[0], v.ls[1], kStakeTolerance);
     if (v.transitions == 3) {
       row.cell(kSpiralParam) = joinLines({number(v.a[0]), number(v.a[1]), number(v.a[2])});
       row.cell(kSpiralLength) = joinLines({number(v.ls[0]), number(v.ls[1]), number(v.ls[2])});
-    } else if (v.transitions == 2 && equalWithin(v.a[0], v.a[1], kStakeTolerance) &&
-               equalWithin(v.ls[0], v.ls[1], kStakeTolerance)) {
+    } else if (v.transitions == 1 || twoAlike) {
       row.cell(kSpiralParam) = number(v.a[0]);
       row.cell(kSpiralLength) = number(v.ls[0]);
     } else if (v.transitions == 2) {
       row.cell(kSpiralParam) = joinLines({number(v.a[0]), number(v.a[1])});
       row.cell(kSpiralLength) = joinLines({number(v.ls[0]), number(v.ls[1])});
-    } else if (v.transitions == 1) {
-      row.cell(kSpiralParam) = number(v.a[0]);
-      row.cell(kSpiralLength) = number(v.ls[0]);
     }
 
     if (v.arcs == 2) {

@@ -1,5 +1,6 @@
 // The quillet commands run in-process on small projects: exit codes, messages naming file and line,
 // cell texts, areas, well-formed drawings and pages, and nothing left behind by a failed run.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,11 +8,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <gtest/gtest.h>
 
+#include "ToolTestSupport.h"
 #include "support/CommaDecimalLocale.h"
 #include "support/TestData.h"
-#include "ToolTestSupport.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST(QuilletCli, UsageErrorsNameTheFlagAndExitTwo) {
       {"unknown flag", {"info", "x.json", "--colour"}, "--colour"},
       {"missing value", {"tables", "x.json", "--table"}, "--table"},
       // Every kind in report order, the widening table included.
-      {"no table kind", {"tables", "x.json"},
+      {"no table kind",
+       {"tables", "x.json"},
        "--table is required (hcurve | mainpoints | stakecoords | lines | vcurve | superelev | widen | all)"},
       {"bad number", {"tables", "x.json", "--table", "mainpoints", "--from", "abc"}, "--from"},
       {"bad kind", {"tables", "x.json", "--table", "roads"}, "'roads' is not one of hcurve | mainpoints | stakecoords"},
@@ -245,7 +246,8 @@ TEST(QuilletCli, VerticalCurveTableCoversTheWholeProfile) {
     EXPECT_EQ(o.value("to").toDouble(), c.to);
     const QJsonArray rows = o.value("rows").toArray();
     ASSERT_EQ(rows.size(), static_cast<int>(c.stakes.size()));
-    for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].toArray()[1].toString(), c.stakes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(rows[i].toArray()[1].toString(), c.stakes[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -254,7 +256,8 @@ TEST(QuilletCli, SectionsOfAFlatFill) {
   const std::string project = writeFile(dir, "p.json", kFlatFill);
   const CliRun r = runCli({"sections", project, "--stakes", "50,120", "--format", "csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(kSectionsCsvHeader) + "50,K0+050.000,101,13.5,0,0,true,ok,\n120,K0+120.000,101,13.5,0,0,true,ok,\n");
+  EXPECT_EQ(r.out, std::string(kSectionsCsvHeader) +
+                       "50,K0+050.000,101,13.5,0,0,true,ok,\n120,K0+120.000,101,13.5,0,0,true,ok,\n");
 }
 
 TEST(QuilletCli, RoadSegmentsReachTheAlignmentsEnds) {
@@ -291,8 +294,7 @@ std::string flatFillWith(const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
 }
 
-const char* const kFlatTerrain =
-    R"("points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]])";
+const char* const kFlatTerrain = R"("points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]])";
 
 TEST(QuilletCli, StakesThatCannotBeMadeOrMeasuredAreListedAndTheRunGoesOn) {
   QTemporaryDir dir;
@@ -306,25 +308,37 @@ TEST(QuilletCli, StakesThatCannotBeMadeOrMeasuredAreListedAndTheRunGoesOn) {
   };
   const std::vector<Case> cases = {
       {"stakes before the profile starts",
-       flatFillWith("{\"stake\": 0, \"elevation\": 101}", "{\"stake\": 20, \"elevation\": 101}"), "0,10,50", 3,
+       flatFillWith("{\"stake\": 0, \"elevation\": 101}", "{\"stake\": 20, \"elevation\": 101}"),
+       "0,10,50",
+       3,
        {{"skipped", "outside the design profile (K0+020.000 to K0+200.000)"},
         {"skipped", "outside the design profile (K0+020.000 to K0+200.000)"},
         {"ok", ""}}},
       {"a stake between two segments",
-       flatFillWith("{\"from\": 0, \"to\": 200,", "{\"from\": 0, \"to\": 80}, {\"from\": 120, \"to\": 200,"), "50,100,150",
+       flatFillWith("{\"from\": 0, \"to\": 200,", "{\"from\": 0, \"to\": 80}, {\"from\": 120, \"to\": 200,"),
+       "50,100,150",
        3,
-       {{"ok", ""}, {"skipped", "outside every road segment (K0+000.000 to K0+080.000, K0+120.000 to K0+200.000)"},
+       {{"ok", ""},
+        {"skipped", "outside every road segment (K0+000.000 to K0+080.000, K0+120.000 to K0+200.000)"},
         {"ok", ""}}},
       // The terrain stops at x = 110: the section at 150 has no ground at all.
-      {"a section beyond the terrain", flatFillWith("[250, -50, 100], [250, 50, 100]", "[110, -50, 100], [110, 50, 100]"),
-       "100,150", 3, {{"ok", ""}, {"incomplete", "no ground line: no terrain under the section"}}},
+      {"a section beyond the terrain",
+       flatFillWith("[250, -50, 100], [250, 50, 100]", "[110, -50, 100], [110, 50, 100]"),
+       "100,150",
+       3,
+       {{"ok", ""}, {"incomplete", "no ground line: no terrain under the section"}}},
       // The terrain stops 5 m left of the axis (+Y is left): the left formation edge at -6 has no
       // ground under it and so no slope; the outline ends there.
       {"ground short of the left catch point",
-       flatFillWith("[250, 50, 100], [-50, 50, 100]", "[250, 5, 100], [-50, 5, 100]"), "100", 3,
+       flatFillWith("[250, 50, 100], [-50, 50, 100]", "[250, 5, 100], [-50, 5, 100]"),
+       "100",
+       3,
        {{"incomplete", "the ground ends at offset -5.000 on the left, short of the catch point at -6.000"}}},
       {"nothing measurable",
-       flatFillWith(kFlatTerrain, R"("points": [[500, 500, 100], [600, 500, 100], [600, 600, 100], [500, 600, 100]])"), "50", 1, {}},
+       flatFillWith(kFlatTerrain, R"("points": [[500, 500, 100], [600, 500, 100], [600, 600, 100], [500, 600, 100]])"),
+       "50",
+       1,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -369,7 +383,9 @@ TEST(QuilletCli, RoadEndingJustShortOverTerrainCoveringHalfTheSections) {
   // Every asked-for stake has its row: the five whole ones, then the four marked.
   const std::string out = r.out;
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10) << out;
-  EXPECT_NE(out.find("\n100,K0+100.000,101,13.5,0,0,true,ok,\n125,K0+125.000,101,0,0,0,false,incomplete,"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n100,K0+100.000,101,13.5,0,0,true,ok,\n125,K0+125.000,101,0,0,0,false,incomplete,"),
+            std::string::npos)
+      << out;
 }
 
 TEST(QuilletCli, CutStepsOnlyInTheirRangeAndWhenWanted) {
@@ -429,9 +445,12 @@ TEST(QuilletCli, AreasOfSectionsFiles) {
        0, "7,,0,0,16,0,true,ok,\n", ""},
       // Ground only from -3 on: the left catch point at -5 has none. The area closes straight from
       // the ground's end to the outline's, (10 + 8) / 2 x 1 = 9, and the section is marked.
-      {"ground short on the left", R"({"stake": 3, "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
+      {"ground short on the left",
+       R"({"stake": 3, "points": [[-5, 0], [5, 0]], "lines": [{"from": 0, "to": 1, "codes": [19]}],
          "ground": [[-3, -1], [10, -1]]})",
-       3, "3,,0,9,0,0,true,incomplete,\"the ground ends at offset -3.000 on the left, short of the catch point at -5.000\"\n",
+       3,
+       "3,,0,9,0,0,true,incomplete,\"the ground ends at offset -3.000 on the left, short of the catch point at "
+       "-5.000\"\n",
        ": stake 3: incomplete: the ground ends at offset -3.000 on the left"},
       // No outline: not measured, nothing stored; with a measured one beside it the run goes on.
       {"one without outline", fill + R"(, {"stake": 1, "ground": [[-6, 2], [6, 2]]})", 3,
@@ -498,7 +517,8 @@ TEST(QuilletCli, AreasTakeTheGroundFromOnePlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CliRun r = runCli({"areas", writeFile(dir, "s.json", "{\"sections\": [" + c.section + "]}"), "--format", "csv"});
+    const CliRun r =
+        runCli({"areas", writeFile(dir, "s.json", "{\"sections\": [" + c.section + "]}"), "--format", "csv"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, kSectionsCsvHeader + std::string(c.row));
   }
@@ -551,10 +571,13 @@ TEST(QuilletCli, AreasOfLandXmlCrossSections) {
   // DesignCrossSectSurf for the outline: each flag is asked for, with what the file has.
   const CliRun unnamed = runCli({"areas", file});
   EXPECT_EQ(unnamed.code, 2);
-  EXPECT_NE(unnamed.err.find("--ground NAME is needed: the file has several CrossSectSurf lines: EG, FG"), std::string::npos) << unnamed.err;
+  EXPECT_NE(unnamed.err.find("--ground NAME is needed: the file has several CrossSectSurf lines: EG, FG"),
+            std::string::npos)
+      << unnamed.err;
   const CliRun noDesign = runCli({"areas", file, "--ground", "EG"});
   EXPECT_EQ(noDesign.code, 2);
-  EXPECT_NE(noDesign.err.find("--design NAME is needed: the file has no DesignCrossSectSurf"), std::string::npos) << noDesign.err;
+  EXPECT_NE(noDesign.err.find("--design NAME is needed: the file has no DesignCrossSectSurf"), std::string::npos)
+      << noDesign.err;
 }
 
 TEST(QuilletCli, AreasRejectsUnsafeSections) {
@@ -710,10 +733,12 @@ TEST(QuilletCli, InfoGivesTheTerrainsExtentAndWhereTheAlignmentLiesOverIt) {
     const char* east;  // the x of the terrain's east side (its west side lies at -50)
     std::string line;
   } cases[] = {
-      {"covering it", "250", "terrain: 2 triangles, plan extent x -50.000 to 250.000, y -50.000 to 50.000; "
-                             "the alignment lies inside it"},
-      {"covering half of it", "110", "terrain: 2 triangles, plan extent x -50.000 to 110.000, y -50.000 to 50.000; "
-                                     "the alignment lies inside it only from K0+000.000 to K0+110.000"},
+      {"covering it", "250",
+       "terrain: 2 triangles, plan extent x -50.000 to 250.000, y -50.000 to 50.000; "
+       "the alignment lies inside it"},
+      {"covering half of it", "110",
+       "terrain: 2 triangles, plan extent x -50.000 to 110.000, y -50.000 to 50.000; "
+       "the alignment lies inside it only from K0+000.000 to K0+110.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -725,7 +750,8 @@ TEST(QuilletCli, InfoGivesTheTerrainsExtentAndWhereTheAlignmentLiesOverIt) {
     EXPECT_NE(r.out.find("\n" + c.line + "\n"), std::string::npos) << r.out;
   }
   // West of the alignment's start altogether.
-  const std::string west = flatFillWith(kFlatTerrain, R"("points": [[-90, -50, 100], [-10, -50, 100], [-10, 50, 100], [-90, 50, 100]])");
+  const std::string west =
+      flatFillWith(kFlatTerrain, R"("points": [[-90, -50, 100], [-10, -50, 100], [-10, 50, 100], [-90, 50, 100]])");
   const CliRun r = runCli({"info", writeFile(dir, "p.json", west)});
   EXPECT_NE(r.out.find("y -50.000 to 50.000; the alignment lies outside it\n"), std::string::npos) << r.out;
 }
@@ -957,11 +983,12 @@ TEST(QuilletCli, DemoListsTheStakesItCouldNotMeasure) {
       << r.out;
   const std::string page = quillet::test::readFile(out + "/index.html");
   EXPECT_TRUE(wellFormedXml(page));
+  const std::string inProject = "quillet: " + project + ": ";
   for (const char* stake : {"K0+150.000", "K0+200.000"}) {
     SCOPED_TRACE(stake);
     const std::string line = std::string(stake) + ": incomplete: no ground line: no terrain under the section";
     EXPECT_NE(page.find("<li>" + line + "</li>"), std::string::npos);
-    EXPECT_NE(r.err.find("quillet: " + project + ": " + line + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(inProject + line + "\n"), std::string::npos) << r.err;
   }
   EXPECT_NE(quillet::test::readFile(out + "/volumes.csv").find(",section at 150 incomplete\n"), std::string::npos);
 }

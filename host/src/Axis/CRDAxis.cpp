@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -186,14 +187,15 @@ constexpr double kBoundRoom = 1e-9;
 std::vector<SpanBlock> blocksOf(const std::vector<Span>& spans) {
   std::vector<SpanBlock> blocks;
   for (std::size_t first = 0; first < spans.size(); first += kBlockSpans) {
-    SpanBlock b{first, std::min(first + kBlockSpans, spans.size()), INFINITY, -INFINITY, INFINITY, -INFINITY, 0.0};
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    SpanBlock b{first, std::min(first + kBlockSpans, spans.size()), inf, -inf, inf, -inf, 0.0};
     for (std::size_t i = b.first; i < b.last; ++i) {
       const OdGePoint3d& p = spans[i].data->ptStart;
       const double length = spans[i].length();
       // A start or a length that is not a finite number bounds nothing: the block is never passed over.
       if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(length)) {
-        b.minX = b.minY = -INFINITY;
-        b.maxX = b.maxY = b.maxLength = INFINITY;
+        b.minX = b.minY = -inf;
+        b.maxX = b.maxY = b.maxLength = inf;
       }
       b.minX = std::fmin(b.minX, p.x);
       b.maxX = std::fmax(b.maxX, p.x);
@@ -207,9 +209,7 @@ std::vector<SpanBlock> blocksOf(const std::vector<Span>& spans) {
 }
 
 // Whether every span of a block is certainly farther than `bound` (with rounding room).
-bool beyond(double lowerBound, double bound) {
-  return lowerBound > bound + kBoundRoom * (1.0 + std::fabs(bound));
-}
+bool beyond(double lowerBound, double bound) { return lowerBound > bound + kBoundRoom * (1.0 + std::fabs(bound)); }
 
 // A main point label at a stake.
 struct Label {
@@ -245,7 +245,8 @@ void considerLabels(const std::vector<Label>& labels, bool inOrder, double stake
 struct CRDAxis::SpanTable {
   explicit SpanTable(const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& curveUnits)
       : units(curveUnits), spans(spansOf(units)) {
-    endsAscend = std::is_sorted(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.end() < b.end(); });
+    endsAscend =
+        std::is_sorted(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.end() < b.end(); });
     const std::vector<const Span*> valid = validSpans(spans);
     for (std::size_t i = 1; i < valid.size(); ++i)
       joints.push_back({valid[i - 1]->end(), jointLabel(*valid[i - 1]->data, *valid[i]->data)});
@@ -273,10 +274,10 @@ struct CRDAxis::SpanTable {
   const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
   std::vector<Span> spans;
   bool endsAscend = false;
-  std::vector<SpanBlock> blocks;  // the spans in runs of kBlockSpans, in order
+  std::vector<SpanBlock> blocks;   // the spans in runs of kBlockSpans, in order
   std::vector<double> unitStarts;  // the stake of every unit's start, and the alignment's length
-  std::vector<Label> joints;  // the label of every joint of two elements longer than 0.001
-  std::vector<Label> middles;  // QZ at the middle of every such arc
+  std::vector<Label> joints;       // the label of every joint of two elements longer than 0.001
+  std::vector<Label> middles;      // QZ at the middle of every such arc
   bool jointsAscend = false;
   bool middlesAscend = false;
 
@@ -319,6 +320,7 @@ CRDAxis::CRDAxis(const CRDAxis& other)
       m_axisCurve(this) {}
 
 CRDAxis& CRDAxis::operator=(const CRDAxis& other) {
+  if (this == &other) return *this;
   m_name = other.m_name;
   m_id = other.m_id;
   m_curveDatas = other.m_curveDatas;

@@ -94,8 +94,10 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
     const JsonArrayReader list = s.array("ground");
     list.requireAtMost(builders::kMaxSectionPoints, "points", "ground line");
     std::vector<pavix::SectionPoint> ground;
+    ground.reserve(static_cast<std::size_t>(list.size()));
     for (int i = 0; i < list.size(); ++i) ground.push_back(sectionPoint(list, i));
     std::vector<CRdVec2d> given;
+    given.reserve(ground.size());
     for (const pavix::SectionPoint& p : ground) given.emplace_back(p.x, p.y);
     std::vector<CRdVec2d> fromLines;
     section.GetSurfaceLine(fromLines);
