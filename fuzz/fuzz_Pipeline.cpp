@@ -53,9 +53,9 @@ std::vector<TableData> allTables(HostProject& project) {
 void sectionsOf(HostProject& project) {
   if (!project.road()) return;
   const SectionPlan& plan = project.project().sections;
-  std::vector<double> stakes =
-      plan.stakes.empty() ? stakesEvery(project.axis(), plan.every, plan.from.value_or(0.0), plan.to.value_or(project.axis().AxisLength()))
-                          : plan.stakes;
+  std::vector<double> stakes = plan.stakes.empty() ? stakesEvery(project.axis(), plan.every, plan.from.value_or(0.0),
+                                                                 plan.to.value_or(project.axis().AxisLength()))
+                                                   : plan.stakes;
   if (stakes.size() > kMaxSections) stakes.resize(kMaxSections);
   const SectionRun run = runSections(project, stakes, plan.extension, project.project().cutSteps);
   sectionsJson(run.sections);
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     ProjectFile file = readProjectText("fuzz.json", text);
     const builders::TerrainGrid& grid = file.terrain.grid;
-    if (file.terrain.kind == TerrainSpec::Kind::Grid && static_cast<long long>(grid.columns) * grid.rows > kMaxGridCells)
+    if (file.terrain.kind == TerrainSpec::Kind::Grid &&
+        static_cast<long long>(grid.columns) * grid.rows > kMaxGridCells)
       return 0;
     auto project = std::make_unique<HostProject>(std::move(file));
     const std::vector<TableData> tables = allTables(*project);

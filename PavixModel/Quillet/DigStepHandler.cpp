@@ -161,7 +161,6 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
   return s > minSlope - kSlopeWidening && s < maxSlope + kSlopeWidening;
 }
 
-
 // The outline's point indices from the code-19 lines sorted by start x, vertical lines left out,
 // indices outside the point list dropped and consecutive repeats collapsed, into work.indices
 // (replaced); work.lines is the buffer the code-19 lines are sorted in.

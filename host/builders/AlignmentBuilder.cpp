@@ -4,12 +4,12 @@
 #include <atomic>
 #include <cmath>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/ElementCurves.h"
 #include "Axis/RDAxisPub.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "builders/BuilderErrors.h"
 #include "builders/InputLimits.h"
-#include "Axis/AxisSettings.h"
 
 namespace quillet::builders {
 

@@ -36,8 +36,8 @@ long long maxInputBytes() {
   if (!text || !*text) return kDefaultMaxInputBytes;
   const long long limit = parsedSize(QString::fromLocal8Bit(text));
   if (limit == 0)
-    throw BuildError(std::string(kMaxInputSizeVariable) + ": expected a size from 1 to 2G (bytes, or with K, M or G), got '" +
-                     text + "'");
+    throw BuildError(std::string(kMaxInputSizeVariable) +
+                     ": expected a size from 1 to 2G (bytes, or with K, M or G), got '" + text + "'");
   return limit;
 }
 

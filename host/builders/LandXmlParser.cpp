@@ -47,9 +47,14 @@ double metresPerUnit(const QStringRef& name) {
     double metres;
   };
   static const Known kUnits[] = {
-      {"millimeter", 0.001}, {"centimeter", 0.01}, {"meter", 1.0},         {"kilometer", 1000.0},
-      {"foot", 0.3048},      {"inch", 0.0254},     {"mile", 1609.344},
-      {"IntnlFoot", 0.3048},  // the international foot under the name later schemas give it
+      {"millimeter", 0.001},
+      {"centimeter", 0.01},
+      {"meter", 1.0},
+      {"kilometer", 1000.0},
+      {"foot", 0.3048},
+      {"inch", 0.0254},
+      {"mile", 1609.344},
+      {"IntnlFoot", 0.3048},              // the international foot under the name later schemas give it
       {"USSurveyFoot", 1200.0 / 3937.0},  // the US survey foot is defined as 1200/3937 m
       {"IntnlFoot", 0.3048},              // the LandXML 1.2 name of the international foot
   };
@@ -400,7 +405,8 @@ class Parser {
 
   void readCoordGeom(Alignment& alignment) {
     while (nextChild()) {
-      if (alignment.elements.size() >= kMaxAlignmentElements) failTooMany(alignment.elements.size(), kMaxAlignmentElements, "elements", "alignment");
+      if (alignment.elements.size() >= kMaxAlignmentElements)
+        failTooMany(alignment.elements.size(), kMaxAlignmentElements, "elements", "alignment");
       if (is("Line")) {
         alignment.elements.push_back(readGeomElement(GeomKind::Line));
       } else if (is("Curve")) {
@@ -546,7 +552,9 @@ class Parser {
     while (nextChildNamed("CrossSectPnt")) {
       const int first = line();
       const std::vector<double> values = numbersOfText(QStringLiteral("CrossSectPnt"));
-      if (values.size() != 2) fail(first, QStringLiteral("CrossSectPnt"), QStringLiteral("expected offset and elevation, found %1 values").arg(values.size()));
+      if (values.size() != 2)
+        fail(first, QStringLiteral("CrossSectPnt"),
+             QStringLiteral("expected offset and elevation, found %1 values").arg(values.size()));
       points.push_back(OffsetElevation{values[0], values[1]});
     }
   }
@@ -560,7 +568,8 @@ class Parser {
   }
 
   void readCrossSect(Alignment& alignment) {
-    if (alignment.crossSects.size() >= kMaxStakes) failTooMany(alignment.crossSects.size(), kMaxStakes, "cross sections", "alignment");
+    if (alignment.crossSects.size() >= kMaxStakes)
+      failTooMany(alignment.crossSects.size(), kMaxStakes, "cross sections", "alignment");
     CrossSect section;
     section.line = line();
     section.station = requiredNumberAttribute("sta");
@@ -578,7 +587,8 @@ class Parser {
         skip();
         continue;
       }
-      if (surface.points.size() > kMaxSectionPoints) failTooMany(surface.points.size() - 1, kMaxSectionPoints, "points", "cross-section surface");
+      if (surface.points.size() > kMaxSectionPoints)
+        failTooMany(surface.points.size() - 1, kMaxSectionPoints, "points", "cross-section surface");
       section.surfaces.push_back(std::move(surface));
     }
     alignment.crossSects.push_back(std::move(section));
@@ -609,7 +619,8 @@ class Parser {
 
   void readPoints(Surface& surface) {
     while (nextChildNamed("P")) {
-      if (surface.points.size() >= kMaxTerrainPoints) failTooMany(surface.points.size(), kMaxTerrainPoints, "points", "surface");
+      if (surface.points.size() >= kMaxTerrainPoints)
+        failTooMany(surface.points.size(), kMaxTerrainPoints, "points", "surface");
       SurfacePoint p;
       p.line = line();
       const QStringRef id = xml_.attributes().value(QLatin1String("id"));
@@ -626,7 +637,8 @@ class Parser {
 
   void readFaces(Surface& surface) {
     while (nextChildNamed("F")) {
-      if (surface.faces.size() >= kMaxTerrainFaces) failTooMany(surface.faces.size(), kMaxTerrainFaces, "faces", "surface");
+      if (surface.faces.size() >= kMaxTerrainFaces)
+        failTooMany(surface.faces.size(), kMaxTerrainFaces, "faces", "surface");
       Face face;
       face.line = line();
       face.invisible = xml_.attributes().value(QLatin1String("i")) == QLatin1String("1");

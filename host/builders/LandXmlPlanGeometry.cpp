@@ -75,7 +75,8 @@ class Deriver {
     const double allowed = kPositionTolerance + kRelativeLengthTolerance * p.length;
     if (!(std::fabs(*e.length - p.length) <= allowed))
       fail(e, QStringLiteral("length %1 m disagrees with its coordinates, which give %2 m")
-                  .arg(*e.length, 0, 'g', 12).arg(p.length, 0, 'f', 4));
+                  .arg(*e.length, 0, 'g', 12)
+                  .arg(p.length, 0, 'f', 4));
   }
 
   void requirePoint(const GeomElement& e, const std::optional<PlanPoint>& p, const char* name) const {

@@ -1,13 +1,13 @@
 // The LandXML import: stand-in host objects from the plain LandXML model.
 #include "builders/LandXmlProject.h"
 
+#include "Axis/AxisSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/BuilderErrors.h"
 #include "builders/InputLimits.h"
 #include "builders/LandXmlParser.h"
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
-#include "Axis/AxisSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,9 @@ ElementDesign elementDesignOf(const landxml::Alignment& alignment, const std::ve
   design.startStake = startStationOf(alignment);
   if (!(std::fabs(design.startStake) <= kMaxStation))
     fail(fileName, alignment.line, QStringLiteral("Alignment"),
-         QStringLiteral("start station %1 m lies beyond the largest station, %2 m").arg(design.startStake, 0, 'g', 6).arg(kMaxStation, 0, 'g', 6));
+         QStringLiteral("start station %1 m lies beyond the largest station, %2 m")
+             .arg(design.startStake, 0, 'g', 6)
+             .arg(kMaxStation, 0, 'g', 6));
   design.start = OdGePoint3d(elements.front().start.x, elements.front().start.y, 0.0);
   design.startDirection = elements.front().start.direction;
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -100,7 +102,9 @@ std::vector<CRDAxis::StakeEquation> stakeEquationsOf(const landxml::Alignment& a
     for (const std::optional<double>& station : {std::optional<double>(q.staAhead), q.staBack, q.staInternal})
       if (station && !(std::fabs(*station) <= kMaxStation))
         fail(fileName, q.line, QStringLiteral("StaEquation"),
-             QStringLiteral("station %1 m lies beyond the largest station, %2 m").arg(*station, 0, 'g', 6).arg(kMaxStation, 0, 'g', 6));
+             QStringLiteral("station %1 m lies beyond the largest station, %2 m")
+                 .arg(*station, 0, 'g', 6)
+                 .arg(kMaxStation, 0, 'g', 6));
     CRDAxis::StakeEquation equation;
     equation.displayedStake = q.staAhead;
     if (q.staInternal) {
@@ -383,7 +387,8 @@ pavix::CRBSectionArr landXmlCrossSections(const LandXmlAlignment& alignment, con
     description.outline = relativeLine(design, centre);
     description.ground = relativeLine(ground, centre);
     for (const landxml::CrossSectSurf& surface : section.surfaces)
-      if (!stepsName.isEmpty() && surface.name == stepsName) description.steps.push_back(relativeLine(&surface, centre));
+      if (!stepsName.isEmpty() && surface.name == stepsName)
+        description.steps.push_back(relativeLine(&surface, centre));
     pavix::CRBSection built = buildSection(description);
     built.SetCenterElevation(toFloat(centre));
     sections.push_back(std::move(built));

@@ -3,13 +3,13 @@
 //
 // Entry point: readLandXml(path) or readLandXml(paths). Each file is read in its own units and
 // encoding; everything comes out in metres, or in the length unit asked for (metresPerUnit: metres
-// in one output unit; nullopt: the file's own unit as landxml::projectUnitOfFile names it). Plan coordinates are x east, y north, as in the host.
-// A file that cannot be turned into host objects throws BuildError whose message reads
+// in one output unit; nullopt: the file's own unit as landxml::projectUnitOfFile names it). Plan coordinates are x
+// east, y north, as in the host. A file that cannot be turned into host objects throws BuildError whose message reads
 // "FILE:LINE: Element: problem" (the file name as passed): besides what the parser
 // (LandXmlParser.h) and the plan geometry (LandXmlPlanGeometry.h) refuse, an alignment with a kink
-// (kLandXmlKinkTolerance) anywhere but between two lines (a plain turning point), element staStart values that do not follow the element lengths (when
-// the file has no station equations), a design profile the profile builder refuses, and an
-// alignment that, laid out from its element dimensions, misses an element's Start by more than
+// (kLandXmlKinkTolerance) anywhere but between two lines (a plain turning point), element staStart values that do not
+// follow the element lengths (when the file has no station equations), a design profile the profile builder refuses,
+// and an alignment that, laid out from its element dimensions, misses an element's Start by more than
 // landxml::kPositionTolerance. Nothing is registered with the
 // stand-in's global registries; the caller decides:
 //   registerDesignProfile(a.axis->ID(), a.designProfile);   // builders/ProfileBuilder.h

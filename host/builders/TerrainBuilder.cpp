@@ -54,8 +54,10 @@ void checkFace(const std::vector<CRdVec3Base<double>>& points, const pavix::CRBT
 
 std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
                                        std::vector<pavix::CRBTin::Face> faces) {
-  if (points.size() > kMaxTerrainPoints) throw BuildError(tooManyText(points.size(), kMaxTerrainPoints, "points", "terrain"));
-  if (faces.size() > kMaxTerrainFaces) throw BuildError(tooManyText(faces.size(), kMaxTerrainFaces, "faces", "terrain"));
+  if (points.size() > kMaxTerrainPoints)
+    throw BuildError(tooManyText(points.size(), kMaxTerrainPoints, "points", "terrain"));
+  if (faces.size() > kMaxTerrainFaces)
+    throw BuildError(tooManyText(faces.size(), kMaxTerrainFaces, "faces", "terrain"));
   checkPoints(points);
   for (std::size_t i = 0; i < faces.size(); ++i) checkFace(points, faces[i], i);
   return std::make_shared<pavix::CRBTin>(std::move(points), std::move(faces));
@@ -71,9 +73,9 @@ TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height) {
   const double spanY = grid.rows * grid.cellY;
   if (!(std::max(spanX, spanY) <= kMaxTerrainExtent) || !std::isfinite(grid.originX + spanX) ||
       !std::isfinite(grid.originY + spanY))
-    throw BuildError("the grid spans " + messageNumber(std::max(spanX, spanY)) + " m from (" + messageNumber(grid.originX) +
-                     ", " + messageNumber(grid.originY) + "); at most " + messageNumber(kMaxTerrainExtent) +
-                     " m (the terrain extent limit)");
+    throw BuildError("the grid spans " + messageNumber(std::max(spanX, spanY)) + " m from (" +
+                     messageNumber(grid.originX) + ", " + messageNumber(grid.originY) + "); at most " +
+                     messageNumber(kMaxTerrainExtent) + " m (the terrain extent limit)");
   const int nodesPerRow = grid.columns + 1;
   TerrainMesh mesh;
   std::vector<CRdVec3Base<double>>& points = mesh.points;

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "ClothoidSeries.h"
 #include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/BuilderErrors.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

@@ -129,7 +129,9 @@ TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
   // The profile runs from 0 to 500, the one segment from 0 to 400.
   const std::vector<Case> cases = {
       {"set to fail", [](pavix::CRBRoadObj& r) { r.SetSectionFails(true); }, {100.0}, Gap::kSetToFail},
-      {"no design profile", [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); }, {100.0},
+      {"no design profile",
+       [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); },
+       {100.0},
        Gap::kNoDesignProfile},
       {"a stake beyond the profile", [](pavix::CRBRoadObj&) {}, {100.0, 600.0}, Gap::kOutsideProfile},
       {"a stake in no segment", [](pavix::CRBRoadObj&) {}, {100.0, 450.0}, Gap::kOutsideSegments},

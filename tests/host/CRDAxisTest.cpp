@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
 #include "Axis/StakeCharSetting.h"
 #include "ClothoidSeries.h"
-#include "ThreeJdDesign.h"
 #include "LumoFoundation/GeCurve3d.h"
+#include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
 #include "support/CommaDecimalLocale.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

@@ -79,8 +79,8 @@ TEST(CRDBandScheme, AxisOnAnEdgeOfItsBand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CRDBandScheme scheme({CRDBandDef(pavix::kCarriageway, 3, 0), CRDBandDef(pavix::kCarriageway, 3, 0)}, 0,
-                               c.pos, c.offset);
+    const CRDBandScheme scheme({CRDBandDef(pavix::kCarriageway, 3, 0), CRDBandDef(pavix::kCarriageway, 3, 0)}, 0, c.pos,
+                               c.offset);
     EXPECT_DOUBLE_EQ(scheme.BandLeftEdge(0), c.leftEdges[0]);
     EXPECT_DOUBLE_EQ(scheme.BandLeftEdge(1), c.leftEdges[1]);
   }

@@ -348,7 +348,8 @@ TEST(LandXmlProject, TwoLinesAtAnAngleMeetAtAPlainTurningPoint) {
   // (0,0) -> (100,0) -> (100 + 100 cos 10deg, 100 sin 10deg): a left turn of 10 degrees at (100, 0).
   const double c = 100.0 * std::cos(10.0 * kPi / 180.0), s = 100.0 * std::sin(10.0 * kPi / 180.0);
   const LandXmlProject project = projectOfText(
-      "<Alignments><Alignment name=\"K\"><CoordGeom>\n<Line><Start>0 0</Start><End>0 100</End></Line>\n<Line><Start>0 100</Start><End>" +
+      "<Alignments><Alignment name=\"K\"><CoordGeom>\n<Line><Start>0 0</Start><End>0 100</End></Line>\n<Line><Start>0 "
+      "100</Start><End>" +
       QString::number(s, 'f', 9).toStdString() + " " + QString::number(100.0 + c, 'f', 9).toStdString() +
       "</End></Line>\n</CoordGeom></Alignment></Alignments>");
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
@@ -367,20 +368,26 @@ TEST(LandXmlProject, RejectsAlignmentsItCannotHold) {
   // East 100 m, a quarter circle of radius 100 to the left (centre (100, 100)), ending at (200, 100)
   // heading north, then a line 10 degrees to the right of north: a kink after a curve.
   const double c = 100.0 * std::cos(10.0 * kPi / 180.0), s = 100.0 * std::sin(10.0 * kPi / 180.0);
-  const std::string kinked = "<Line><Start>0 0</Start><End>0 100</End></Line>\n"
-                             "<Curve rot=\"ccw\"><Start>0 100</Start><Center>100 100</Center><End>100 200</End></Curve>\n"
-                             "<Line><Start>100 200</Start><End>" + QString::number(100.0 + c, 'f', 9).toStdString() +
-                             " " + QString::number(200.0 + s, 'f', 9).toStdString() + "</End></Line>";
+  const std::string kinked =
+      "<Line><Start>0 0</Start><End>0 100</End></Line>\n"
+      "<Curve rot=\"ccw\"><Start>0 100</Start><Center>100 100</Center><End>100 200</End></Curve>\n"
+      "<Line><Start>100 200</Start><End>" +
+      QString::number(100.0 + c, 'f', 9).toStdString() + " " + QString::number(200.0 + s, 'f', 9).toStdString() +
+      "</End></Line>";
   struct Case {
     const char* name;
     std::string elements;  // from line 4
     std::string expected;
   };
   const Case cases[] = {
-      {"kink after a curve", kinked, "test.xml:6: Line: turns -10.0000 degrees from the previous element without a curve; an alignment with a kink is not supported"},
+      {"kink after a curve", kinked,
+       "test.xml:6: Line: turns -10.0000 degrees from the previous element without a curve; an alignment with a kink "
+       "is not supported"},
       {"stations that jump",
-       "<Line staStart=\"0\"><Start>0 0</Start><End>0 100</End></Line>\n<Line staStart=\"110\"><Start>0 100</Start><End>0 200</End></Line>",
-       "test.xml:5: Line: staStart 110.0000 disagrees with the lengths of the elements before it, which put it at 100.0000"},
+       "<Line staStart=\"0\"><Start>0 0</Start><End>0 100</End></Line>\n<Line staStart=\"110\"><Start>0 "
+       "100</Start><End>0 200</End></Line>",
+       "test.xml:5: Line: staStart 110.0000 disagrees with the lengths of the elements before it, which put it at "
+       "100.0000"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

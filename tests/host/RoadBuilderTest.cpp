@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
@@ -15,7 +16,6 @@
 #include "Road/GetBandScheme.h"
 #include "builders/BuilderErrors.h"
 #include "builders/ProfileBuilder.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "PavixCore/IqTerrainObjs.h"
 #include "PavixCore/StandinSys.h"
 #include "PavixCore/StandinTerrainObjs.h"
-#include "Terrain/StandinTin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/CRBTerrainObj.h"
 #include "Terrain/CRBTin.h"
+#include "Terrain/StandinTin.h"
 #include "builders/BuilderErrors.h"
 #include "builders/TerrainBuilder.h"
 
@@ -75,8 +75,8 @@ struct Stretch {
 TEST(CRBTin, PlanExtentOfItsFaces) {
   // Plan coordinates in the millions, as projects have them; the point at (9, 9) belongs to no
   // face, and the face naming a missing point is not part of the surface.
-  const std::vector<Point3> points = {{3500000.0, 420000.0, 1.0}, {3500004.0, 420000.0, 2.0},
-                                      {3500004.0, 420003.0, 3.0}, {9.0, 9.0, 0.0}};
+  const std::vector<Point3> points = {
+      {3500000.0, 420000.0, 1.0}, {3500004.0, 420000.0, 2.0}, {3500004.0, 420003.0, 3.0}, {9.0, 9.0, 0.0}};
   const CRBTin tin(points, {{0, 1, 2}, {0, 2, 7}});
   CRdVec2d min(-1.0, -1.0), max(-1.0, -1.0);
   ASSERT_TRUE(planExtent(tin, min, max));

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <algorithm>
 #include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/DigStepHandlerDetail.h"
 #include "support/PolylineExpectations.h"
-#include <gmock/gmock.h>
-#include <algorithm>
 
 namespace {
 
@@ -117,7 +117,9 @@ TEST(AutoCaclStepArr, EachStaircasePointOnce) {
   };
   const Case cases[] = {
       // levels 2, 1, 0 at x = 2, 4, 6; (6,0) comes three times
-      {"height mode on falling ground", {{0, 3}, {6, 0}}, false,
+      {"height mode on falling ground",
+       {{0, 3}, {6, 0}},
+       false,
        {{0, 3}, {0, 2}, {2, 2}, {2, 1}, {4, 1}, {4, 0}, {6, 0}}},
       // samples x = 2 and 4, the last one on the end (4,6)
       {"width mode, a whole multiple of the width", {{0, 10}, {4, 6}}, true, {{0, 10}, {0, 8}, {2, 8}, {2, 6}, {4, 6}}},
@@ -220,7 +222,8 @@ TEST(BuildStepLine, CornersBelowTheGroundBetweenStepPoints) {
       {"same x within 0.001: no corner", {{0, 1}, {0.001, 4}}, {{0, 1}, {0.001, 4}}},
       {"repeated step points once", {{0, 4}, {0, 4}, {2, 1}, {2, 1}}, {{0, 4}, {0, 1}, {2, 1}}},
       // the corner stays where the point it replaces put it
-      {"a last point within 0.001 replaces the one before it", {{0, 4}, {2, 1}, {2.0005, 1.0005}},
+      {"a last point within 0.001 replaces the one before it",
+       {{0, 4}, {2, 1}, {2.0005, 1.0005}},
        {{0, 4}, {0, 1}, {2.0005, 1.0005}}},
       // points of one x in either order: the vertical run (2,1) (2,3) (2,1) collapses to (2,1) twice
       {"a repeat left by a collapsed vertical run", {{0, 1}, {2, 1}, {2, 3}, {2, 1}, {4, 1}}, {{0, 1}, {2, 1}, {4, 1}}},
@@ -418,7 +421,8 @@ TEST(CalcStepPtsByWidth, SampleOnAnInnerGroundVertexGivesItsStepPoint) {
       {"vertex of two collinear pieces", {{0, 10}, {2, 8}, {5, 5}}, {{0, 10}, {2, 8}, {4, 6}, {5, 5}}},
       // a vertical piece 0.0005 long at x = 2 (its ends a level piece, keys 0 1 2 3): x = 2 meets
       // (2,8) and (2,7.9995); x = 4 meets (4,5.9995) on the last piece
-      {"vertex of a short vertical piece", {{0, 10}, {2, 8}, {2, 7.9995}, {5, 4.9995}},
+      {"vertex of a short vertical piece",
+       {{0, 10}, {2, 8}, {2, 7.9995}, {5, 4.9995}},
        {{0, 10}, {2, 7.9995}, {2, 8}, {2, 8}, {4, 5.9995}, {5, 4.9995}}},
   };
   for (const Case& c : cases) {

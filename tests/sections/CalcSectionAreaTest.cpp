@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "PavixCore/CRBSection.h"
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/StandinSectionLine.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "builders/SectionBuilder.h"
-#include "PavixCore/CRBSection.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST(CalcSectionArea, GroundEndingWhereTheOutlineEndsKeepsItsEnds) {
     double fill;
   };
   const Case cases[] = {
-      {"two end points", {{0, 0}, {10, 0}}, {{0, 5}, {10, 5}}, 50.0},             // 10 x 5
+      {"two end points", {{0, 0}, {10, 0}}, {{0, 5}, {10, 5}}, 50.0},               // 10 x 5
       {"with an inner point", {{0, 0}, {5, 0}, {10, 0}}, {{0, 5}, {10, 5}}, 50.0},  // 10 x 5
       // y = 5 - 5 (x - 2) / 8 from the crossing at x = 2: the triangle 8 x 5 / 2 below y = 5
       {"starting at a crossing", {{2, 5}, {10, 0}}, {{0, 5}, {10, 5}}, 20.0},

@@ -23,11 +23,11 @@ TEST(CalcStepLineArea, SplitsTheAreaAboveAndBelowTheGround) {
     double above, below;  // hand calculation
   };
   const Case cases[] = {
-      {"tread below", {-2, -1}, {2, -1}, kFlat, 0, 4},                     // 4 x 1
+      {"tread below", {-2, -1}, {2, -1}, kFlat, 0, 4},  // 4 x 1
       {"tread above", {-2, 1}, {2, 1}, kFlat, 4, 0},
-      {"crossing at x = 0", {-2, -1}, {2, 1}, kFlat, 1, 1},                // two triangles 2 x 1 / 2
+      {"crossing at x = 0", {-2, -1}, {2, 1}, kFlat, 1, 1},                 // two triangles 2 x 1 / 2
       {"ground vertex under the line", {-2, -1}, {2, -1}, kRidge, 0, 7.6},  // 4 + 2 x (0.8 + 1) / 2 x 2
-      {"starting on the ground", {-2, 0}, {2, -2}, kFlat, 0, 4},           // triangle 4 x 2 / 2
+      {"starting on the ground", {-2, 0}, {2, -2}, kFlat, 0, 4},            // triangle 4 x 2 / 2
       {"within 0.001 of the ground counts as on it", {-2, -0.0005}, {2, -2}, kFlat, 0, 4},
       // only the ground's extent (0..4) is measured
       {"line wider than the ground", {-2, -1}, {6, -1}, {{0, 0}, {4, 0}}, 0, 4},

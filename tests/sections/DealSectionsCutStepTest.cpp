@@ -144,8 +144,8 @@ TEST(DealSectionsCutStep, TwoRunsGiveWhatOneRunGives) {
 TEST(DealSectionsCutStep, StepsDoNotDependOnCollinearGroundVertices) {
   // The ground y = x / 2 with vertices where the samples of width 4 fall (x = -2, 2) gives the
   // staircase and the cut-step area of the plain ground: 12.
-  const std::vector<Line> grounds = {{{-10, -5}, {10, 5}}, {{-10, -5}, {-2, -1}, {10, 5}},
-                                     {{-10, -5}, {-2, -1}, {2, 1}, {10, 5}}};
+  const std::vector<Line> grounds = {
+      {{-10, -5}, {10, 5}}, {{-10, -5}, {-2, -1}, {10, 5}}, {{-10, -5}, {-2, -1}, {2, 1}, {10, 5}}};
   for (const Line& ground : grounds) {
     SCOPED_TRACE(ground.size());
     CRBSectionArr sections{quillet::builders::buildSection({100, {{-6, 6}, {6, 6}}, ground, {}})};

@@ -182,13 +182,7 @@ TEST(DealStakeCutStep, OutlineLineStoredRightToLeftIsSortedByX) {
   ASSERT_EQ(steps.size(), 2u);
   // The run is the ground under the whole outline, x = -6 to 6 (y = -1 - 0.3 (x + 10)): step
   // points at x = -6, -2, 2, 6, the end (6, -5.8) given once; falling ground, riser first.
-  expectPointsNear(steps[1], {{-6, -2.2},
-                              {-6, -3.4},
-                              {-2, -3.4},
-                              {-2, -4.6},
-                              {2, -4.6},
-                              {2, -5.8},
-                              {6, -5.8}}, 1e-9);
+  expectPointsNear(steps[1], {{-6, -2.2}, {-6, -3.4}, {-2, -3.4}, {-2, -4.6}, {2, -4.6}, {2, -5.8}, {6, -5.8}}, 1e-9);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include <gmock/gmock.h>
 #include "Quillet/DigStepHandler.h"
 #include "Quillet/detail/DigStepHandlerDetail.h"
 #include "support/PolylineExpectations.h"
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -50,7 +50,9 @@ TEST(GetAllFillSegments, PiecesOfGroundBelowTheOutline) {
       {"outline above, never met", kFlatGround, {{2, 5}, {8, 5}}, {{{2, 0}, {8, 0}}}},
       // the ground's ends lie exactly at the outline's ends, where the pieces are cut: they stay
       {"outline over exactly the ground's extent", kFlatGround, {{0, 5}, {10, 5}}, {kFlatGround}},
-      {"the same with an inner ground point", {{0, 0}, {5, 0}, {10, 0}}, {{0, 5}, {10, 5}},
+      {"the same with an inner ground point",
+       {{0, 0}, {5, 0}, {10, 0}},
+       {{0, 5}, {10, 5}},
        {{{0, 0}, {5, 0}, {10, 0}}}},
       // y = 5 - 5 (x - 2) / 8 starts on the outline at the crossing x = 2: the piece keeps it
       {"ground starting at a crossing", {{2, 5}, {10, 0}}, {{0, 5}, {10, 5}}, {{{2, 5}, {10, 0}}}},
@@ -59,8 +61,7 @@ TEST(GetAllFillSegments, PiecesOfGroundBelowTheOutline) {
       // y = x meets y = 5 at x = 5: below on [2, 5], above on [5, 8]
       {"crossing once", {{0, 0}, {10, 10}}, {{2, 5}, {8, 5}}, {{{2, 2}, {5, 5}}}},
       // a hump above y = 2 between x = 3 and x = 7 (y = 5 - |x - 5| * 1.5): fill on both sides
-      {"crossing twice", {{0, -2.5}, {5, 5}, {10, -2.5}}, {{1, 2}, {9, 2}},
-       {{{1, -1}, {3, 2}}, {{7, 2}, {9, -1}}}},
+      {"crossing twice", {{0, -2.5}, {5, 5}, {10, -2.5}}, {{1, 2}, {9, 2}}, {{{1, -1}, {3, 2}}, {{7, 2}, {9, -1}}}},
       {"empty ground", {}, {{2, 5}, {8, 5}}, {}},
       {"empty outline", kFlatGround, {}, {}},
   };
@@ -127,7 +128,9 @@ TEST(GetAllFillSegmentsBadInput, OddLinesGiveTheSegmentsOfTheRule) {
       // Split at 2, 5 (the crossing on the vertical piece) and 8. (2,0)-(5,0) under (2,5): ring area
       // 1/2 [7 * 0 + 7 * -5 + 4 * 5] = -7.5. From 5 the clip cuts on the first piece that reaches
       // x = 5, (0,0)-(5,0), so that piece is (5,0)-(8,6) against (8,5): area 1.5 > 0, not fill.
-      {"vertical ground piece under the outline", {{0, 0}, {5, 0}, {5, 10}, {10, 10}}, {{2, 5}, {8, 5}},
+      {"vertical ground piece under the outline",
+       {{0, 0}, {5, 0}, {5, 10}, {10, 10}},
+       {{2, 5}, {8, 5}},
        {{{2, 0}, {5, 0}}}},
   };
   for (const Case& c : cases) {
@@ -169,7 +172,10 @@ TEST(FilterStepSegmentsBadInput, PiecesWithoutAFiniteSlopeEndTheRun) {
   };
   const Case cases[] = {
       // The repeated point makes a piece of 0/0: not a number, outside the band.
-      {"repeated point splits the run", {{{0, 0}, {1, 0.3}, {1, 0.3}, {2, 0.6}}}, 0.2, 0.4,
+      {"repeated point splits the run",
+       {{{0, 0}, {1, 0.3}, {1, 0.3}, {2, 0.6}}},
+       0.2,
+       0.4,
        {{{0, 0}, {1, 0.3}}, {{1, 0.3}, {2, 0.6}}}},
       {"NaN point: both its pieces outside", {{{0, 0}, {1, kNan}, {2, 0.6}}}, 0.2, 0.4, {}},
       {"infinite elevation: infinite slope", {{{0, 0}, {1, kInf}}}, 0.2, 0.4, {}},

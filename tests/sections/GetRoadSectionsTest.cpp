@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <limits>
+#include "Axis/AxisSettings.h"
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/IqTerrainObjs.h"
 #include "PavixCore/StandinSys.h"
@@ -17,8 +19,6 @@
 #include "builders/SectionBuilder.h"
 #include "builders/TerrainBuilder.h"
 #include "sections/RoadScene.h"
-#include "Axis/AxisSettings.h"
-#include <limits>
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "PavixCore/CRBSectionArr.h"
-#include "Quillet/RoadSectionUtils.h"
-#include "sections/RoadScene.h"
 #include "PavixCore/CRBSection.h"
+#include "PavixCore/CRBSectionArr.h"
 #include "Quillet/DigStepHandler.h"
+#include "Quillet/RoadSectionUtils.h"
 #include "builders/SectionBuilder.h"
+#include "sections/RoadScene.h"
 
 namespace {
 

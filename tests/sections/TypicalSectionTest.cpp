@@ -175,7 +175,8 @@ TEST(TypicalSection, DitchFollowsItsOwnBottomGrade) {
     side.hasDitch = true;
     side.ditch = plainDitch(Ditch::kInCut);
     const double fall = 0.4 / 200.0;
-    side.ditch.bottom = {{c.gradeFrom, 99.0 - (c.gradeFrom - 50.0) * fall}, {c.gradeTo, 99.0 - (c.gradeTo - 50.0) * fall}};
+    side.ditch.bottom = {{c.gradeFrom, 99.0 - (c.gradeFrom - 50.0) * fall},
+                         {c.gradeTo, 99.0 - (c.gradeTo - 50.0) * fall}};
     for (CRBSlopeSubassemblyObj* slope : scene.slopes()) slope->SetRoadside(side);
     const Measured m = measure(scene);
     EXPECT_NEAR(m.cut, c.cut, kAreaTolerance);
@@ -239,8 +240,7 @@ TEST(TypicalSection, SideMeetsTheGroundInsideTheDitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RoadScene scene(sevenAndAHalf());
-    scene.setTerrain(
-        [&](double, double offset) { return RoadScene::kRoadElevation + 0.1 - c.fall * (offset - 3.75); });
+    scene.setTerrain([&](double, double offset) { return RoadScene::kRoadElevation + 0.1 - c.fall * (offset - 3.75); });
     Roadside side;
     side.hasDitch = true;
     side.ditch = plainDitch(Ditch::kInCut);
@@ -262,8 +262,8 @@ TEST(TypicalSection, StretchesOfTheRoadsideByStake) {
   limited.limit = 5.0;
   scene.slopes()[1]->AddStretch(80.0, 120.0, limited);
   CRBSectionArr sections;
-  ASSERT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, {{100.0, 0}, {200.0, 0}},
-                                                     5.0f, pavix::SCutStepInfo{}, sections),
+  ASSERT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, {{100.0, 0}, {200.0, 0}}, 5.0f,
+                                                     pavix::SCutStepInfo{}, sections),
             2);
   const CRdVec2d limitedEnd = rightCatchPoint(sections[0]);
   EXPECT_NEAR(limitedEnd.x, 5.0, 1e-5);

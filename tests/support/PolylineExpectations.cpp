@@ -5,8 +5,7 @@
 
 namespace quillet::test {
 
-void expectPointsNear(const std::vector<CRdVec2d>& actual, const std::vector<CRdVec2d>& expected,
-                      double tolerance) {
+void expectPointsNear(const std::vector<CRdVec2d>& actual, const std::vector<CRdVec2d>& expected, double tolerance) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i) {
     EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << "point " << i;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/HandLaidCurveUnits.h"
 #include "tables/PlanTableFixture.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -568,7 +568,7 @@ TEST_F(CDrawHCurveTableGetData, TheStartDirectionIsTheFirstTurnsReference) {
   ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
   ASSERT_EQ(names(rows), (std::vector<std::wstring>{L"QD", L"JD1", L"ZD"}));
   EXPECT_EQ(text(rows[0].cell(24)), fixed(90.0 - 0.3 / kDegree, 3) + L"°");  // 72.811
-  EXPECT_EQ(text(rows[1].cell(5)), fixed(0.2 / kDegree, 3) + L"°");         // 11.459, left
+  EXPECT_EQ(text(rows[1].cell(5)), fixed(0.2 / kDegree, 3) + L"°");          // 11.459, left
   EXPECT_EQ(text(rows[1].cell(24)), fixed(90.0 - 0.5 / kDegree, 3) + L"°");  // D = 0.5 rad
 }
 
@@ -646,7 +646,8 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
        L"JD1",
        {{7, L"100.000"}, {8, L""}, {9, L""}, {11, L"150.000"}, {20, L"K0+240.000"}, {21, L"K0+250.000"}}},
       {"three arcs: no R and no E; the third arc's stakes in cells 18 to 20",
-       curveUnit(1, 1, {arc(300.0, 20.0), arc(200.0, 20.0), arc(100.0, 20.0)}), L"JD1",
+       curveUnit(1, 1, {arc(300.0, 20.0), arc(200.0, 20.0), arc(100.0, 20.0)}),
+       L"JD1",
        {{7, L""},
         {8, L""},
         {9, L""},
@@ -659,7 +660,8 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
         {19, L"K0+150.000"},
         {20, L"K0+160.000"}}},
       {"kind 0 with a curve type: a plain turning point at the unit's start, then the element cells",
-       curveUnit(0, 1, oneArc), L"JD1",
+       curveUnit(0, 1, oneArc),
+       L"JD1",
        {{2, L"K0+100.000"},  // the unit's start stake
         {3, L"100.000"},     // the first element's start point, not the JD
         {4, L"0.000"},
@@ -673,7 +675,8 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
         {22, L"100.000"},
         {23, L"100.000"}}},
       {"curve type 13 before kind 2: one JD name, the JD point, and T rather than T1 / d / T2",
-       curveUnit(2, 13, oneArc), L"JD1",
+       curveUnit(2, 13, oneArc),
+       L"JD1",
        {{2, L"K0+115.028"},  // 100 + T1
         {3, L"1.000"},
         {4, L"2.000"},
@@ -683,7 +686,8 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
         {22, L"100.000"},
         {23, L"2.236"}}},  // from the start point (0, 0) to the JD (1, 2): sqrt 5
       {"another kind: no name, stake, coordinates, angles or distances; the element cells stay",
-       curveUnit(5, 1, oneArc), L"",
+       curveUnit(5, 1, oneArc),
+       L"",
        {{1, L""},
         {2, L""},
         {3, L""},

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Axis/StakeCharSetting.h"
 #include "Pub/LazyTransCoord.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

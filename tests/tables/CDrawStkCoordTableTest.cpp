@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Pub/LazyTransCoord.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

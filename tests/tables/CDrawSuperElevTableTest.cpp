@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "PavixCore/HostCallLog.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "builders/RoadBuilder.h"
 #include "tables/SentinelRow.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -260,7 +260,7 @@ TEST_F(SuperElevTableTest, HostCallsOfTheRoadAndItsAlignmentInOrder) {
     pavix::standin::HostCallRecording recording;
     ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 800));
     const std::vector<std::string> expected = {
-        "IqDatabase::GetObjects",    "CRDAxis::ID",     "CRBRoadObj::GetSuperelevations",
+        "IqDatabase::GetObjects",    "CRDAxis::ID",      "CRBRoadObj::GetSuperelevations",
         "CRDBandScheme::GetAxisPos", "CRBRoadObj::Axis", "CRDBandScheme::GetAxisPos",
         "CRBRoadObj::Axis",
     };
@@ -269,8 +269,7 @@ TEST_F(SuperElevTableTest, HostCallsOfTheRoadAndItsAlignmentInOrder) {
   pavix::standin::HostCallRecording recording;
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 950, 1000));
   EXPECT_EQ(rows.size(), 0);
-  const std::vector<std::string> expected = {"IqDatabase::GetObjects", "CRDAxis::ID",
-                                             "CRBRoadObj::GetSuperelevations"};
+  const std::vector<std::string> expected = {"IqDatabase::GetObjects", "CRDAxis::ID", "CRBRoadObj::GetSuperelevations"};
   EXPECT_EQ(recording.calls(), expected);
 }
 

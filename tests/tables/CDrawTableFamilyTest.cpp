@@ -221,16 +221,17 @@ TEST(CDrawTableFamily, MembersLieInTheHostsOrder) {
     std::vector<std::ptrdiff_t> offsets;
   };
   const Case cases[] = {
-      {"base and range", offsetsIn(hcurve, {&hcurve.m_nHostSetting1, &hcurve.m_dHostSetting2, &hcurve.m_eTableType,
-                                            &hcurve.m_nTableCount, &hcurve.m_nHostSetting5, &hcurve.m_dStartStake,
-                                            &hcurve.m_dEndStake, &hcurve.m_bHostFlag, &hcurve.m_bByFile,
-                                            &hcurve.m_strFilePath})},
-      {"main points", offsetsIn(mainPoints, {&mainPoints.m_bHostFlag, &mainPoints.m_bByFile, &mainPoints.m_strFilePath})},
+      {"base and range",
+       offsetsIn(hcurve, {&hcurve.m_nHostSetting1, &hcurve.m_dHostSetting2, &hcurve.m_eTableType, &hcurve.m_nTableCount,
+                          &hcurve.m_nHostSetting5, &hcurve.m_dStartStake, &hcurve.m_dEndStake, &hcurve.m_bHostFlag,
+                          &hcurve.m_bByFile, &hcurve.m_strFilePath})},
+      {"main points",
+       offsetsIn(mainPoints, {&mainPoints.m_bHostFlag, &mainPoints.m_bByFile, &mainPoints.m_strFilePath})},
       {"stake coordinates",
        offsetsIn(stakeCoords, {&stakeCoords.m_bHostFlag, &stakeCoords.m_arrStakes, &stakeCoords.m_dOffset})},
       {"lines", offsetsIn(lines, {&lines.m_bHostFlag, &lines.m_arrElementStakes})},
-      {"vertical curves", offsetsIn(vcurve, {&vcurve.m_bHostFlag, &vcurve.m_guidProfile, &vcurve.m_bByFile,
-                                             &vcurve.m_strFilePath})},
+      {"vertical curves",
+       offsetsIn(vcurve, {&vcurve.m_bHostFlag, &vcurve.m_guidProfile, &vcurve.m_bByFile, &vcurve.m_strFilePath})},
       {"widening", offsetsIn(widen, {&widen.m_bHostFlag, &widen.m_guidRoad})},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
@@ -16,7 +17,6 @@
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
 #include "tables/SentinelRow.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -224,9 +224,9 @@ TEST_F(VCurveTableTest, AGetterFailingAtOnePointLeavesOnlyThatRowWithoutItsValue
   // Point 2: no curve values, so none of the radius, tangent, external and curve-end cells;
   // omega preset to 0 per row.
   const VCURVE_STRUCT& noCurve = rows[2];
-  for (const CZelString* cell : {&noCurve.strRadiusEPos, &noCurve.strRadiusENeg, &noCurve.strTangentLen,
-                                 &noCurve.strExternal, &noCurve.strCurveStartStake, &noCurve.strCurveEndStake,
-                                 &noCurve.strRadius}) {
+  for (const CZelString* cell :
+       {&noCurve.strRadiusEPos, &noCurve.strRadiusENeg, &noCurve.strTangentLen, &noCurve.strExternal,
+        &noCurve.strCurveStartStake, &noCurve.strCurveEndStake, &noCurve.strRadius}) {
     EXPECT_TRUE(cell->IsEmpty()) << cell->str().c_str();
   }
   EXPECT_EQ(noCurve.strGradeChange.str(), L"0.00");
@@ -265,9 +265,16 @@ TEST_F(VCurveTableTest, HostCallsFollowThePointsInOrder) {
   const std::string point = "CDesignElevArray::operator[]";
   const std::vector<std::string> expected = {
       "CRDAxis::ID",
-      point, "CDesignProfileData::GetSuccSlp", point, "CDesignProfileData::GetPreSuccLen",
-      point, "CDesignProfileData::GetRET", "CDesignProfileData::GetAngle",
-      "CDesignProfileData::GetSuccSlp", point, "CDesignProfileData::GetPreSuccLen",
+      point,
+      "CDesignProfileData::GetSuccSlp",
+      point,
+      "CDesignProfileData::GetPreSuccLen",
+      point,
+      "CDesignProfileData::GetRET",
+      "CDesignProfileData::GetAngle",
+      "CDesignProfileData::GetSuccSlp",
+      point,
+      "CDesignProfileData::GetPreSuccLen",
       point,
   };
   EXPECT_EQ(recording.calls(), expected);

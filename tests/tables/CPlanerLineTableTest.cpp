@@ -244,15 +244,15 @@ TEST_F(CPlanerLineTableGetData, CellsFollowTheElementKind) {
   CRDAxis axis;
   axis::standin::stakeStyle(axis).nDecimals = 4;
   axis::standin::curveUnits(axis).append(handUnit(1, 1,
-                                    {
-                                        element(CElement::kLine, 10.0, CElement::kInfiniteRadius),
-                                        element(CElement::kLine, 0.0005, CElement::kInfiniteRadius),
-                                        element(CElement::kLine, 0.001, CElement::kInfiniteRadius),
-                                        element(CElement::kArc, 20.0, 100000.0),
-                                        element(CElement::kTransition, 30.0, 100000.0, 1732.05),
-                                        element(CElement::kTransition, 30.0, 99999.5, 1732.05),
-                                        element(5, 40.0, 250.0),
-                                    }));
+                                                  {
+                                                      element(CElement::kLine, 10.0, CElement::kInfiniteRadius),
+                                                      element(CElement::kLine, 0.0005, CElement::kInfiniteRadius),
+                                                      element(CElement::kLine, 0.001, CElement::kInfiniteRadius),
+                                                      element(CElement::kArc, 20.0, 100000.0),
+                                                      element(CElement::kTransition, 30.0, 100000.0, 1732.05),
+                                                      element(CElement::kTransition, 30.0, 99999.5, 1732.05),
+                                                      element(5, 40.0, 250.0),
+                                                  }));
   struct Expected {
     const wchar_t* start;
     const wchar_t* radius;
@@ -264,10 +264,10 @@ TEST_F(CPlanerLineTableGetData, CellsFollowTheElementKind) {
   const Expected expected[] = {
       {L"K0+000.0000", L"", L"", L"直线"},
       {L"K0+010.0000", L"", L"", L"直线"},
-      {L"K0+010.0010", L"100000.000", L"", L"圆曲线"},         // an arc always shows its radius
-      {L"K0+030.0010", L"", L"1732.050", L"缓和曲线"},          // a transition from 100000 on does not
+      {L"K0+010.0010", L"100000.000", L"", L"圆曲线"},  // an arc always shows its radius
+      {L"K0+030.0010", L"", L"1732.050", L"缓和曲线"},  // a transition from 100000 on does not
       {L"K0+060.0010", L"99999.500", L"1732.050", L"缓和曲线"},
-      {L"K0+090.0010", L"", L"", L""},                          // an unknown kind has no kind text
+      {L"K0+090.0010", L"", L"", L""},  // an unknown kind has no kind text
   };
   CPlanerLineTable table;
   Rows rows;

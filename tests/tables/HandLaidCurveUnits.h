@@ -3,11 +3,11 @@
 #pragma once
 #include <cmath>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CCurveData.h"
 #include "Axis/CElement.h"
 #include "Axis/CRDAxis.h"
 #include "Oda/OdGePoint3d.h"
-#include "Axis/AxisSettings.h"
 
 namespace quillet::test {
 

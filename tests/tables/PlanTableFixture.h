@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Axis/CStakeDimStyles.h"
 #include "Axis/StakeCharSetting.h"
-#include "builders/AlignmentBuilder.h"
 #include "Pub/CZelString.h"
 #include "Pub/Velquin.h"
-#include "Axis/AxisSettings.h"
+#include "builders/AlignmentBuilder.h"
 
 namespace quillet::test {
 

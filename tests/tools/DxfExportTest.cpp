@@ -1,7 +1,7 @@
 // The DXF writer's groups and `quillet export --format dxf`'s parts and options. The samples are
 // read back by an independent reader in dxf/audit_dxf_export.py.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "ToolTestSupport.h"
 #include "writers/DxfWriter.h"
@@ -34,7 +34,8 @@ TEST(DxfWriter, GroupsAsTheReferenceGivesThem) {
   const std::string document = dxf.document();
   const std::string entities = entitiesOf(document);
   EXPECT_NE(entities.find("0\nPOLYLINE\n8\nA\n66\n1\n"), std::string::npos);
-  EXPECT_NE(entities.find("0\nVERTEX\n8\nA\n10\n0.000000\n20\n0.000000\n30\n0.000000\n42\n1.000000\n"), std::string::npos);
+  EXPECT_NE(entities.find("0\nVERTEX\n8\nA\n10\n0.000000\n20\n0.000000\n30\n0.000000\n42\n1.000000\n"),
+            std::string::npos);
   EXPECT_NE(entities.find("0\nSEQEND\n8\nA\n"), std::string::npos);
   // Text beyond ASCII in the \U+XXXX form; centred text placed by its alignment point.
   EXPECT_NE(entities.find("1\n12 m\\U+00B2\n72\n1\n11\n1.000000\n21\n2.000000\n"), std::string::npos);
@@ -55,7 +56,8 @@ TEST(DxfExport, SheetsLabelWhatTheSectionsAre) {
   const std::string entities = entitiesOf(readFile(file));
   // Three sections: 0, 20 and 40 m, each in its frame with its station and 13.5 m2 of fill.
   EXPECT_EQ(count(entities, "8\nSECTION-OUTLINE\n66\n1\n"), 3u);
-  for (const char* station : {"1\nK0+000.000\n", "1\nK0+020.000\n", "1\nK0+040.000\n"}) EXPECT_NE(entities.find(station), std::string::npos);
+  for (const char* station : {"1\nK0+000.000\n", "1\nK0+020.000\n", "1\nK0+040.000\n"})
+    EXPECT_NE(entities.find(station), std::string::npos);
   EXPECT_EQ(count(entities, "1\nfill 13.50 m\\U+00B2  cut 0.00 m\\U+00B2\n"), 3u);
   // The fill slopes of 1:1.5 on both sides of each section, and the catch points 7.5 m out, 1 m
   // below the 101 m grade line (6 m of road, then 1.5 m of slope).

@@ -78,9 +78,9 @@ TEST(AverageEndAreaVolumes, IncompleteIntervalsAreFlaggedAndLeftOutOfTheTotals) 
   partial.status = SectionStatus::Incomplete;
   SectionRecord skipped = section(50.0, 0.0f, 0.0f, 0.0f);
   skipped.status = SectionStatus::Skipped;
-  const auto v = quillet::cli::averageEndAreaVolumes({section(0.0, 2.0f, 0.0f, 0.0f), partial, section(40.0, 2.0f, 0.0f, 0.0f),
-                                                      skipped, section(60.0, 4.0f, 0.0f, 0.0f),
-                                                      section(70.0, 4.0f, 0.0f, 0.0f)});
+  const auto v =
+      quillet::cli::averageEndAreaVolumes({section(0.0, 2.0f, 0.0f, 0.0f), partial, section(40.0, 2.0f, 0.0f, 0.0f),
+                                           skipped, section(60.0, 4.0f, 0.0f, 0.0f), section(70.0, 4.0f, 0.0f, 0.0f)});
   // The skipped stake makes no section: the intervals run 0-20, 20-40, 40-60 (across 50), 60-70.
   struct Expected {
     double from, to, fill, cumFill;

@@ -30,8 +30,8 @@ TEST(InfoCommand, DescribesEverySampleFile) {
       {"A1 alignment with spirals, grads",
        "bsi-ifc-infra-unit-test/UT-Alignment-Aplitop-1.xml",
        {"LandXML version: 1.2 (http://www.landxml.org/schema/LandXML-1.2)",
-        "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
-        "alignments: 1", "alignment: \"Horizontal\"",
+        "units: metre; area square metre, volume cubic metre; angles in grads, directions in grads", "alignments: 1",
+        "alignment: \"Horizontal\"",
         // Own stakes to a tenth of a millimetre: the element lengths of the file add up to 507.066812.
         "  stake range: K0+000.000 to K0+507.067 (own stakes 0 to 507.0668)",
         // 15 elements: 4 Line, 4 Curve, 7 Spiral. Profile: 2 PVI and 2 ParaCurve. Curve units by
@@ -78,9 +78,8 @@ TEST(InfoCommand, DescribesEverySampleFile) {
         "  design profile: \"Y11_RS - CL\", 5 grade points, 2 vertical curves"}},
       {"B3 terrain only, ids not contiguous",
        "inframodel-m3-road/M3_Terrain.mm.xml",
-       {"units: metre; area square metre, volume cubic metre; angles in grads, directions in grads",
-        "alignments: none", "surface: \"M3_Terrain - Terrain\"", "  19872 points, 36067 faces",
-        "  elevations 14.82 to 22.81"}},
+       {"units: metre; area square metre, volume cubic metre; angles in grads, directions in grads", "alignments: none",
+        "surface: \"M3_Terrain - Terrain\"", "  19872 points, 36067 faces", "  elevations 14.82 to 22.81"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +114,8 @@ TEST(InfoCommand, HandWrittenFiles) {
 )",
        // Shown in the file's own unit, with 100-foot stations.
        {"units: US survey foot, elevations in metre; angles in decimal degrees, directions in decimal degrees",
-        "shown in: usFeet (lengths in US survey feet, areas in ft\u00b2, volumes in yd\u00b3)",
-        "alignments: 2", "alignment: \"A\"", "  stake range: 0+00.00 to 1+00.00 (own stakes 0 to 100.000)",
+        "shown in: usFeet (lengths in US survey feet, areas in ft\u00b2, volumes in yd\u00b3)", "alignments: 2",
+        "alignment: \"A\"", "  stake range: 0+00.00 to 1+00.00 (own stakes 0 to 100.000)",
         "  elements: 1 (1 line, 0 curves, 0 spirals); 1 curve unit", "  design profile: none", "alignment: \"B\"",
         "  stake range: 0+00.00 to 0+10.00 (own stakes 0 to 10.000)", "surfaces: none"}},
   };
@@ -150,7 +149,8 @@ TEST(InfoCommand, JsonProjectKeepsItsDescription) {
       writeFile(dir, "p.json", R"({"alignment": {"start": [0, 0], "jds": [], "end": [200, 0]}})");
   // A straight of 200 m: one element; our JSON projects are in metres and degrees.
   expectLines(runCli({"info", project}),
-              {"units: metric (lengths in metres, areas in m\u00b2, volumes in m\u00b3), angles in degrees", "elements: 1 curve units; 1 straights, 0 circular arcs, 0 transitions",
+              {"units: metric (lengths in metres, areas in m\u00b2, volumes in m\u00b3), angles in degrees",
+               "elements: 1 curve units; 1 straights, 0 circular arcs, 0 transitions",
                "stake range: K0+000.000 to K0+200.000 (own stakes 0 to 200.000)", "profile: none", "terrain: none",
                "road: none"});
 }

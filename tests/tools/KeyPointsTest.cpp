@@ -1,9 +1,9 @@
 // Sections at the key points: main points and arc middles, grade points and vertical curve ends,
 // superelevation and widening stations, beside the round stations of --every.
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
 
@@ -28,7 +28,8 @@ std::string project(const std::string& sections) {
            "superelevation": [{"sections": [{"stake": 90, "values": [{"band": 0, "value": -2}]},
                                             {"stake": 120, "values": [{"band": 0, "value": 4}]}]}],
            "widenings": [{"widenStart": 80, "fullStart": 110, "fullEnd": 250, "widenEnd": 280, "fullWiden": 1}]},
-  "sections": )" + sections + "}";
+  "sections": )" +
+         sections + "}";
 }
 
 std::vector<double> sectionStakes(const std::string& csv) {
@@ -41,7 +42,7 @@ std::vector<double> sectionStakes(const std::string& csv) {
 TEST(KeyPoints, AddedToTheRoundStations) {
   QTemporaryDir dir;
   // The round hundreds and both ends, with the key points in order.
-  const std::vector<double> expected = {0,   80,  90,  100,      110, 120,      150, 178.5398,
+  const std::vector<double> expected = {0,   80,  90,  100, 110,      120, 150, 178.5398,
                                         180, 200, 210, 250, 257.0796, 280, 300, 357.0796};
   struct Case {
     const char* name;

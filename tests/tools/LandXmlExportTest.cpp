@@ -1,13 +1,13 @@
 // `quillet export --format landxml`: the document reads back through the tool's own LandXML import
 // to the same tables and areas as the project, in the schema's element order, with the parts that
 // were asked for.
+#include <gtest/gtest.h>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include "support/TestData.h"
 #include "ToolTestSupport.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -138,7 +138,8 @@ TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
     // The centre elevation read back is the design line's at offset 0: with a pavement the
     // subgrade, the pavement's thickness below the finished grade at every section alike.
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      for (std::size_t k : {0, 2, 3}) EXPECT_NEAR(measured[i][k], expected[i][k], 0.001) << "row " << i << " column " << k;
+      for (std::size_t k : {0, 2, 3})
+        EXPECT_NEAR(measured[i][k], expected[i][k], 0.001) << "row " << i << " column " << k;
       EXPECT_NEAR(measured[i][1] - expected[i][1], measured[0][1] - expected[0][1], 0.001) << "row " << i;
     }
   }
@@ -147,8 +148,9 @@ TEST(LandXmlExport, SamplesReadBackToTheSameTablesAndAreas) {
 // The flat fill (ToolTestSupport.h): every section is 13.5 m2 of fill, so each 20 m interval
 // holds 13.5 * 20 = 270 m3. The drawing settings move the plan by (1000, 2000), which survey
 // coordinates carry, northing first.
-const std::string kShiftedFlatFill = std::string(R"({"settings": {"coordinates": {"translateX": 1000, "translateY": 2000}},)") +
-                                     quillet::test::kFlatFillMembers + "}";
+const std::string kShiftedFlatFill =
+    std::string(R"({"settings": {"coordinates": {"translateX": 1000, "translateY": 2000}},)") +
+    quillet::test::kFlatFillMembers + "}";
 
 TEST(LandXmlExport, AreasVolumesAndSurveyCoordinates) {
   QTemporaryDir dir;
@@ -158,7 +160,8 @@ TEST(LandXmlExport, AreasVolumesAndSurveyCoordinates) {
   const std::string text = readFile(file);
   EXPECT_NE(text.find("<Start>2000.000000 1000.000000</Start>"), std::string::npos);
   EXPECT_NE(text.find("<End>2000.000000 1040.000000</End>"), std::string::npos);
-  EXPECT_NE(text.find("<CrossSect sta=\"0.000000\" name=\"K0+000.000\" areaCut=\"0\" areaFill=\"13.5\">"), std::string::npos);
+  EXPECT_NE(text.find("<CrossSect sta=\"0.000000\" name=\"K0+000.000\" areaCut=\"0\" areaFill=\"13.5\">"),
+            std::string::npos);
   EXPECT_NE(text.find("areaCut=\"0\" areaFill=\"13.5\" volumeCut=\"0.000\" volumeFill=\"270.000\""), std::string::npos);
   // The terrain's corner (-50, -50) moved by the settings.
   EXPECT_NE(text.find("<P id=\"1\">1950.000000 950.000000 100.000000</P>"), std::string::npos);
@@ -168,12 +171,13 @@ TEST(LandXmlExport, FeetProjectsInImperialUnits) {
   QTemporaryDir dir;
   // The flat fill read in US survey feet: the same numbers, so 13.5 ft2 per section and
   // 13.5 * 20 = 270 ft3 = 10 yd3 per interval.
-  const std::string project =
-      writeFile(dir, "feet.json", std::string(R"({"settings": {"units": "usFeet"},)") + quillet::test::kFlatFillMembers + "}");
+  const std::string project = writeFile(
+      dir, "feet.json", std::string(R"({"settings": {"units": "usFeet"},)") + quillet::test::kFlatFillMembers + "}");
   const std::string file = dir.filePath("feet.xml").toStdString();
   ASSERT_EQ(runCli({"export", project, "--format", "landxml", "--out", file}).code, 0);
   const std::string text = readFile(file);
-  EXPECT_NE(text.find("<Imperial areaUnit=\"squareFoot\" linearUnit=\"USSurveyFoot\" volumeUnit=\"cubicYard\""), std::string::npos);
+  EXPECT_NE(text.find("<Imperial areaUnit=\"squareFoot\" linearUnit=\"USSurveyFoot\" volumeUnit=\"cubicYard\""),
+            std::string::npos);
   EXPECT_NE(text.find("areaFill=\"13.5\" volumeCut=\"0.000\" volumeFill=\"10.000\""), std::string::npos);
   for (const char* kind : {"mainpoints", "vcurve"}) {
     SCOPED_TRACE(kind);
@@ -195,7 +199,8 @@ TEST(LandXmlExport, StationEquationsCarryOver) {
 )");
   const std::string file = dir.filePath("out.xml").toStdString();
   ASSERT_EQ(runCli({"export", source, "--format", "landxml", "--out", file}).code, 0);
-  EXPECT_NE(readFile(file).find("<StaEquation staInternal=\"1050.000000\" staBack=\"1050.000000\" staAhead=\"2000.000000\"/>"),
+  EXPECT_NE(readFile(file).find(
+                "<StaEquation staInternal=\"1050.000000\" staBack=\"1050.000000\" staAhead=\"2000.000000\"/>"),
             std::string::npos);
   const std::string table = tableOf(file, "stakecoords");
   EXPECT_EQ(table, tableOf(source, "stakecoords"));

@@ -74,10 +74,19 @@ TEST(MassHaul, BalancePointsLoopsAndOverhaul) {
       {"no free haul given", {0, 100, 200}, {1000, 0}, std::nullopt, {200}, {{0, 200, true, 1000, 0}}},
       // 600 at 100, -200 at 200: zero at 100 + 100 * 600 / 800 = 175. The closed loop is 175 m wide:
       // w(m) = 175 (1 - m / 600) = 50 at h = 428.571; overhaul 125 h - 175 h^2 / 1200 = 26785.714.
-      {"a crossing, then unbalanced to the end", {0, 100, 200}, {600, -200}, 50.0, {175},
+      {"a crossing, then unbalanced to the end",
+       {0, 100, 200},
+       {600, -200},
+       50.0,
+       {175},
        {{0, 175, true, 600, 26785.714}, {175, 200, false, 200, 0}}},
       // Nothing moves over the first 100 m; the loop starts where the ordinate leaves zero.
-      {"a level stretch at zero first", {0, 100, 200, 300}, {0, -500, 0}, std::nullopt, {300}, {{100, 300, true, 500, 0}}},
+      {"a level stretch at zero first",
+       {0, 100, 200, 300},
+       {0, -500, 0},
+       std::nullopt,
+       {300},
+       {{100, 300, true, 500, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

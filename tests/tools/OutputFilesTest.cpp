@@ -2,10 +2,10 @@
 // run itself fails part-way, nothing that is not a regular file replaced, standard output checked.
 #include "writers/OutputFiles.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <functional>
@@ -140,7 +140,8 @@ TEST(OutputFiles, TargetsThatAreNotRegularFilesAreLeftAlone) {
   const QStringList before = entriesBelow(dir.path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string single = diagnosticOf([&] { quillet::cli::writeFileAtomically(dir.filePath(c.target).toStdString(), "x"); });
+    const std::string single =
+        diagnosticOf([&] { quillet::cli::writeFileAtomically(dir.filePath(c.target).toStdString(), "x"); });
     EXPECT_NE(single.find(c.problem), std::string::npos) << single;
     OutputFiles files;
     files.add("a.txt", "x");
@@ -286,7 +287,8 @@ class FullDevice : public std::streambuf {
 TEST(OutputFiles, FailedWriteToStandardOutputIsAnError) {
   QTemporaryDir dir;
   const std::string project = quillet::test::writeFile(
-      dir, "p.json", R"({"alignment": {"start": [0, 0], "jds": [{"x": 100, "y": 0, "radius": 0}], "end": [100, 100]}})");
+      dir, "p.json",
+      R"({"alignment": {"start": [0, 0], "jds": [{"x": 100, "y": 0, "radius": 0}], "end": [100, 100]}})");
   FullDevice full;
   std::ostream out(&full);
   std::ostringstream err;

@@ -144,7 +144,8 @@ TEST(ProjectReader, AxisPositionInItsBand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto p = readProjectText("p.json", std::string(R"({"alignment": {"start": [0, 0], "jds": [], "end": [9, 0]},
-      "road": {"segments": [{"from": 0, "to": 9, "scheme": "bands", "axisBand": 0, )") + c.where + R"(,
+      "road": {"segments": [{"from": 0, "to": 9, "scheme": "bands", "axisBand": 0, )") +
+                                                 c.where + R"(,
         "bands": [{"kind": "carriageway", "width": 3}, {"kind": "carriageway", "width": 3}]}]}})");
     EXPECT_DOUBLE_EQ(p.road.segments[0].scheme->BandLeftEdge(0), c.firstLeftEdge);
     EXPECT_DOUBLE_EQ(p.road.segments[0].scheme->BandLeftEdge(1), c.firstLeftEdge + 3.0);
@@ -181,9 +182,8 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        "settings.earthwork.freeHaul: must be at least 0"},
       {"empty LandXML path", "{\"alignment\": {\n \"landxml\": \"\"}}", 2, "alignment.landxml: must name a file"},
       {"LandXML path not a text", "{\"alignment\": {\"landxml\":\n 7}}", 2, "alignment.landxml: expected a text"},
-      {"profile with points and a file",
-       "{" + alignment + ",\n \"profile\": {\"landxml\": \"a.xml\", \"points\": []}}", 2,
-       "profile: give either \"points\" or \"landxml\""},
+      {"profile with points and a file", "{" + alignment + ",\n \"profile\": {\"landxml\": \"a.xml\", \"points\": []}}",
+       2, "profile: give either \"points\" or \"landxml\""},
       {"profile file with a misspelt pick",
        "{" + alignment + ",\n \"profile\": {\"landxml\": \"a.xml\",\n \"landxmlName\": \"A\"}}", 3,
        "profile.landxmlName: unknown field"},
@@ -194,8 +194,10 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        3, "alignment.jds[1].raduis: unknown field"},
       {"point with one coordinate", "{\"alignment\": {\"start\": [0],\n \"jds\": [], \"end\": [1, 0]}}", 1,
        "alignment.start: needs exactly 2 coordinates [x, y]"},
-      {"profile going back", "{" + alignment + ",\n \"profile\": {\"points\": [{\"stake\": 10, \"elevation\": 1},\n"
-                                               "  {\"stake\": 5, \"elevation\": 2}]}}",
+      {"profile going back",
+       "{" + alignment +
+           ",\n \"profile\": {\"points\": [{\"stake\": 10, \"elevation\": 1},\n"
+           "  {\"stake\": 5, \"elevation\": 2}]}}",
        3, "profile.points[1]: stake 5 must be greater"},
       {"slope band upside down", "{" + alignment + ",\n \"cutSteps\": {\"minSlope\": 0.4,\n \"maxSlope\": 0.2}}", 3,
        "cutSteps.maxSlope: must not be below minSlope"},
@@ -204,15 +206,17 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
       {"two terrains", "{" + alignment + ",\n \"terrain\": {\"landxml\": \"t.xml\", \"points\": []}}", 2,
        "terrain: give exactly one"},
       {"grid too large",
-       "{" + alignment + ",\n \"terrain\": {\"grid\": {\"originX\": 0, \"originY\": 0, \"cellX\": 1,\n"
-                         "  \"columns\": 5000, \"rows\": 10}, \"height\": {}}}",
+       "{" + alignment +
+           ",\n \"terrain\": {\"grid\": {\"originX\": 0, \"originY\": 0, \"cellX\": 1,\n"
+           "  \"columns\": 5000, \"rows\": 10}, \"height\": {}}}",
        3, "terrain.grid.columns: must be at most 4000"},
       {"face naming a missing point",
        "{" + alignment + ",\n \"terrain\": {\"points\": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],\n \"faces\": [[0, 1, 3]]}}",
        3, "terrain.faces[0][2]: must be at most 2"},
       {"unknown band kind",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 100, \"scheme\": \"bands\",\n"
-                         "  \"bands\": [{\"kind\": \"lane\", \"width\": 3}]}]}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 100, \"scheme\": \"bands\",\n"
+           "  \"bands\": [{\"kind\": \"lane\", \"width\": 3}]}]}}",
        3, "road.segments[0].bands[0].kind: \"lane\" is not one of"},
       {"segment backwards", "{" + alignment + ",\n \"road\": {\"segments\": [\n {\"from\": 50, \"to\": 10}]}}", 3,
        "road.segments[0]: \"to\" must be greater"},
@@ -220,44 +224,54 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        "{\"alignment\": {\"start\": [0, 0], \"startDirection\": 0, \"elements\": [\n {\"length\": 5}]}}", 2,
        "alignment.elements[0]: the field \"kind\" is missing"},
       {"slope part without height",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}],\n \"sides\": {\"left\": {\"fill\": "
-       "{\"slopes\": [\n {\"ratio\": 1.5}, {\"ratio\": 2}]}}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}],\n \"sides\": {\"left\": {\"fill\": "
+           "{\"slopes\": [\n {\"ratio\": 1.5}, {\"ratio\": 2}]}}}}}",
        4, "road.sides.left.fill.slopes[0]: the field \"height\" is missing"},
       {"last slope part with a height",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\"cut\": "
-       "{\"slopes\": [\n {\"ratio\": 1,\n \"height\": 2}]}}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\"cut\": "
+           "{\"slopes\": [\n {\"ratio\": 1,\n \"height\": 2}]}}}}}",
        4, "road.sides.right.cut.slopes[0].height: the last slope part runs on to the ground"},
       {"slope parts beside a ratio",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"slopes\": {\"fill\": {\n"
-       "\"ratio\": 2, \"slopes\": [{\"ratio\": 1}]}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"slopes\": {\"fill\": {\n"
+           "\"ratio\": 2, \"slopes\": [{\"ratio\": 1}]}}}}",
        3, "road.slopes.fill.ratio: not with \"slopes\""},
       {"ditch where nowhere",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9,\n \"sides\": {\"left\": {\"ditch\": "
-       "{\"where\": \"never\"}}}}]}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9,\n \"sides\": {\"left\": {\"ditch\": "
+           "{\"where\": \"never\"}}}}]}}",
        3, "road.segments[0].sides.left.ditch.where: \"never\" is not one of"},
       {"ditch grade going back",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
-       "{\"bottom\": [{\"stake\": 5, \"elevation\": 1},\n {\"stake\": 5, \"elevation\": 0}]}}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
+           "{\"bottom\": [{\"stake\": 5, \"elevation\": 1},\n {\"stake\": 5, \"elevation\": 0}]}}}}}",
        3, "road.sides.left.ditch.bottom[1]: stake 5 must be greater"},
       {"ditch grade of one point",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
-       "{\n\"bottom\": [{\"stake\": 5, \"elevation\": 1}]}}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"left\": {\"ditch\": "
+           "{\n\"bottom\": [{\"stake\": 5, \"elevation\": 1}]}}}}}",
        3, "road.sides.left.ditch.bottom: needs at least 2 grade points"},
       {"zero limit",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\n"
-       "\"limit\": 0}}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"sides\": {\"right\": {\n"
+           "\"limit\": 0}}}}",
        3, "road.sides.right.limit: must be greater than 0"},
       {"pavement layer of no thickness",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
-       "{\"name\": \"base\", \"thickness\": 0}]}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
+           "{\"name\": \"base\", \"thickness\": 0}]}}}",
        3, "road.pavement.layers[0].thickness: must be greater than 0"},
       {"pavement layers named alike",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
-       "{\"name\": \"base\", \"thickness\": 0.2},\n {\"name\": \"base\", \"thickness\": 0.3}]}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": [\n"
+           "{\"name\": \"base\", \"thickness\": 0.2},\n {\"name\": \"base\", \"thickness\": 0.3}]}}}",
        4, "road.pavement.layers[1].name: \"base\" names an earlier layer too"},
       {"pavement over an unknown band kind",
-       "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": "
-       "[{\"name\": \"base\", \"thickness\": 0.2}],\n \"bands\": [\"carriageway\", \"lane\"]}}}",
+       "{" + alignment +
+           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"pavement\": {\"layers\": "
+           "[{\"name\": \"base\", \"thickness\": 0.2}],\n \"bands\": [\"carriageway\", \"lane\"]}}}",
        3, "road.pavement.bands[1]: \"lane\" is not one of"},
       {"negative topsoil",
        "{" + alignment + ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 9}], \"topsoil\": {\n \"depth\": -0.1}}}",
@@ -284,8 +298,9 @@ TEST(ProjectReader, MisspeltFieldsAreNamedWithTheClosestKnownOne) {
       {"required field with two letters swapped",
        "{\n \"alignmnet\": {\"start\": [0, 0], \"jds\": [], \"end\": [100, 0]}}", 2,
        "alignmnet: unknown field; did you mean \"alignment\"?"},
-      {"optional field", "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"x\": 1, \"y\": 1, \"raduis\": 5}]}}",
-       2, "alignment.jds[0].raduis: unknown field; did you mean \"radius\"?"},
+      {"optional field",
+       "{\"alignment\": {\"start\": [0, 0], \"end\": [9, 0], \"jds\": [\n {\"x\": 1, \"y\": 1, \"raduis\": 5}]}}", 2,
+       "alignment.jds[0].raduis: unknown field; did you mean \"radius\"?"},
       {"wrong case", "{" + alignment + ",\n \"Profile\": {\"points\": []}}", 2,
        "Profile: unknown field; did you mean \"profile\"?"},
       {"nothing close", "{" + alignment + ",\n \"colour\": 1}", 2, "colour: unknown field"},

@@ -1,11 +1,11 @@
 // Projects in their own units and station style: a LandXML road in US survey feet shown in feet
 // with 100-foot stations, the same file read into a metric or a feet JSON project, and stakes typed
 // as stations of either style.
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -48,11 +48,12 @@ TEST(ProjectUnits, FeetLandXmlShownInFeetWithPlusStations) {
   const CliRun r = runCli({"tables", road, "--table", "mainpoints"});
   ASSERT_EQ(r.code, 0) << r.err;
   // The azimuth of the last line is 90 - 0.4 rad = 90 - 22.918 = 67.082 degrees.
-  EXPECT_EQ(r.out, "Alignment,Point,Stake,X (ft),Y (ft),Azimuth (\u00b0)\n"
-                   "CR 12,QD,20+00.00,0.000,0.000,90.000\u00b0\n"
-                   "CR 12,ZY,21+03.72,103.720,0.000,90.000\u00b0\n"
-                   "CR 12,YZ,23+03.72,298.429,39.470,67.082\u00b0\n"
-                   "CR 12,ZD,26+03.72,574.747,156.295,67.082\u00b0\n");
+  EXPECT_EQ(r.out,
+            "Alignment,Point,Stake,X (ft),Y (ft),Azimuth (\u00b0)\n"
+            "CR 12,QD,20+00.00,0.000,0.000,90.000\u00b0\n"
+            "CR 12,ZY,21+03.72,103.720,0.000,90.000\u00b0\n"
+            "CR 12,YZ,23+03.72,298.429,39.470,67.082\u00b0\n"
+            "CR 12,ZD,26+03.72,574.747,156.295,67.082\u00b0\n");
   const CliRun info = runCli({"info", road});
   EXPECT_NE(info.out.find("shown in: usFeet (lengths in US survey feet, areas in ft\u00b2, volumes in yd\u00b3)"),
             std::string::npos)
@@ -96,14 +97,20 @@ TEST(ProjectUnits, StakesTypedAsStationsOfEitherStyle) {
     const char* out;  // the whole output, or the start of the message on stderr
   } cases[] = {
       // Own stake 50 three ways: station 20+50, the same station as K2+050, the plain number.
-      {"one point three ways", {"--stakes", "20+50,K2+050,50"}, 0,
+      {"one point three ways",
+       {"--stakes", "20+50,K2+050,50"},
+       0,
        "Stake,X (ft),Y (ft),Azimuth (\u00b0)\n20+50.00,50.000,0.000,90.000\u00b0\n"
        "20+50.00,50.000,0.000,90.000\u00b0\n20+50.00,50.000,0.000,90.000\u00b0\n"},
       // Round stations of 50 ft from 20+25 to the end of the first line.
-      {"every 50 from a station to a station", {"--every", "50", "--from", "20+25", "--to", "21+03.72"}, 0,
+      {"every 50 from a station to a station",
+       {"--every", "50", "--from", "20+25", "--to", "21+03.72"},
+       0,
        "Stake,X (ft),Y (ft),Azimuth (\u00b0)\n20+25.00,25.000,0.000,90.000\u00b0\n20+50.00,50.000,0.000,90.000\u00b0\n"
        "21+00.00,100.000,0.000,90.000\u00b0\n21+03.72,103.720,0.000,90.000\u00b0\n"},
-      {"a station before the start", {"--stakes", "19+00"}, 2,
+      {"a station before the start",
+       {"--stakes", "19+00"},
+       2,
        "quillet: tables: --stakes: no point of the alignment has the station 1900"},
       {"a station of neither style", {"--from", "2+5"}, 2, "quillet: tables: --from: expected a stake"},
   };
@@ -136,7 +143,8 @@ std::string stationedRoad(const std::string& sections) {
   "road": {"segments": [{"from": 0, "to": 200, "scheme": "twoLane",
              "layout": {"laneSlope": 0, "hardShoulderSlope": 0, "softShoulderSlope": 0}}],
            "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}}},
-  "sections": )" + sections + "\n}";
+  "sections": )" +
+         sections + "\n}";
 }
 
 TEST(ProjectUnits, ProjectFileStakesAsStations) {
@@ -149,7 +157,8 @@ TEST(ProjectUnits, ProjectFileStakesAsStations) {
   } cases[] = {
       // K0+250 is own stake 50 (display = 200 + own); 120 stays own.
       {"a station and a number", R"({"stakes": ["K0+250", 120]})", 0,
-       "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem\n50,K0+250.000,101,13.5,0,0,true,ok,\n"
+       "stake,station,centerElevation,fill,cut,cutStepArea,measured,status,problem\n50,K0+250.000,101,13.5,0,0,true,ok,"
+       "\n"
        "120,K0+320.000,101,13.5,0,0,true,ok,\n"},
       // Round 50s of the display from K0+330 (own 130) to 3+90 (own 190, a 100-unit station).
       {"a range in stations", R"({"every": 50, "from": "K0+330", "to": "3+90"})", 0,
@@ -218,9 +227,8 @@ std::string hillRoadFromK1(bool stations) {
       toStation(s, "from", length);
       toStation(s, "to", length);
     });
-    each(road, "superelevation", [&](QJsonObject& run) {
-      each(run, "sections", [&](QJsonObject& s) { toStation(s, "stake", length); });
-    });
+    each(road, "superelevation",
+         [&](QJsonObject& run) { each(run, "sections", [&](QJsonObject& s) { toStation(s, "stake", length); }); });
     each(road, "widenings", [&](QJsonObject& w) {
       for (const char* key : {"widenStart", "fullStart", "fullEnd", "widenEnd"}) toStation(w, key, length);
     });

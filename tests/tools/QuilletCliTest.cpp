@@ -863,10 +863,10 @@ TEST(QuilletCli, ChineseDemoWritesTheMassHaulTheSheetsAndTheQuantitiesInChinese)
   const std::string en = dir.filePath("en").toStdString();
   ASSERT_EQ(runCli({"demo", "--lang", "zh", "--out", zh}).code, 0);
   ASSERT_EQ(runCli({"demo", "--lang", "en", "--out", en}).code, 0);
-  const std::vector<const char*> chineseHaul = {"土石方调配图", "纵断面", "地面线", "设计线", "平衡点",
-                                                "免费运距", "超运距运量", "土石方累计曲线纵坐标"};
+  const std::vector<const char*> chineseHaul = {"土石方调配图", "纵断面",   "地面线",     "设计线",
+                                                "平衡点",       "免费运距", "超运距运量", "土石方累计曲线纵坐标"};
   const std::vector<const char*> englishHaul = {"Mass haul of", "profile: ground", "design grade", "balance points",
-                                                "free haul", "overhaul", "mass ordinate"};
+                                                "free haul",    "overhaul",        "mass ordinate"};
   const std::vector<const char*> chineseSheet = {"横断面图", "基准高程", "填方面积", "挖方面积"};
   const std::vector<const char*> englishSheet = {"Cross sections of", "datum ", "elevations in", "earthwork outline"};
   const auto check = [](const std::string& text, const std::vector<const char*>& present,
@@ -878,8 +878,7 @@ TEST(QuilletCli, ChineseDemoWritesTheMassHaulTheSheetsAndTheQuantitiesInChinese)
     SCOPED_TRACE("zh");
     check(quillet::test::readFile(zh + "/masshaul.svg"), chineseHaul, englishHaul);
     check(quillet::test::readFile(zh + "/sheets/sheet-001.svg"), chineseSheet, englishSheet);
-    check(quillet::test::readFile(zh + "/index.html"), {"清表土", "累计清表土", "累计base"},
-          {"Topsoil", "Cumulative"});
+    check(quillet::test::readFile(zh + "/index.html"), {"清表土", "累计清表土", "累计base"}, {"Topsoil", "Cumulative"});
   }
   {
     SCOPED_TRACE("en");

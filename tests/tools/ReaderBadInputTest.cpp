@@ -3,9 +3,9 @@
 // through escapes), counts beyond their limits, files that are not regular or too large, values
 // whose derived geometry lies beyond the domain, and numbers too wide for the fixed-point text of
 // the reports.
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -73,14 +73,12 @@ TEST(ProjectReaderBadInput, TextsBeyondTheParserAreInputErrors) {
       {"member given twice, once with an escaped first letter",
        "{" + kAlignment + ",\n \"name\": \"a\", \"settings\": {},\n \"\\u0073ettings\": {}}", 3,
        "settings: given twice"},
-      {"section range that runs backwards",
-       "{" + kAlignment + ",\n \"sections\": {\"from\": 80,\n \"to\": 20}}", 3,
+      {"section range that runs backwards", "{" + kAlignment + ",\n \"sections\": {\"from\": 80,\n \"to\": 20}}", 3,
        "sections.to: must not be below \"from\""},
       {"more listed stakes than one run makes",
        "{" + kAlignment + ",\n \"sections\": {\"stakes\": [" + repeated("1, ", 20000) + "1]}}", 2,
        "sections.stakes: 20001 stakes are more than the limit of 20000 stakes per run"},
-      {"extension beyond the terrain extent limit",
-       "{" + kAlignment + ",\n \"sections\": {\"extension\": 1e300}}", 2,
+      {"extension beyond the terrain extent limit", "{" + kAlignment + ",\n \"sections\": {\"extension\": 1e300}}", 2,
        "sections.extension: must be at most 10000000"},
       // Checked against the range before it becomes an int: 1e300 does not fit one.
       {"whole number far beyond int", "{" + kAlignment + ",\n \"settings\": {\"decimals\": 1e300}}", 2,
@@ -149,7 +147,8 @@ const char* const kLandXmlHead =
 std::string quarterCircle(const std::string& attributes, const std::string& more = "") {
   return std::string(kLandXmlHead) + "<Alignment name=\"A\">\n<CoordGeom>\n<Curve rot=\"ccw\"" + attributes +
          ">\n<Start>0 0</Start><Center>38.197186342 0</Center><End>38.197186342 38.197186342</End></Curve>\n"
-         "</CoordGeom>\n" + more + "</Alignment>\n</Alignments>\n</LandXML>\n";
+         "</CoordGeom>\n" +
+         more + "</Alignment>\n</Alignments>\n</LandXML>\n";
 }
 
 // Values that pass every reader but lie beyond what the tool can build or compute: each is an
@@ -170,48 +169,97 @@ TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
     std::string message;  // after "quillet: "
   };
   const Case cases[] = {
-      {"clothoid to a radius of 1e-7", "c.json",
+      {"clothoid to a radius of 1e-7",
+       "c.json",
        R"({"alignment": {"start": [0, 0], "startDirection": 0,
  "elements": [{"kind": "clothoid", "length": 100, "endRadius": 1e-7}]}})",
-       {}, "info", 1, "c.json:1: alignment: element 1: curvature times length is 1e+09"},
-      {"clothoid turning more than a full circle", "c2.json",
+       {},
+       "info",
+       1,
+       "c.json:1: alignment: element 1: curvature times length is 1e+09"},
+      {"clothoid turning more than a full circle",
+       "c2.json",
        R"({"alignment": {"start": [0, 0], "startDirection": 0,
  "elements": [{"kind": "clothoid", "length": 130, "endRadius": 10}]}})",
-       {}, "info", 1, "c2.json:1: alignment: element 1: curvature times length is 13"},
-      {"grid whose extent overflows", "g.json",
-       "{" + kAlignment + ",\n \"terrain\": {\"grid\": {\"originX\": 1e308, \"originY\": 0, \"cellX\": 1e305,"
-       " \"columns\": 4000, \"rows\": 1}, \"height\": {}}}",
-       {}, "info", 1, "g.json:2: terrain: the grid spans"},
-      {"mesh wider than the terrain extent limit", "m.json",
-       "{" + kAlignment + ",\n \"terrain\": {\"points\": [[0, 0, 0], [1e300, 0, 0], [0, 1, 0]], \"faces\": [[0, 1, 2]]}}",
-       {}, "info", 1, "m.json:2: terrain: the terrain spans 1e+300 m; at most 1e+07 m"},
-      {"stakes too large for the step to advance", "s.json", "{" + kAlignment + "}",
-       {"--table", "stakecoords", "--from", "1e17", "--to", "100000000000016000", "--every", "1"}, "tables", 2,
+       {},
+       "info",
+       1,
+       "c2.json:1: alignment: element 1: curvature times length is 13"},
+      {"grid whose extent overflows",
+       "g.json",
+       "{" + kAlignment +
+           ",\n \"terrain\": {\"grid\": {\"originX\": 1e308, \"originY\": 0, \"cellX\": 1e305,"
+           " \"columns\": 4000, \"rows\": 1}, \"height\": {}}}",
+       {},
+       "info",
+       1,
+       "g.json:2: terrain: the grid spans"},
+      {"mesh wider than the terrain extent limit",
+       "m.json",
+       "{" + kAlignment +
+           ",\n \"terrain\": {\"points\": [[0, 0, 0], [1e300, 0, 0], [0, 1, 0]], \"faces\": [[0, 1, 2]]}}",
+       {},
+       "info",
+       1,
+       "m.json:2: terrain: the terrain spans 1e+300 m; at most 1e+07 m"},
+      {"stakes too large for the step to advance",
+       "s.json",
+       "{" + kAlignment + "}",
+       {"--table", "stakecoords", "--from", "1e17", "--to", "100000000000016000", "--every", "1"},
+       "tables",
+       2,
        "tables: --every: a step of 1 is finer than numbers near stake 1.00000000000016e+17 can tell apart"},
-      {"backward range in a project that demo runs", "d.json",
-       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}", {}, "demo", 1,
+      {"backward range in a project that demo runs",
+       "d.json",
+       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}",
+       {},
+       "demo",
+       1,
        "d.json:4: sections.to: must not be below \"from\""},
       // 100 m / 0.001 m = 100,000 multiples, and both ends: the project's step is at fault, not a flag.
-      {"project step that makes too many stakes", "e.json",
-       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"every\": 0.001}}", {}, "demo", 1,
+      {"project step that makes too many stakes",
+       "e.json",
+       "{" + kAlignment + ",\n" + road + ",\n \"sections\": {\"every\": 0.001}}",
+       {},
+       "demo",
+       1,
        "e.json:4: sections.every makes 100002 stakes; at most 20000"},
       // The cut steps convert to float while the sections are made, the areas when they are measured.
-      {"grade line at 1e300 with cut steps", "f.json",
-       "{" + kAlignment + ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, {\"stake\": 100, "
-       "\"elevation\": 1e300}]},\n \"terrain\": {\"points\": [[-50, -50, 0], [150, -50, 0], [150, 50, 0]], \"faces\": [[0, 1, 2]]},\n"
-       " \"road\": {\"segments\": [{\"from\": 0, \"to\": 100}], \"slopes\": {}},\n \"cutSteps\": {\"enabled\": true}}",
-       {"--stakes", "50"}, "sections", 1, "f.json:4: road: a section coordinate is beyond float range"},
-      {"Curve whose length says 1e300 over 60 m", "l.xml", quarterCircle(" length=\"1e300\""), {}, "info", 1,
+      {"grade line at 1e300 with cut steps",
+       "f.json",
+       "{" + kAlignment +
+           ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, {\"stake\": 100, "
+           "\"elevation\": 1e300}]},\n \"terrain\": {\"points\": [[-50, -50, 0], [150, -50, 0], [150, 50, 0]], "
+           "\"faces\": [[0, 1, 2]]},\n"
+           " \"road\": {\"segments\": [{\"from\": 0, \"to\": 100}], \"slopes\": {}},\n \"cutSteps\": {\"enabled\": "
+           "true}}",
+       {"--stakes", "50"},
+       "sections",
+       1,
+       "f.json:4: road: a section coordinate is beyond float range"},
+      {"Curve whose length says 1e300 over 60 m",
+       "l.xml",
+       quarterCircle(" length=\"1e300\""),
+       {},
+       "info",
+       1,
        "l.xml:6: Curve: length 1e+300 m disagrees with its coordinates, which give 60.0000 m"},
-      {"station equation of 1e300", "e.xml", quarterCircle("", "<StaEquation staAhead=\"1e300\" staInternal=\"10\"/>\n"),
-       {}, "info", 1, "e.xml:9: StaEquation: station 1e+300 m lies beyond the largest station, 1e+09 m"},
+      {"station equation of 1e300",
+       "e.xml",
+       quarterCircle("", "<StaEquation staAhead=\"1e300\" staInternal=\"10\"/>\n"),
+       {},
+       "info",
+       1,
+       "e.xml:9: StaEquation: station 1e+300 m lies beyond the largest station, 1e+09 m"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = quillet::test::writeFile(dir, c.file, c.text);
     std::vector<std::string> args{c.command};
-    if (std::string(c.command) == "demo") args.insert(args.end(), {"--project", file, "--out", dir.filePath("out").toStdString()});
-    else args.push_back(file);
+    if (std::string(c.command) == "demo")
+      args.insert(args.end(), {"--project", file, "--out", dir.filePath("out").toStdString()});
+    else
+      args.push_back(file);
     args.insert(args.end(), c.args.begin(), c.args.end());
     const quillet::test::CliRun run = quillet::test::runCli(args);
     EXPECT_EQ(run.code, c.code) << run.err;
@@ -227,9 +275,11 @@ TEST(ProjectBadInput, ValuesBeyondTheDomainAreInputErrors) {
 TEST(ProjectBadInput, DrawingsOfValuesBeyondTheirGridFinish) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const std::string project = quillet::test::writeFile(
-      dir, "p.json", "{" + kAlignment + ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, "
-      "{\"stake\": 100, \"elevation\": 1e300}]}}");
+  const std::string project =
+      quillet::test::writeFile(dir, "p.json",
+                               "{" + kAlignment +
+                                   ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, "
+                                   "{\"stake\": 100, \"elevation\": 1e300}]}}");
   const std::vector<std::vector<std::string>> runs = {
       {"demo", "--project", project, "--out", dir.filePath("out").toStdString()},
       {"export", project, "--format", "dxf", "--out", dir.filePath("p.dxf").toStdString()}};
@@ -253,8 +303,8 @@ TEST(ProjectBadInput, InputFilesMustBeRegularAndWithinTheSizeLimit) {
   // A LandXML file is known by its name: a link named .xml stands for a device given as one.
   const std::string device = dir.filePath("zero.xml").toStdString();
   ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(device)));
-  const std::string viaProject = quillet::test::writeFile(
-      dir, "q.json", "{" + kAlignment + ",\n \"terrain\": {\"landxml\": \"/dev/zero\"}}");
+  const std::string viaProject =
+      quillet::test::writeFile(dir, "q.json", "{" + kAlignment + ",\n \"terrain\": {\"landxml\": \"/dev/zero\"}}");
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -264,9 +314,17 @@ TEST(ProjectBadInput, InputFilesMustBeRegularAndWithinTheSizeLimit) {
   const Case cases[] = {
       {"a FIFO as the project", {"info", fifo}, nullptr, fifo + ": cannot open: it is not a regular file"},
       {"a device as a LandXML file", {"info", device}, nullptr, device + ": cannot open: it is not a regular file"},
-      {"a device named by the project", {"info", viaProject}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
-      {"a device as a sections file", {"areas", "/dev/zero"}, nullptr, "/dev/zero: cannot open: it is not a regular file"},
-      {"a project over a lowered limit", {"info", project}, "32",
+      {"a device named by the project",
+       {"info", viaProject},
+       nullptr,
+       "/dev/zero: cannot open: it is not a regular file"},
+      {"a device as a sections file",
+       {"areas", "/dev/zero"},
+       nullptr,
+       "/dev/zero: cannot open: it is not a regular file"},
+      {"a project over a lowered limit",
+       {"info", project},
+       "32",
        project + ": the file is " + std::to_string(QFileInfo(QString::fromStdString(project)).size()) +
            " bytes; input files must be smaller than 32 bytes (QUILLET_MAX_INPUT_SIZE)"},
       {"a limit that is not a size", {"info", project}, "lots", "QUILLET_MAX_INPUT_SIZE: expected a size"},

@@ -18,16 +18,22 @@ using quillet::cli::SectionRecord;
 // finished grade, and a ditch on the right; the ground level with the finished grade.
 SectionRecord pavedSection() {
   SectionRecord s;
-  s.points = {{-3, 0}, {-2, 0}, {2, 0}, {3, 0},          // 0-3 shoulders and pavement top
-              {-2, -0.5}, {2, -0.5},                     // 4-5 subgrade
-              {-2, -0.2}, {2, -0.2},                     // 6-7 layer boundary
-              {5.4, -0.6}, {6, -0.6}, {6.6, 0}};          // 8-10 ditch
+  s.points = {{-3, 0},     {-2, 0},   {2, 0},  {3, 0},  // 0-3 shoulders and pavement top
+              {-2, -0.5},  {2, -0.5},                   // 4-5 subgrade
+              {-2, -0.2},  {2, -0.2},                   // 6-7 layer boundary
+              {5.4, -0.6}, {6, -0.6}, {6.6, 0}};        // 8-10 ditch
   const int fg = pavix::standin::kFinishedGradeCode;
   const int ditch = pavix::standin::kDitchCode;
-  s.lines = {{0, 1, {19, fg}}, {1, 2, {fg}}, {2, 3, {19, fg}},
-             {1, 4, {19}}, {4, 5, {19}}, {5, 2, {19}},
+  s.lines = {{0, 1, {19, fg}},
+             {1, 2, {fg}},
+             {2, 3, {19, fg}},
+             {1, 4, {19}},
+             {4, 5, {19}},
+             {5, 2, {19}},
              {6, 7, {pavix::standin::kLayerBoundaryCode}},
-             {3, 8, {19, ditch}}, {8, 9, {19, ditch}}, {9, 10, {19, ditch}}};
+             {3, 8, {19, ditch}},
+             {8, 9, {19, ditch}},
+             {9, 10, {19, ditch}}};
   s.ground = {{-10, 0}, {10, 0}};
   s.measured = true;
   return s;

@@ -47,7 +47,8 @@ TEST(SvgCanvas, GridValues) {
     const std::vector<double>& expected = c.expected;
     const std::vector<double> got = c.multiples ? gridValues(c.a, c.b, c.step) : steppedValues(c.a, c.b, c.step);
     ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-12 * std::fmax(1.0, std::fabs(expected[i])));
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], expected[i], 1e-12 * std::fmax(1.0, std::fabs(expected[i])));
   }
 }
 

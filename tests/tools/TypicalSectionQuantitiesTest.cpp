@@ -1,10 +1,10 @@
 // A typical section through the tool: fill to the subgrade, topsoil and the pavement layers per
 // section in the sections CSV and per interval in the demo's volumes.csv; what info says of it.
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -78,9 +78,10 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
   const auto demo = runCli({"demo", "--project", project, "--out", out});
   ASSERT_EQ(demo.code, 0) << demo.err;
   // Over the 200 m road: each area times 200.
-  EXPECT_NE(demo.out.find("earthwork: fill 3450.0 m\u00b3, cut 0.0 m\u00b3, cut steps 0.0 m\u00b3, topsoil 270.0 m\u00b3, "
-                          "surface 300.0 m\u00b3, base 450.0 m\u00b3\n"),
-            std::string::npos)
+  EXPECT_NE(
+      demo.out.find("earthwork: fill 3450.0 m\u00b3, cut 0.0 m\u00b3, cut steps 0.0 m\u00b3, topsoil 270.0 m\u00b3, "
+                    "surface 300.0 m\u00b3, base 450.0 m\u00b3\n"),
+      std::string::npos)
       << demo.out;
   const std::string page = quillet::test::readFile(out + "/index.html");
   for (const char* heading : {"<th>Topsoil (m\u00b3)</th><th>Cumulative topsoil (m\u00b3)</th>",
@@ -89,10 +90,12 @@ TEST(TypicalSectionQuantities, PerSectionAndPerInterval) {
     EXPECT_NE(page.find(heading), std::string::npos) << heading;
   const auto volumes = lines(quillet::test::readFile(out + "/volumes.csv"));
   ASSERT_GE(volumes.size(), 2u);
-  EXPECT_EQ(volumes[0], "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,"
-                        "cumulativeCutStep,"
-                        "adjustedCut,adjustedFill,net,massOrdinate,problem,topsoil,cumulative topsoil,surface,cumulative surface,base,"
-                        "cumulative base");
+  EXPECT_EQ(
+      volumes[0],
+      "fromStake,fromStation,toStake,toStation,length,fill,cut,cutStep,cumulativeFill,cumulativeCut,"
+      "cumulativeCutStep,"
+      "adjustedCut,adjustedFill,net,massOrdinate,problem,topsoil,cumulative topsoil,surface,cumulative surface,base,"
+      "cumulative base");
   // The sections lie every 20 m: each interval's volume is the area times 20, the cumulative
   // volume that times the intervals so far.
   for (std::size_t r = 1; r < volumes.size(); ++r) {

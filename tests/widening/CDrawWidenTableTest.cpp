@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "PavixCore/HostCallLog.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
@@ -18,7 +19,6 @@
 #include "builders/WideningBuilder.h"
 #include "support/CommaDecimalLocale.h"
 #include "widening/WideningScene.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
-#include "Quillet/CDrawHCurveTable.h"
 #include "LumoFoundation/GeCurve3d.h"
+#include "Quillet/CDrawHCurveTable.h"
 #include "Road/CRBRoadObj.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "builders/RoadBuilder.h"
 #include "widening/WideningScene.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 
@@ -422,7 +422,8 @@ TEST(GetFullWidenArea, StripAtPlanCoordinatesInTheMillions) {
     design.elements = {lineElement(100), clothoidElement(kStraightEnd, 300, 50, c.turn), arcElement(300, 100, c.turn),
                        clothoidElement(300, kStraightEnd, 50, c.turn), lineElement(100)};
     const std::unique_ptr<CRDAxis> axis = quillet::builders::buildAlignmentFromElements(design);
-    const std::shared_ptr<pavix::CRBRoadObj> road = quillet::builders::RoadBuilder(*axis).segment(0, 500, quillet::builders::makeTwoLaneScheme()).build();
+    const std::shared_ptr<pavix::CRBRoadObj> road =
+        quillet::builders::RoadBuilder(*axis).segment(0, 500, quillet::builders::makeTwoLaneScheme()).build();
     double area = -1.0;
     ASSERT_TRUE(quillet::test::WidenGeometry::GetFullWidenArea(c.fs, c.fe, 1.5, area, *axis, road.get()));
     EXPECT_NEAR(area, c.area, 1e-3);

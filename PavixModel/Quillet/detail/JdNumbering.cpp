@@ -20,9 +20,9 @@ JdNumbering::JdNumbering(int startInterIndex, double startDirection)
 
 int JdNumbering::jdCount(const CCurveData& unit, int index, double endDirection) const {
   if (unit.arrElements.isEmpty()) return 0;
-  const bool straight = unit.nCurveType == kPlainTurningPoint ||
-                        (unit.nKind == kKindStraight && !isTwoJdCurveType(unit.nCurveType) &&
-                         !isTangentPointCurveType(unit.nCurveType));
+  const bool straight =
+      unit.nCurveType == kPlainTurningPoint ||
+      (unit.nKind == kKindStraight && !isTwoJdCurveType(unit.nCurveType) && !isTangentPointCurveType(unit.nCurveType));
   if (straight) return index == 0 || sameDirection(endDirection, previous_) ? 0 : 1;
   if (isTwoJdCurveType(unit.nCurveType)) return unit.arrElements.size() < 2 ? 0 : 2;
   if (isTangentPointCurveType(unit.nCurveType)) return 1;

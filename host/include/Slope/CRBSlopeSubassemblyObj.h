@@ -58,7 +58,7 @@ class CRBSlopeSubassemblyObj : public RBDbObject {
     double bottomWidth = 0.6;
     double depth = 0.6;
     std::vector<GradePoint> bottom{};  // ascending stakes
-    double backslope = 1.0;  // horizontal per vertical
+    double backslope = 1.0;            // horizontal per vertical
   };
 
   // Everything a side is made of at a stake. With a limit (metres from the centre line, on the

@@ -1,9 +1,9 @@
 // The plan curve of an alignment as one composite curve.
 #include "Axis/CAxisCurve.h"
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "LumoFoundation/GeCompositeCurve3d.h"
-#include "Axis/AxisSettings.h"
 
 namespace {
 constexpr double kValidElementLength = 0.001;

@@ -45,8 +45,8 @@ lumo::GeCurve3d* makeElementCurve(const CElement& element, const OdGePoint3d& st
   constexpr double kHalfPi = 1.5707963267948966;
   const double radius = 1.0 / std::fabs(k);
   const double side = k > 0.0 ? 1.0 : -1.0;
-  const lumo::GePoint3d center{start.x - side * radius * std::sin(startDir), start.y + side * radius * std::cos(startDir),
-                               start.z};
+  const lumo::GePoint3d center{start.x - side * radius * std::sin(startDir),
+                               start.y + side * radius * std::cos(startDir), start.z};
   return new lumo::GeCircArc3d(center, radius, startDir - side * kHalfPi, k * element.dLength);
 }
 

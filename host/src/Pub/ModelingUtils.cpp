@@ -228,8 +228,8 @@ class TransitionMemo {
 
   static Key keyOf(const lumo::GeClothoidCurve3d& c) {
     const lumo::GePoint3d start = c.startPoint();
-    const double values[7] = {start.x, start.y, start.z, c.startDirection(), c.startCurvature(), c.endCurvature(),
-                              c.length()};
+    const double values[7] = {start.x,          start.y,   start.z, c.startDirection(), c.startCurvature(),
+                              c.endCurvature(), c.length()};
     Key key;
     std::memcpy(key.data(), values, sizeof values);
     return key;

@@ -155,7 +155,8 @@ bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& secti
     if (standin::sectionGapAt(*this, stake) != standin::SectionGap::kNone) return false;
     double elevation = 0.0;
     profile->GetElevAtStake(stake, elevation);
-    designs.push_back({stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});
+    designs.push_back(
+        {stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});
   }
   for (const Design& design : designs) writeDesign(sections.GetSection(design.stake, kStakeTolerance), design);
   return true;

@@ -151,8 +151,8 @@ void walkSlope(Walk& walk, const SlopeForm& form, int rise, double height) {
     const std::size_t k = static_cast<std::size_t>(stage);
     const bool last = listed ? k + 1 >= form.stages.size() : !berms;
     const double ratio = listed ? form.stages[std::min(k, form.stages.size() - 1)].ratio : form.ratio;
-    const double part = last ? height - covered
-                             : std::min(listed ? form.stages[k].height : form.bermInterval, height - covered);
+    const double part =
+        last ? height - covered : std::min(listed ? form.stages[k].height : form.bermInterval, height - covered);
     if (walk.move(ratio * part, rise * part, false)) return;
     covered += part;
     if (!berms || last || covered >= height) continue;

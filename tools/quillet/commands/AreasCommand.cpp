@@ -1,6 +1,7 @@
 // `quillet areas`: measures sections made elsewhere with CalcSectionArea.
 #include <boost/numeric/conversion/converter_policies.hpp>
 
+#include "Quillet/RoadSectionUtils.h"
 #include "builders/BuilderErrors.h"
 #include "builders/LandXmlProject.h"
 #include "commands/Arguments.h"
@@ -10,7 +11,6 @@
 #include "model/HostProject.h"
 #include "model/SectionCoverage.h"
 #include "model/SectionRecord.h"
-#include "Quillet/RoadSectionUtils.h"
 #include "readers/JsonInput.h"
 #include "readers/SectionsFileReader.h"
 #include "writers/LandXmlExport.h"
@@ -63,7 +63,8 @@ std::vector<StakeProblem> problemsOf(const std::vector<SectionRecord>& records, 
 // The line named by `flag`, or else the one line of its kind the file has: the ground is a
 // CrossSectSurf and the earthwork outline a DesignCrossSectSurf (the one named as our export names
 // it, when there are several). UsageError when the file has none or several and the flag names none.
-QString lineName(const Arguments& a, const std::string& flag, const builders::LandXmlAlignment& alignment, bool design) {
+QString lineName(const Arguments& a, const std::string& flag, const builders::LandXmlAlignment& alignment,
+                 bool design) {
   if (const auto named = a.value(flag)) return QString::fromStdString(*named);
   QStringList names = builders::crossSectionLineNames(alignment, design);
   // Cut-step staircases are design lines too, but never the outline.
@@ -71,8 +72,9 @@ QString lineName(const Arguments& a, const std::string& flag, const builders::La
   if (names.size() == 1) return names.front();
   if (design && names.contains(QLatin1String(kOutlineSurfaceName))) return QLatin1String(kOutlineSurfaceName);
   const std::string kind = design ? "DesignCrossSectSurf" : "CrossSectSurf";
-  const std::string what = names.isEmpty() ? "the file has no " + kind
-                                           : "the file has several " + kind + " lines: " + names.join(", ").toStdString();
+  const std::string what = names.isEmpty()
+                               ? "the file has no " + kind
+                               : "the file has several " + kind + " lines: " + names.join(", ").toStdString();
   throw UsageError(flag + " NAME is needed: " + what);
 }
 

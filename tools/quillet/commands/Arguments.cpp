@@ -82,7 +82,8 @@ std::optional<TypedStake> Arguments::stake(const std::string& flag) const {
   const auto text = value(flag);
   if (!text) return std::nullopt;
   const auto typed = parseTypedStake(*text);
-  if (!typed) throw UsageError(flag + ": expected a stake (120.5) or a station (K0+120.500, 1+20.50), got '" + *text + "'");
+  if (!typed)
+    throw UsageError(flag + ": expected a stake (120.5) or a station (K0+120.500, 1+20.50), got '" + *text + "'");
   return typed;
 }
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <map>
 
+#include "Quillet/Module.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
 #include "model/TableRun.h"
-#include "Quillet/Module.h"
 #include "writers/OutputFiles.h"
 
 namespace quillet::cli {
@@ -19,9 +19,9 @@ namespace {
 using Command = int (*)(const std::vector<std::string>&, const CliContext&);
 
 const std::map<std::string, Command>& commands() {
-  static const std::map<std::string, Command> table = {
-      {"demo", runDemo}, {"tables", runTables}, {"sections", runSections}, {"areas", runAreas}, {"info", runInfo},
-      {"export", runExport}};
+  static const std::map<std::string, Command> table = {{"demo", runDemo},         {"tables", runTables},
+                                                       {"sections", runSections}, {"areas", runAreas},
+                                                       {"info", runInfo},         {"export", runExport}};
   return table;
 }
 
@@ -32,7 +32,8 @@ bool outputWritten(std::ostream& out, std::ostream& err) {
   out.flush();
   if (out) return true;
   const int cause = errno;
-  err << "quillet: standard output: cannot write" << (cause != 0 ? std::string(": ") + std::strerror(cause) : "") << "\n";
+  err << "quillet: standard output: cannot write" << (cause != 0 ? std::string(": ") + std::strerror(cause) : "")
+      << "\n";
   return false;
 }
 
@@ -52,14 +53,17 @@ std::string usageText() {
          "  tables PROJECT --table KIND [--from S] [--to E] [--decimals N]\n"
          "         [--stakes S1,S2,... | --every STEP] [--offset D] [--format csv|json|html] [--lang en|zh]\n"
          "         [--out FILE]\n"
-         "         KIND: " + tableKindList() + "\n"
+         "         KIND: " +
+         tableKindList() +
+         "\n"
          "  sections PROJECT [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X]\n"
          "           [--key-points] [--cut-steps | --no-cut-steps] [--format json|csv|svg] [--out DIR]\n"
          "  areas FILE [--ground NAME] [--design NAME] [--cut-steps] [--format json|csv] [--out FILE]\n"
          "  info PROJECT\n"
          "  export PROJECT --format landxml --out FILE [--no-profile] [--no-terrain] [--no-sections]\n"
          "  export PROJECT --format dxf --out FILE [--no-plan] [--no-profile] [--no-sheets]\n"
-         "         [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X] [--cut-steps | --no-cut-steps]\n"
+         "         [--stakes S1,S2,... | --every STEP] [--from S] [--to E] [--extension X] [--cut-steps | "
+         "--no-cut-steps]\n"
          "Stakes (S, E, S1...): plain numbers in the alignment's own measure (0 at its start), or stations\n"
          "as displayed in either style: K1+234.567 (1000-unit stations) or 12+34.56 (100-unit stations).\n"
          "--every STEP: the stations that are whole multiples of STEP, and both ends. --key-points: also\n"
@@ -67,7 +71,8 @@ std::string usageText() {
          "--lang: the language of the HTML headings, titles and legends (en, default, or zh).\n"
          "Units: a project's settings.units (metric, usFeet, feet); a LandXML PROJECT keeps its own.\n"
          "Files: --out - writes to standard output; an output file that exists and is not a regular file\n"
-         "(a device, a FIFO, a link) is left alone and the run fails. Input files must be regular files under 2 GiB (QUILLET_MAX_INPUT_SIZE,\n"
+         "(a device, a FIFO, a link) is left alone and the run fails. Input files must be regular files under 2 GiB "
+         "(QUILLET_MAX_INPUT_SIZE,\n"
          "in bytes or with K, M or G, sets a lower limit); docs/project-format.md lists every limit.\n"
          "Exit codes: 0 done; 3 done, but some stakes were skipped or their sections are incomplete\n"
          "  (each listed on stderr and, as \"status\" and \"problem\", in the outputs); 1 an input error,\n"

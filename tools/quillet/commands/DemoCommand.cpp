@@ -10,16 +10,16 @@
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
-#include "model/CentreLineProfile.h"
 #include "commands/StakeProblems.h"
+#include "model/CentreLineProfile.h"
 #include "model/EarthworkVolumes.h"
 #include "model/KeyPoints.h"
 #include "model/MassHaul.h"
 #include "model/SectionRun.h"
 #include "model/TableRun.h"
+#include "writers/MassHaulSvg.h"
 #include "writers/OutputFiles.h"
 #include "writers/ReportDrawings.h"
-#include "writers/MassHaulSvg.h"
 #include "writers/ReportPage.h"
 #include "writers/ReportWords.h"
 #include "writers/SectionSheet.h"
@@ -67,12 +67,14 @@ void addSheets(const SectionRun& run, const std::string& alignmentName, ReportCo
   const std::size_t pages = (run.sections.size() + kSectionsPerSheetPage - 1) / kSectionsPerSheetPage;
   for (std::size_t page = 0; page < pages; ++page) {
     std::vector<SectionSheet> sheets;
-    for (std::size_t i = page * kSectionsPerSheetPage; i < std::min(run.sections.size(), (page + 1) * kSectionsPerSheetPage); ++i)
+    for (std::size_t i = page * kSectionsPerSheetPage;
+         i < std::min(run.sections.size(), (page + 1) * kSectionsPerSheetPage); ++i)
       sheets.push_back(sectionSheet(run.sections[i], run.stakeTexts[i], report.units));
     char name[48];
     std::snprintf(name, sizeof name, "sheets/sheet-%03zu.svg", page + 1);
-    files.add(report.folder + name,
-              sectionSheetSvg(sheets, sectionSheetTitle(alignmentName, page + 1, pages, report.language), report.language));
+    files.add(
+        report.folder + name,
+        sectionSheetSvg(sheets, sectionSheetTitle(alignmentName, page + 1, pages, report.language), report.language));
     report.sheetFiles.push_back(name);
   }
 }
@@ -96,12 +98,12 @@ void addMassHaul(HostProject& project, ReportContent& report, OutputFiles& files
   const EarthworkSettings& earthwork = project.project().earthwork;
   const MassHaul haul = massHaul(report.volumes, earthwork.freeHaul);
   report.massHaulFile = "masshaul.svg";
-  files.add(report.folder + report.massHaulFile,
-            massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul, earthwork.freeHaul, report.units,
-                        report.language));
+  files.add(report.folder + report.massHaulFile, massHaulSvg(project.axis(), centreLineProfile(project, 10.0), haul,
+                                                             earthwork.freeHaul, report.units, report.language));
   const MassHaulNoteWords& w = massHaulNoteWords(report.language);
   std::string balance;
-  for (const double s : haul.balanceStakes) balance += (balance.empty() ? "" : w.separator) + stakeText(project.axis(), s);
+  for (const double s : haul.balanceStakes)
+    balance += (balance.empty() ? "" : w.separator) + stakeText(project.axis(), s);
   report.massHaulNotes.push_back(w.cutFactor + shortestNumber(earthwork.cutFactor) + w.fillFactor +
                                  shortestNumber(earthwork.fillFactor) + w.balancePoints +
                                  (balance.empty() ? std::string(w.none) : balance));
@@ -156,11 +158,12 @@ std::vector<std::string> summaryLines(const ReportContent& report, const RunCoun
   const std::string measured = std::to_string(n.measured);
   const std::string stepped = std::to_string(n.cutStepSections);
   if (language == Language::Chinese)
-    return {"路线 " + n.alignment + "，" + n.from + " 至 " + n.to + "，地形三角形 " + std::to_string(n.triangles) + " 个",
-            "表格 " + tables + " 个；横断面 " + sections + " 个，已计算 " + measured + " 个，设台阶 " + stepped + " 个" +
-                (n.skipped ? "，跳过桩号 " + std::to_string(n.skipped) + " 个" : "") +
-                (n.incomplete ? "，不完整 " + std::to_string(n.incomplete) + " 个" : ""),
-            totals(report.volumes, report.units, language)};
+    return {
+        "路线 " + n.alignment + "，" + n.from + " 至 " + n.to + "，地形三角形 " + std::to_string(n.triangles) + " 个",
+        "表格 " + tables + " 个；横断面 " + sections + " 个，已计算 " + measured + " 个，设台阶 " + stepped + " 个" +
+            (n.skipped ? "，跳过桩号 " + std::to_string(n.skipped) + " 个" : "") +
+            (n.incomplete ? "，不完整 " + std::to_string(n.incomplete) + " 个" : ""),
+        totals(report.volumes, report.units, language)};
   return {"alignment " + n.alignment + ", " + n.from + " to " + n.to + ", terrain of " + std::to_string(n.triangles) +
               " triangles",
           tables + " tables; " + sections + " sections, " + measured + " measured, " + stepped + " with cut steps" +
@@ -172,8 +175,8 @@ std::vector<std::string> summaryLines(const ReportContent& report, const RunCoun
 // The files of the project in `file` below `report.folder`, and its part of the report. Its host
 // objects exist only while it runs: the stand-in host holds one project at a time.
 // `console` gets the English summary with the parts left out, for standard output.
-void reportProject(const std::string& file, ReportContent& report, std::vector<std::string>& console, OutputFiles& files,
-                   const CliContext& ctx) {
+void reportProject(const std::string& file, ReportContent& report, std::vector<std::string>& console,
+                   OutputFiles& files, const CliContext& ctx) {
   ctx.note("quillet: reading " + file);
   const auto project = loadProject(file);
   CRDAxis& axis = project->axis();
@@ -218,8 +221,15 @@ void reportProject(const std::string& file, ReportContent& report, std::vector<s
   else
     report.leftOut.emplace_back("profile", missingSourceText("vcurve"));
 
-  RunCounts counts{utf8(axis.Name()), stakeText(axis, 0.0), stakeText(axis, axis.AxisLength()),
-                   project->terrainTriangles(), run.sections.size(), run.measured, 0, run.skipped.size(), 0};
+  RunCounts counts{utf8(axis.Name()),
+                   stakeText(axis, 0.0),
+                   stakeText(axis, axis.AxisLength()),
+                   project->terrainTriangles(),
+                   run.sections.size(),
+                   run.measured,
+                   0,
+                   run.skipped.size(),
+                   0};
   for (const SectionRecord& s : run.sections) {
     counts.cutStepSections += s.cutStepArea > 0.0f ? 1 : 0;
     counts.incomplete += s.status == SectionStatus::Incomplete ? 1 : 0;

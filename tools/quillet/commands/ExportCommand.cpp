@@ -35,10 +35,10 @@ bool sameFile(const std::string& project, const std::string& out) {
 }  // namespace
 
 int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
-  const Arguments a("export", args, {"--format", "--out", "--stakes", "--every", "--from", "--to", "--extension"},
-                    {"--cut-steps", "--no-cut-steps", "--no-profile", "--no-terrain", "--no-sections", "--no-plan",
-                     "--no-sheets"},
-                    1);
+  const Arguments a(
+      "export", args, {"--format", "--out", "--stakes", "--every", "--from", "--to", "--extension"},
+      {"--cut-steps", "--no-cut-steps", "--no-profile", "--no-terrain", "--no-sections", "--no-plan", "--no-sheets"},
+      1);
   const auto format = a.choice("--format", {"landxml", "dxf"});
   if (!format) throw UsageError("--format is needed: landxml or dxf");
   const auto out = a.value("--out");
@@ -46,9 +46,11 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   if (sameFile(a.positional(0), *out)) throw UsageError("--out names the project itself; give another file");
   const bool dxf = *format == "dxf";
   for (const char* flag : {"--no-terrain", "--no-sections"})
-    if (dxf && a.has(flag)) throw UsageError(std::string(flag) + " is a LandXML option; the DXF has --no-plan, --no-profile, --no-sheets");
+    if (dxf && a.has(flag))
+      throw UsageError(std::string(flag) + " is a LandXML option; the DXF has --no-plan, --no-profile, --no-sheets");
   for (const char* flag : {"--no-plan", "--no-sheets"})
-    if (!dxf && a.has(flag)) throw UsageError(std::string(flag) + " is a DXF option; LandXML has --no-profile, --no-terrain, --no-sections");
+    if (!dxf && a.has(flag))
+      throw UsageError(std::string(flag) + " is a DXF option; LandXML has --no-profile, --no-terrain, --no-sections");
   const auto project = loadProject(a.positional(0));
   const bool withSections = !a.has(dxf ? "--no-sheets" : "--no-sections");
   const std::optional<SectionRun> sections = sectionsFor(a, *project, withSections, ctx);

@@ -108,7 +108,8 @@ int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
       double width = 0.0;
       for (const pavix::CRDBandDef& b : s.scheme->GetBandArray()) width += b.GetWidth();
       out << "  " << stakeText(axis, s.from) << " to " << stakeText(axis, s.to) << ": "
-          << s.scheme->GetBandArray().size() << " bands, " << fixedNumber(width, 2) << " " << unitSymbol(project->units(), Quantity::Length) << " wide\n";
+          << s.scheme->GetBandArray().size() << " bands, " << fixedNumber(width, 2) << " "
+          << unitSymbol(project->units(), Quantity::Length) << " wide\n";
     }
     out << "superelevation objects: " << p.road.superelevations.size() << "\n";
     out << "widening objects: " << (project->road() ? project->road()->GetWidenings().size() : 0) << "\n";

@@ -26,12 +26,23 @@ std::string unitWords(const QString& name) {
     const char* words;
   };
   static const Known kWords[] = {
-      {"millimeter", "millimetre"},    {"centimeter", "centimetre"}, {"meter", "metre"},
-      {"kilometer", "kilometre"},      {"foot", "foot"},             {"inch", "inch"},
-      {"mile", "mile"},                {"USSurveyFoot", "US survey foot"}, {"IntnlFoot", "international foot"},
-      {"squareMeter", "square metre"}, {"squareFoot", "square foot"}, {"hectare", "hectare"},
-      {"acre", "acre"},                {"cubicMeter", "cubic metre"}, {"cubicFeet", "cubic foot"},
-      {"cubicYard", "cubic yard"},     {"liter", "litre"},
+      {"millimeter", "millimetre"},
+      {"centimeter", "centimetre"},
+      {"meter", "metre"},
+      {"kilometer", "kilometre"},
+      {"foot", "foot"},
+      {"inch", "inch"},
+      {"mile", "mile"},
+      {"USSurveyFoot", "US survey foot"},
+      {"IntnlFoot", "international foot"},
+      {"squareMeter", "square metre"},
+      {"squareFoot", "square foot"},
+      {"hectare", "hectare"},
+      {"acre", "acre"},
+      {"cubicMeter", "cubic metre"},
+      {"cubicFeet", "cubic foot"},
+      {"cubicYard", "cubic yard"},
+      {"liter", "litre"},
   };
   for (const Known& k : kWords)
     if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) return k.words;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Axis/AxisSettings.h"
 #include "commands/CliErrors.h"
 #include "readers/JsonInput.h"
 #include "readers/ProjectReader.h"
-#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -68,7 +68,8 @@ double resolvedStake(const CRDAxis& axis, const TypedStake& stake, const std::st
   return *own;
 }
 
-std::vector<double> resolvedStakes(const CRDAxis& axis, const std::vector<TypedStake>& stakes, const std::string& flag) {
+std::vector<double> resolvedStakes(const CRDAxis& axis, const std::vector<TypedStake>& stakes,
+                                   const std::string& flag) {
   std::vector<double> own;
   own.reserve(stakes.size());
   for (const TypedStake& s : stakes) own.push_back(resolvedStake(axis, s, flag));

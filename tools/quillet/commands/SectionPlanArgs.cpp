@@ -25,7 +25,8 @@ SectionChoice chooseSections(const Arguments& a, const HostProject& project) {
   choice.extension = a.number("--extension").value_or(plan.extension);
   if (choice.extension < 0.0) throw UsageError("--extension must not be negative");
   if (choice.extension > builders::kMaxTerrainExtent)
-    throw UsageError("--extension must be at most " + numberText(builders::kMaxTerrainExtent) + " m (the terrain extent limit)");
+    throw UsageError("--extension must be at most " + numberText(builders::kMaxTerrainExtent) +
+                     " m (the terrain extent limit)");
   const auto listed = a.stakeList("--stakes");
   if (listed)
     choice.stakes = resolvedStakes(axis, *listed, "--stakes");

@@ -47,9 +47,10 @@ std::string outsideWarning(const std::string& file, const std::string& flag, con
 }  // namespace
 
 int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
-  const Arguments a("tables", args,
-                    {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out", "--lang"},
-                    {}, 1);
+  const Arguments a(
+      "tables", args,
+      {"--table", "--from", "--to", "--decimals", "--stakes", "--every", "--offset", "--format", "--out", "--lang"}, {},
+      1);
   const std::string kind = tableKind(a);
   const std::string format = a.choice("--format", {"csv", "json", "html"}).value_or("csv");
   a.exclusive("--stakes", "--every");
@@ -73,8 +74,8 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
   request.openStart = !from;
   request.openEnd = !to;
   if (request.to < request.from) throw UsageError("--to must not be below --from");
-  request.stakes = stakes ? resolvedStakes(axis, *stakes, "--stakes")
-                          : stakesEveryOf(*project, every, request.from, request.to);
+  request.stakes =
+      stakes ? resolvedStakes(axis, *stakes, "--stakes") : stakesEveryOf(*project, every, request.from, request.to);
   request.offset = offset;
   request.units = project->units();
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "model/HostProject.h"
 #include "Zorit/CRdVec2d.h"
+#include "model/HostProject.h"
 
 namespace quillet::cli {
 

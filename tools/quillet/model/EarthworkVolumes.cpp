@@ -11,7 +11,9 @@ namespace {
 
 double prism(double a1, double a2, double length) { return 0.5 * (a1 + a2) * length; }
 
-double quantityArea(const SectionRecord& s, std::size_t i) { return i < s.quantities.size() ? s.quantities[i].area : 0.0; }
+double quantityArea(const SectionRecord& s, std::size_t i) {
+  return i < s.quantities.size() ? s.quantities[i].area : 0.0;
+}
 
 // The volumes of the sections' own quantities between a and b, with `running` carrying their
 // cumulative volumes from complete interval to complete interval.
@@ -48,7 +50,8 @@ VolumeInterval between(const SectionRecord& a, const SectionRecord& b, const std
 
 }  // namespace
 
-std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections, const EarthworkSettings& factors) {
+std::vector<VolumeInterval> averageEndAreaVolumes(std::vector<SectionRecord> sections,
+                                                  const EarthworkSettings& factors) {
   std::stable_sort(sections.begin(), sections.end(),
                    [](const SectionRecord& a, const SectionRecord& b) { return a.stake < b.stake; });
   std::vector<VolumeInterval> intervals;

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "builders/BuilderErrors.h"
-#include "builders/LandXmlProject.h"
-#include "builders/WideningBuilder.h"
-#include "commands/CliErrors.h"
+#include "Axis/AxisSettings.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinTerrainObjs.h"
 #include "Profile/CProfiles.h"
@@ -16,7 +13,10 @@
 #include "Pub/Velquin.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/StandinTin.h"
-#include "Axis/AxisSettings.h"
+#include "builders/BuilderErrors.h"
+#include "builders/LandXmlProject.h"
+#include "builders/WideningBuilder.h"
+#include "commands/CliErrors.h"
 
 namespace quillet::cli {
 
@@ -149,7 +149,8 @@ builders::LandXmlProject& HostProject::landXmlFile(const LandXmlPart& part) {
   try {
     // Read into the project's unit, whatever the file's own.
     const double unit = metresPerUnit(project_.settings.units);
-    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit)).first->second;
+    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit))
+        .first->second;
   } catch (const builders::BuildError& e) {
     // A fault inside the file is reported at the file's own line.
     throw readerError(part.file, e.what());

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "Axis/CRDAxis.h"
-#include "model/ProjectFile.h"
 #include "Zorit/CRdVec2d.h"
+#include "model/ProjectFile.h"
 
 namespace quillet::cli {
 
 // One element longer than 0.001. Points are survey coordinates: the host's plan point rotated and
 // translated as the drawing settings say, x east and y north (the settings' swap of X and Y
-// changes how the tables label a point, not where it is, so it is not applied). Directions are radians counter-clockwise
-// from east; radii metres, infinity at a straight end.
+// changes how the tables label a point, not where it is, so it is not applied). Directions are radians
+// counter-clockwise from east; radii metres, infinity at a straight end.
 struct PlanPiece {
   enum class Kind { Line, Arc, Transition };
   Kind kind = Kind::Line;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Quillet/SCutStepInfo.h"
+#include "Subassembly/CRDBandScheme.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
 #include "builders/RoadBuilder.h"
@@ -15,8 +17,6 @@
 #include "builders/WideningBuilder.h"
 #include "model/ProjectUnits.h"
 #include "model/Stations.h"
-#include "Quillet/SCutStepInfo.h"
-#include "Subassembly/CRDBandScheme.h"
 
 namespace quillet::cli {
 

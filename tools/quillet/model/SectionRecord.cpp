@@ -30,9 +30,12 @@ CRdVec2d pointAt(const std::vector<CRdVec2d>& points, int index) {
 
 const char* statusText(SectionStatus status) {
   switch (status) {
-    case SectionStatus::Ok: return "ok";
-    case SectionStatus::Incomplete: return "incomplete";
-    case SectionStatus::Skipped: return "skipped";
+    case SectionStatus::Ok:
+      return "ok";
+    case SectionStatus::Incomplete:
+      return "incomplete";
+    case SectionStatus::Skipped:
+      return "skipped";
   }
   return "ok";
 }

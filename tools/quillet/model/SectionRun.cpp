@@ -6,13 +6,13 @@
 #include <cmath>
 #include <map>
 
-#include "commands/CliErrors.h"
-#include "model/RoadQuantities.h"
-#include "model/SectionCoverage.h"
 #include "PavixCore/CRBSectionArr.h"
 #include "Profile/CDesignProfile.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Road/SectionGap.h"
+#include "commands/CliErrors.h"
+#include "model/RoadQuantities.h"
+#include "model/SectionCoverage.h"
 #include "writers/TextFormat.h"
 
 namespace quillet::cli {
@@ -41,11 +41,15 @@ std::string profileRangeText(const pavix::CRBRoadObj& road, const CRDAxis& axis)
 // Why the road cannot make a section at the stake, in words.
 std::string gapText(Gap gap, const pavix::CRBRoadObj& road, const CRDAxis& axis) {
   switch (gap) {
-    case Gap::kOutsideSegments: return "outside every road segment (" + segmentsText(road, axis) + ")";
-    case Gap::kOutsideProfile: return "outside the design profile (" + profileRangeText(road, axis) + ")";
-    case Gap::kNoDesignProfile: return "the alignment has no design profile";
+    case Gap::kOutsideSegments:
+      return "outside every road segment (" + segmentsText(road, axis) + ")";
+    case Gap::kOutsideProfile:
+      return "outside the design profile (" + profileRangeText(road, axis) + ")";
+    case Gap::kNoDesignProfile:
+      return "the alignment has no design profile";
     case Gap::kSetToFail:
-    case Gap::kNone: break;
+    case Gap::kNone:
+      break;
   }
   return "the road cannot make a section here";
 }
@@ -72,7 +76,8 @@ std::vector<SectionRun::Entry> SectionRun::ordered() const {
   std::vector<Entry> all;
   for (std::size_t i = 0; i < sections.size(); ++i) all.push_back({&sections[i], &stakeTexts[i]});
   for (std::size_t i = 0; i < skipped.size(); ++i) all.push_back({&skipped[i], &skippedStakeTexts[i]});
-  std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.record->stake < b.record->stake; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Entry& a, const Entry& b) { return a.record->stake < b.record->stake; });
   return all;
 }
 
@@ -124,7 +129,8 @@ SectionRun runSections(HostProject& project, const std::vector<double>& stakes, 
   const auto beyondFloatRange = [&](const boost::numeric::bad_numeric_cast& e) {
     return InputError(file, project.project().road.spot.line,
                       std::string("road: a section coordinate is beyond float range (from the profile, the terrain or "
-                                  "the extension): ") + e.what());
+                                  "the extension): ") +
+                          e.what());
   };
   int made = -1;
   try {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "readers/JsonInput.h"
-#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -70,8 +70,8 @@ std::optional<double> ownStake(const CRDAxis& axis, const TypedStake& stake, std
   if (found.empty())
     problem = "no point of the alignment has the station " + station;
   else
-    problem = "the station " + station + " lies twice on the alignment (own stakes " + numberText(found[0]) +
-              " and " + numberText(found[1]) + "); give the own stake as a plain number";
+    problem = "the station " + station + " lies twice on the alignment (own stakes " + numberText(found[0]) + " and " +
+              numberText(found[1]) + "); give the own stake as a plain number";
   return std::nullopt;
 }
 

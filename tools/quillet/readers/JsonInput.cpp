@@ -80,14 +80,17 @@ std::string readInputText(const std::string& file) {
   }
 }
 
-std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) { return fromText(file, readInputText(file)); }
+std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
+  return fromText(file, readInputText(file));
+}
 
 std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, const std::string& text) {
   // Repeated keys are refused before Qt parses the text: its parser loses memory on them.
   JsonLocator locator(text);
   if (locator.tooDeepLine() > 0)
-    throw InputError(file, locator.tooDeepLine(),
-                     "nested deeper than " + std::to_string(builders::kMaxJsonDepth) + " levels (the JSON depth limit)");
+    throw InputError(
+        file, locator.tooDeepLine(),
+        "nested deeper than " + std::to_string(builders::kMaxJsonDepth) + " levels (the JSON depth limit)");
   if (!locator.duplicates().empty()) {
     const JsonLocator::Duplicate& d = locator.duplicates().front();
     throw InputError(file, d.line, d.path + ": given twice");

@@ -87,7 +87,10 @@ bool hexQuad(const std::string& text, std::size_t i, unsigned& value) {
   value = 0;
   for (std::size_t k = i; k < i + 4; ++k) {
     const char c = text[k];
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
     if (digit < 0) return false;
     value = value * 16 + static_cast<unsigned>(digit);
   }
@@ -100,13 +103,26 @@ void decodeEscape(const std::string& text, std::size_t& i, std::string& out) {
   const char kind = i + 1 < text.size() ? text[i + 1] : '\\';
   i += 2;
   switch (kind) {
-    case 'b': out += '\b'; return;
-    case 'f': out += '\f'; return;
-    case 'n': out += '\n'; return;
-    case 'r': out += '\r'; return;
-    case 't': out += '\t'; return;
-    case 'u': break;
-    default: out += kind; return;  // \" \\ \/
+    case 'b':
+      out += '\b';
+      return;
+    case 'f':
+      out += '\f';
+      return;
+    case 'n':
+      out += '\n';
+      return;
+    case 'r':
+      out += '\r';
+      return;
+    case 't':
+      out += '\t';
+      return;
+    case 'u':
+      break;
+    default:
+      out += kind;
+      return;  // \" \\ \/
   }
   unsigned code = 0;
   if (!hexQuad(text, i, code)) return;  // invalid; the parser reports it

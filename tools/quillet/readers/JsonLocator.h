@@ -2,8 +2,8 @@
 // raw text once more and keeps a path -> line index for its messages.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quillet::cli {

@@ -416,7 +416,8 @@ PavementSpec readPavement(JsonObjectReader& p) {
     const JsonArrayReader bands = p.array("bands");
     bands.requireAtLeast(1, "band kinds");
     spec.pavement.bandKinds.clear();
-    for (int i = 0; i < bands.size(); ++i) spec.pavement.bandKinds.push_back(bandKinds().at(bands.choice(i, bandKindNames())));
+    for (int i = 0; i < bands.size(); ++i)
+      spec.pavement.bandKinds.push_back(bandKinds().at(bands.choice(i, bandKindNames())));
   }
   spec.pavement.edgeRatio = p.number("edgeRatio", 0.0, NumberRange::nonNegative());
   return spec;
@@ -608,7 +609,8 @@ double listedStation(ProjectFile& p, const JsonObjectReader& s, const JsonArrayR
   if (!typed) stakes.fail(i, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
   const auto index = static_cast<std::size_t>(i);
   if (typed->displayed)
-    p.stations.push_back({[index](ProjectFile& f) -> double& { return f.sections.stakes[index]; }, *typed,
+    p.stations.push_back({[index](ProjectFile& f) -> double& { return f.sections.stakes[index]; },
+                          *typed,
                           {stakes.pathOf(i), s.source().lineOf(stakes.pathOf(i))}});
   return typed->value;
 }
@@ -656,8 +658,6 @@ ProjectFile readProjectText(const std::string& file, const std::string& text) {
   return p;
 }
 
-ProjectFile readProjectFile(const std::string& file) {
-  return readProjectText(file, readInputText(file));
-}
+ProjectFile readProjectFile(const std::string& file) { return readProjectText(file, readInputText(file)); }
 
 }  // namespace quillet::cli

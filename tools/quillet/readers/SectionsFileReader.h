@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/SectionRecord.h"
 #include "PavixCore/CRBSectionArr.h"
+#include "model/SectionRecord.h"
 
 namespace quillet::cli {
 

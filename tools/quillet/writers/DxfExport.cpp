@@ -136,7 +136,8 @@ class DxfExport {
       const CRdVec2d jd = surveyPoint(settings(), u.ptJD.x, u.ptJD.y);
       tangents.push_back(jd);
       dxf_.circle("PLAN-JD", jd, 0.5 * textHeight);
-      dxf_.text("PLAN-JD", CRdVec2d(jd.x + textHeight, jd.y + textHeight), 1.5 * textHeight, "JD" + std::to_string(number++));
+      dxf_.text("PLAN-JD", CRdVec2d(jd.x + textHeight, jd.y + textHeight), 1.5 * textHeight,
+                "JD" + std::to_string(number++));
     }
     tangents.push_back(surveyAt(axis.AxisLength()));
     if (tangents.size() > 2) dxf_.polyline("PLAN-JD", tangents);
@@ -163,13 +164,14 @@ class DxfExport {
     dxf_.rectangle("PROFILE-GRID", at(0.0, datum), at(length, top));
     for (const double z : steppedValues(datum, top, step)) {
       dxf_.line("PROFILE-GRID", at(0.0, z), at(length, z));
-      dxf_.text("PROFILE-GRID", CRdVec2d(base.x - textHeight, at(0.0, z).y), textHeight, fixedNumber(z, 2), DxfWriter::Align::Right);
+      dxf_.text("PROFILE-GRID", CRdVec2d(base.x - textHeight, at(0.0, z).y), textHeight, fixedNumber(z, 2),
+                DxfWriter::Align::Right);
     }
     const double stakeStep = niceStep(length, 10);
     for (const double s : steppedValues(0.0, length, stakeStep)) {
       dxf_.line("PROFILE-GRID", at(s, datum), at(s, top));
-      dxf_.text("PROFILE-GRID", CRdVec2d(at(s, datum).x, at(s, datum).y - 2.0 * textHeight), textHeight, stakeText(axis, s),
-                DxfWriter::Align::Centre);
+      dxf_.text("PROFILE-GRID", CRdVec2d(at(s, datum).x, at(s, datum).y - 2.0 * textHeight), textHeight,
+                stakeText(axis, s), DxfWriter::Align::Centre);
     }
     dxf_.text("PROFILE-GRID", CRdVec2d(base.x, at(0.0, top).y + textHeight), 1.5 * textHeight,
               "Profile of " + utf8(axis.Name()) + ", vertical exaggeration " + shortestNumber(ve) + ":1, datum " +
@@ -186,7 +188,8 @@ class DxfExport {
       if (i > 0 && i + 1 < grade.size() && grade[i].radius > 0.0) {
         const double g1 = (grade[i].elevation - grade[i - 1].elevation) / (grade[i].stake - grade[i - 1].stake);
         const double g2 = (grade[i + 1].elevation - grade[i].elevation) / (grade[i + 1].stake - grade[i].stake);
-        label += "  R=" + shortestNumber(grade[i].radius) + "  T=" + fixedNumber(grade[i].radius * std::fabs(g2 - g1) / 2.0, 3);
+        label += "  R=" + shortestNumber(grade[i].radius) +
+                 "  T=" + fixedNumber(grade[i].radius * std::fabs(g2 - g1) / 2.0, 3);
       }
       dxf_.text("PROFILE-VCURVES", CRdVec2d(p.x, p.y + textHeight), textHeight, label, DxfWriter::Align::Left, 90.0);
     }
@@ -229,7 +232,8 @@ class DxfExport {
       dxf_.text("SECTION-LABELS", CRdVec2d(at(l.at).x, at(l.at).y - 1.5 * kSectionLabel), kSectionLabel, l.text,
                 DxfWriter::Align::Centre);
     dxf_.text("SECTION-TITLE", CRdVec2d(centreX, corner.y + 1.1), kSectionTitle, s.stakeText, DxfWriter::Align::Centre);
-    dxf_.text("SECTION-TITLE", CRdVec2d(centreX, corner.y + 0.3), kSectionLabel, s.areasText(), DxfWriter::Align::Centre);
+    dxf_.text("SECTION-TITLE", CRdVec2d(centreX, corner.y + 0.3), kSectionLabel, s.areasText(),
+              DxfWriter::Align::Centre);
   }
 
   // Frames of one size for all sections, kFramesPerRow to a row, kRowsPerSheet rows to a sheet.
@@ -253,8 +257,8 @@ class DxfExport {
         dxf_.rectangle("SECTION-FRAME", CRdVec2d(origin.x, sheetTop - sheetHeight),
                        CRdVec2d(origin.x + kFramesPerRow * width, sheetTop));
         dxf_.text("SECTION-TITLE", CRdVec2d(origin.x, sheetTop + 1.0), 1.5 * kSectionTitle,
-                  "Cross sections of " + utf8(project_.axis().Name()) + ", sheet " + std::to_string(sheet + 1) + " of " +
-                      std::to_string(sheetCount) + ", scale 1:1, elevations in " +
+                  "Cross sections of " + utf8(project_.axis().Name()) + ", sheet " + std::to_string(sheet + 1) +
+                      " of " + std::to_string(sheetCount) + ", scale 1:1, elevations in " +
                       unitSymbol(settings().units, Quantity::Length));
       }
       const double column = static_cast<double>(inSheet % kFramesPerRow);

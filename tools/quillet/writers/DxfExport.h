@@ -14,8 +14,8 @@ struct DxfParts {
   bool sheets = true;   // drawn only when sections are given
 };
 
-// Drawing units are the project's length unit (metres or feet). The plan lies in survey coordinates (PlanPieces.h) on layers PLAN-*;
-// the profile below it (stake along x, elevations exaggerated as its title says) on PROFILE-*; the
+// Drawing units are the project's length unit (metres or feet). The plan lies in survey coordinates (PlanPieces.h) on
+// layers PLAN-*; the profile below it (stake along x, elevations exaggerated as its title says) on PROFILE-*; the
 // cross-section sheets below that, one section per frame at true scale, frames in rows, on
 // SECTION-*. `sections` may be null.
 std::string dxfDocument(HostProject& project, const SectionRun* sections, const DxfParts& parts);

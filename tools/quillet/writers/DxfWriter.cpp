@@ -75,8 +75,8 @@ void DxfWriter::line(const std::string& layer, const CRdVec2d& a, const CRdVec2d
   point(11, b);
 }
 
-void DxfWriter::polyline(const std::string& layer, const std::vector<CRdVec2d>& points, const std::vector<double>& bulges,
-                         bool closed) {
+void DxfWriter::polyline(const std::string& layer, const std::vector<CRdVec2d>& points,
+                         const std::vector<double>& bulges, bool closed) {
   if (points.size() < 2) return;
   entityStart("POLYLINE", layer);
   group(66, "1");
@@ -101,8 +101,8 @@ void DxfWriter::circle(const std::string& layer, const CRdVec2d& centre, double 
   group(40, radius);
 }
 
-void DxfWriter::text(const std::string& layer, const CRdVec2d& at, double height, const std::string& utf8Text, Align align,
-                     double rotation) {
+void DxfWriter::text(const std::string& layer, const CRdVec2d& at, double height, const std::string& utf8Text,
+                     Align align, double rotation) {
   entityStart("TEXT", layer);
   point(10, at);
   group(40, height);

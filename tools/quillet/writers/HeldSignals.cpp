@@ -23,9 +23,7 @@ HeldSignals::HeldSignals() : state_(std::make_unique<State>()) {
   pthread_sigmask(SIG_BLOCK, &state_->held, &state_->previous);
 }
 
-HeldSignals::~HeldSignals() {
-  pthread_sigmask(SIG_SETMASK, &state_->previous, nullptr);
-}
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &state_->previous, nullptr); }
 
 bool HeldSignals::arrived() const {
   sigset_t pending;

@@ -9,13 +9,13 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
-#include "model/EarthworkVolumes.h"
+#include "Axis/AxisSettings.h"
 #include "PavixCore/StandinSectionCodes.h"
+#include "model/EarthworkVolumes.h"
 #include "model/PlanPieces.h"
 #include "model/ProjectUnits.h"
 #include "writers/SectionSvg.h"
 #include "writers/TextFormat.h"
-#include "Axis/AxisSettings.h"
 
 namespace quillet::cli {
 
@@ -27,7 +27,9 @@ constexpr int kLengthDecimals = 6;
 constexpr int kAngleDecimals = 8;
 constexpr int kCutStepCode = 48;
 
-QString number(double value, int decimals = kLengthDecimals) { return QString::fromStdString(fixedNumber(value, decimals)); }
+QString number(double value, int decimals = kLengthDecimals) {
+  return QString::fromStdString(fixedNumber(value, decimals));
+}
 
 QString radiusText(double radius) { return std::isinf(radius) ? QStringLiteral("INF") : number(radius); }
 
@@ -216,7 +218,8 @@ class Writer {
         xml_.writeEndElement();
       }
       designLine(s, kOutlineSurfaceName, outlineOf(s));
-      for (const std::vector<CRdVec2d>& steps : s.polylinesWithCode(kCutStepCode)) designLine(s, kCutStepsSurfaceName, steps);
+      for (const std::vector<CRdVec2d>& steps : s.polylinesWithCode(kCutStepCode))
+        designLine(s, kCutStepsSurfaceName, steps);
       for (const std::vector<CRdVec2d>& top : s.polylinesWithCode(pavix::standin::kFinishedGradeCode))
         designLine(s, kFinishedGradeSurfaceName, top);
       xml_.writeEndElement();
@@ -258,9 +261,9 @@ class Writer {
     xml_.writeEndElement();
     xml_.writeStartElement(QStringLiteral("Faces"));
     for (const pavix::CRBTin::Face& f : mesh.faces)
-      xml_.writeTextElement(QStringLiteral("F"),
-                            QString::number(f[0] + 1) + QLatin1Char(' ') + QString::number(f[1] + 1) + QLatin1Char(' ') +
-                                QString::number(f[2] + 1));
+      xml_.writeTextElement(QStringLiteral("F"), QString::number(f[0] + 1) + QLatin1Char(' ') +
+                                                     QString::number(f[1] + 1) + QLatin1Char(' ') +
+                                                     QString::number(f[2] + 1));
     xml_.writeEndElement();
     xml_.writeEndElement();
     xml_.writeEndElement();

@@ -17,7 +17,7 @@ namespace quillet::cli {
 namespace {
 
 constexpr double kWidth = 1000.0;
-constexpr double kLeft = 70.0;   // room for the vertical axis labels
+constexpr double kLeft = 70.0;  // room for the vertical axis labels
 constexpr double kRight = 20.0;
 constexpr double kProfileTop = 80.0;
 constexpr double kProfileHeight = 180.0;
@@ -157,13 +157,17 @@ std::string massHaulSvg(CRDAxis& axis, const CentreLineProfile& profile, const M
   area.fontSize = kFont;
   const std::vector<PlacedLabel> placed = placeLabels(labels, area);
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    d.line(labels[i].x, massBand.y(0.0), labels[i].x, placed[i].top, "stroke:#c01010;stroke-width:0.5;stroke-dasharray:2,2");
+    d.line(labels[i].x, massBand.y(0.0), labels[i].x, placed[i].top,
+           "stroke:#c01010;stroke-width:0.5;stroke-dasharray:2,2");
     d.text(placed[i].x, placed[i].baseline, texts[i], 10.0, "#c01010", placed[i].anchor);
   }
 
   std::string totals = w.balancePoints + std::to_string(haul.balanceStakes.size()) + w.atTheEnd +
-                       (haul.finalOrdinate > 0.0 ? "+" : "") + fixedNumber(volumeInUnits(units, haul.finalOrdinate), 0) +
-                       " " + volume + (haul.finalOrdinate > 0.0 ? w.toWaste : haul.finalOrdinate < 0.0 ? w.toBorrow : "");
+                       (haul.finalOrdinate > 0.0 ? "+" : "") +
+                       fixedNumber(volumeInUnits(units, haul.finalOrdinate), 0) + " " + volume +
+                       (haul.finalOrdinate > 0.0   ? w.toWaste
+                        : haul.finalOrdinate < 0.0 ? w.toBorrow
+                                                   : "");
   if (freeHaul)
     totals += w.freeHaul + fixedNumber(*freeHaul, 0) + " " + length + w.overhaulTotal +
               fixedNumber(volumeInUnits(units, haul.overhaul), 0) + volumeLength;

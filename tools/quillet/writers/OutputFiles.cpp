@@ -41,13 +41,19 @@ QString qtPathOf(const fs::path& path) { return QString::fromStdString(textOf(pa
 
 const char* kindOf(fs::file_type type) {
   switch (type) {
-    case fs::file_type::directory: return "a folder";
-    case fs::file_type::symlink: return "a symbolic link";
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::symlink:
+      return "a symbolic link";
     case fs::file_type::block:
-    case fs::file_type::character: return "a device";
-    case fs::file_type::fifo: return "a FIFO";
-    case fs::file_type::socket: return "a socket";
-    default: return "not a file";
+    case fs::file_type::character:
+      return "a device";
+    case fs::file_type::fifo:
+      return "a FIFO";
+    case fs::file_type::socket:
+      return "a socket";
+    default:
+      return "not a file";
   }
 }
 
@@ -253,9 +259,11 @@ class Mover {
 // cannot be taken at all (no right to write where it lies) fails at once.
 void lockFolder(QLockFile& lock, const fs::path& folder, const HeldSignals& held) {
   for (int waited = 0; !lock.tryLock(kLockPollMs); waited += kLockPollMs) {
-    if (lock.error() != QLockFile::LockFailedError) fail(folder, "cannot take the lock of the folder; nothing was written");
+    if (lock.error() != QLockFile::LockFailedError)
+      fail(folder, "cannot take the lock of the folder; nothing was written");
     if (held.arrived()) fail(folder, "interrupted while waiting for another run; nothing was written");
-    if (waited >= kLockWaitMs) fail(folder, "another run has been writing into this folder for a minute; nothing was written");
+    if (waited >= kLockWaitMs)
+      fail(folder, "another run has been writing into this folder for a minute; nothing was written");
   }
 }
 
@@ -305,7 +313,8 @@ void OutputFiles::commit(const std::string& folderText, const OutputSteps& steps
     const fs::path file = staged / "new" / pathOf(relative);
     fs::create_directories(file.parent_path(), ec);
     const std::string problem = steps.writeFile(textOf(file), bytes);
-    if (!problem.empty()) fail(shown(relative), "cannot write the file: " + problem + "; the old outputs were left as they were");
+    if (!problem.empty())
+      fail(shown(relative), "cannot write the file: " + problem + "; the old outputs were left as they were");
     if (held.arrived()) fail(pathOf(folderText), "interrupted; the old outputs were left as they were");
   }
 

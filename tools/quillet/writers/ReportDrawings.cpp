@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "Axis/CRDAxis.h"
+#include "Pub/Velquin.h"
 #include "model/CentreLineProfile.h"
 #include "model/SectionRun.h"
-#include "Pub/Velquin.h"
 #include "writers/LabelLayout.h"
 #include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
@@ -213,8 +213,7 @@ std::string profileSvg(HostProject& project, Language language) {
                        p.baseline < labels[i].y ? p.bottom : p.top, "stroke:#c01010;stroke-width:0.5");
     canvas.pixelText(p.x, p.baseline, texts[i], "font-size:10px;fill:#c01010", p.anchor);
   }
-  canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
-                   words.profileLegend + shortestNumber(exaggeration),
+  canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1, words.profileLegend + shortestNumber(exaggeration),
                    "font-size:11px;fill:#333");
   return canvas.document(std::string(words.profileTitle) + " " + utf8(axis.Name()));
 }

@@ -23,8 +23,8 @@ struct ReportContent {
   std::vector<std::string> summary;       // lines of the summary paragraph
   std::vector<TableData> tables;
   Language language = Language::English;
-  bool hasProfile = true;                 // false: no profile drawing (the alignment has no design profile)
-  bool hasSections = true;                // false: no earthwork and no sections (no road)
+  bool hasProfile = true;   // false: no profile drawing (the alignment has no design profile)
+  bool hasSections = true;  // false: no earthwork and no sections (no road)
   // What the project cannot give, as (part, reason): ("vcurve", "the alignment has no design
   // profile"); parts are table kinds, "profile" and "sections".
   std::vector<std::pair<std::string, std::string>> leftOut;

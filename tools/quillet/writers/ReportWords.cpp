@@ -63,13 +63,20 @@ const ReportWords& reportWords(Language language) { return language == Language:
 
 const SectionWords& sectionWords(Language language) {
   static const SectionWords english = {
-      "Fill", "Cut", "Cut steps", "not measured",
+      "Fill",
+      "Cut",
+      "Cut steps",
+      "not measured",
       {"fill", "cut", "pavement", "ground", "outline", "finished grade", "ditch", "cut steps"},
-      "Section", "centre elevation"};
-  static const SectionWords chinese = {
-      "填方", "挖方", "台阶挖方", "未计算",
-      {"填方", "挖方", "路面", "地面线", "路基轮廓", "设计线", "边沟", "台阶"},
-      "横断面", "中桩高程"};
+      "Section",
+      "centre elevation"};
+  static const SectionWords chinese = {"填方",
+                                       "挖方",
+                                       "台阶挖方",
+                                       "未计算",
+                                       {"填方", "挖方", "路面", "地面线", "路基轮廓", "设计线", "边沟", "台阶"},
+                                       "横断面",
+                                       "中桩高程"};
   return language == Language::Chinese ? chinese : english;
 }
 
@@ -102,27 +109,57 @@ const MassHaulWords& massHaulWords(Language language) {
 }
 
 const MassHaulNoteWords& massHaulNoteWords(Language language) {
-  static const MassHaulNoteWords english = {
-      "cut factor ", ", fill factor ", "; balance points: ", "none", ", ", "mass ordinate at the last section: ",
-      " (earth to spare)", " (earth to borrow)", "free haul ", "; overhaul ", " between balance points"};
-  static const MassHaulNoteWords chinese = {
-      "挖方系数 ", "，填方系数 ", "；平衡点：", "无", "、", "末断面土石方累计曲线纵坐标：",
-      "（弃方）", "（借方）", "免费运距 ", "；平衡点之间超运距运量 ", ""};
+  static const MassHaulNoteWords english = {"cut factor ",
+                                            ", fill factor ",
+                                            "; balance points: ",
+                                            "none",
+                                            ", ",
+                                            "mass ordinate at the last section: ",
+                                            " (earth to spare)",
+                                            " (earth to borrow)",
+                                            "free haul ",
+                                            "; overhaul ",
+                                            " between balance points"};
+  static const MassHaulNoteWords chinese = {"挖方系数 ",
+                                            "，填方系数 ",
+                                            "；平衡点：",
+                                            "无",
+                                            "、",
+                                            "末断面土石方累计曲线纵坐标：",
+                                            "（弃方）",
+                                            "（借方）",
+                                            "免费运距 ",
+                                            "；平衡点之间超运距运量 ",
+                                            ""};
   return language == Language::Chinese ? chinese : english;
 }
 
 const SheetWords& sheetWords(Language language) {
   static const SheetWords english = {
-      "datum ", "fill ", "cut ", "cut steps ", "elevations in ",
+      "datum ",
+      "fill ",
+      "cut ",
+      "cut steps ",
+      "elevations in ",
       " over each frame's datum; offsets negative to the left; horizontal and vertical scale equal",
       "earthwork outline blue with its break points, catch points red; finished grade black, pavement layers grey, "
       "ditches teal, cut steps red",
-      "Cross sections of ", ", sheet ", " of ", ""};
+      "Cross sections of ",
+      ", sheet ",
+      " of ",
+      ""};
   static const SheetWords chinese = {
-      "基准高程 ", "填方面积 ", "挖方面积 ", "台阶面积 ", "高程单位 ",
+      "基准高程 ",
+      "填方面积 ",
+      "挖方面积 ",
+      "台阶面积 ",
+      "高程单位 ",
       "，自各图基准面起算；偏距左负右正；纵横比例相同",
       "路基轮廓：蓝色，注变坡点；坡口、坡脚点：红色；路面设计线：黑色；路面结构层：灰色；边沟：青色；台阶：红色",
-      "横断面图：", "，第 ", " 张，共 ", " 张"};
+      "横断面图：",
+      "，第 ",
+      " 张，共 ",
+      " 张"};
   return language == Language::Chinese ? chinese : english;
 }
 
@@ -130,7 +167,8 @@ std::string quantityHeading(const std::string& name, Language language) {
   if (language == Language::Chinese) return name == "topsoil" ? "清表土" : name;
   // A heading starts with a capital, as the fixed ones do: "topsoil" heads "Topsoil".
   std::string heading = name;
-  if (!heading.empty() && heading[0] >= 'a' && heading[0] <= 'z') heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
+  if (!heading.empty() && heading[0] >= 'a' && heading[0] <= 'z')
+    heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
   return heading;
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Zorit/CRdVec2d.h"
 #include "model/Language.h"
 #include "model/ProjectUnits.h"
 #include "model/SectionRecord.h"
-#include "Zorit/CRdVec2d.h"
 
 namespace quillet::cli {
 
@@ -31,7 +31,7 @@ struct SectionSheet {
   double left = 0.0, right = 0.0;
   double datum = 0.0, top = 0.0;
   double gridStep = 1.0;
-  std::vector<CRdVec2d> ground;   // (offset, elevation), left to right
+  std::vector<CRdVec2d> ground;  // (offset, elevation), left to right
   std::vector<CRdVec2d> outline;
   std::vector<std::vector<CRdVec2d>> cutSteps;
   // Where the road has them: its finished surface over the paved bands, the boundaries between

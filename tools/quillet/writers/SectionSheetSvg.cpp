@@ -24,19 +24,19 @@ constexpr double kPageMargin = 20.0;
 constexpr double kTitleBand = 56.0;
 constexpr int kColumns = 2;
 constexpr double kFrameGap = 12.0;
-constexpr double kLabelBand = 84.0;    // above the plot: upright point labels
-constexpr double kFrameTitle = 34.0;   // below the plot: station and areas
-constexpr double kAxisRoom = 44.0;     // left of the plot: elevation values
+constexpr double kLabelBand = 84.0;   // above the plot: upright point labels
+constexpr double kFrameTitle = 34.0;  // below the plot: station and areas
+constexpr double kAxisRoom = 44.0;    // left of the plot: elevation values
 constexpr double kMaxPlotHeight = 250.0;
 constexpr double kFont = 9.0;
-constexpr double kLabelPitch = 11.0;   // least distance between two upright labels
+constexpr double kLabelPitch = 11.0;  // least distance between two upright labels
 
 struct Frame {
   double x = 0.0, y = 0.0;  // the frame's top-left corner on the page
   double width = 0.0;
-  double plotTop = 0.0;     // y of the plot's top (the sheet's top elevation)
-  double scale = 1.0;       // pixels per metre, both ways
-  double plotWidth = 0.0;   // the room for the plot; the section is centred in it
+  double plotTop = 0.0;    // y of the plot's top (the sheet's top elevation)
+  double scale = 1.0;      // pixels per metre, both ways
+  double plotWidth = 0.0;  // the room for the plot; the section is centred in it
   const SectionSheet* s = nullptr;
   double plotLeft() const { return x + kAxisRoom + 0.5 * (plotWidth - (s->right - s->left) * scale); }
   double centreX() const { return plotLeft() + (0.0 - s->left) * scale; }
@@ -74,13 +74,15 @@ void drawFrame(SvgPen& page, const Frame& f, const SheetWords& w, Language langu
   int line = 0;
   for (const double z : steppedValues(s.datum, s.top, s.gridStep)) {
     const bool datum = line == 0;
-    page.line(plotLeft, f.sy(z), plotRight, f.sy(z), datum ? "stroke:#555;stroke-width:0.9" : "stroke:#ddd;stroke-width:0.6");
+    page.line(plotLeft, f.sy(z), plotRight, f.sy(z),
+              datum ? "stroke:#555;stroke-width:0.9" : "stroke:#ddd;stroke-width:0.6");
     if (line % labelEvery == 0) page.text(plotLeft - 3.0, f.sy(z) + 3.0, fixedNumber(z, 2), kFont, "#555", "end");
     ++line;
   }
-  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, w.datum + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont, "#555",
-            "start");
-  page.line(f.sx(0.0), f.sy(s.top), f.sx(0.0), f.plotBottom(), "stroke:#9a3fb0;stroke-width:0.8;stroke-dasharray:6,3,1,3");
+  page.text(plotLeft + 2.0, f.plotBottom() + 11.0, w.datum + fixedNumber(s.datum, 2) + " " + s.lengthUnit(), kFont,
+            "#555", "start");
+  page.line(f.sx(0.0), f.sy(s.top), f.sx(0.0), f.plotBottom(),
+            "stroke:#9a3fb0;stroke-width:0.8;stroke-dasharray:6,3,1,3");
   page.polyline(onPage(f, s.ground), "fill:none;stroke:#6b4a1e;stroke-width:1.3");
   for (const auto& steps : s.cutSteps) page.polyline(onPage(f, steps), "fill:none;stroke:#c01010;stroke-width:1.2");
   for (const auto& layer : s.layerBoundaries) page.polyline(onPage(f, layer), "fill:none;stroke:#777;stroke-width:0.6");
@@ -109,7 +111,8 @@ void drawFrame(SvgPen& page, const Frame& f, const SheetWords& w, Language langu
     const bool catchPoint = l.kind == SheetLabel::Kind::CatchPoint;
     const std::string colour = catchPoint ? "#c01010" : "#1f3f9f";
     page.circle(xs[i], f.sy(l.at.y), 2.2, "fill:" + colour);
-    page.line(xs[i], f.sy(l.at.y) - 2.0, placed[i], bandBottom, "stroke:" + colour + ";stroke-width:0.4;stroke-dasharray:2,2");
+    page.line(xs[i], f.sy(l.at.y) - 2.0, placed[i], bandBottom,
+              "stroke:" + colour + ";stroke-width:0.4;stroke-dasharray:2,2");
     page.text(placed[i] + 3.0, bandBottom - 2.0, l.text, kFont, colour, "start", -90.0);
   }
   page.text(f.x + 0.5 * f.width, f.plotBottom() + 13.0, s.stakeText, 12.0, "#111", "middle");

@@ -137,9 +137,12 @@ std::string sectionSvg(const SectionRecord& section, const std::string& stakeTex
 
   const double legendY = SvgCanvas::kLegendLine1;
   const std::string legend = "font-size:12px;fill:#111";
-  canvas.pixelText(canvas.plotLeft() + 4, legendY, std::string(w.fill) + " " + areaText(section.fill, lengthUnit), legend);
-  canvas.pixelText(canvas.plotLeft() + 170, legendY, std::string(w.cut) + " " + areaText(section.cut, lengthUnit), legend);
-  canvas.pixelText(canvas.plotLeft() + 330, legendY, std::string(w.cutSteps) + " " + areaText(section.cutStepArea, lengthUnit), legend);
+  canvas.pixelText(canvas.plotLeft() + 4, legendY, std::string(w.fill) + " " + areaText(section.fill, lengthUnit),
+                   legend);
+  canvas.pixelText(canvas.plotLeft() + 170, legendY, std::string(w.cut) + " " + areaText(section.cut, lengthUnit),
+                   legend);
+  canvas.pixelText(canvas.plotLeft() + 330, legendY,
+                   std::string(w.cutSteps) + " " + areaText(section.cutStepArea, lengthUnit), legend);
   if (!section.measured) canvas.pixelText(canvas.plotLeft() + 530, legendY, w.notMeasured, "font-size:12px;fill:#b00");
   double x = canvas.plotLeft() + 4;
   const char* const colours[8] = {"fill:#7fbf7f", "fill:#e0a060", "fill:#8c8c8c", "fill:#6b4a1e",

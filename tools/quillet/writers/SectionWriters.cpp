@@ -31,7 +31,8 @@ std::string lineList(const std::vector<SectionRecord::Line>& lines) {
 std::string quantityObject(const std::vector<SectionQuantity>& quantities) {
   std::string out = "{";
   for (std::size_t i = 0; i < quantities.size(); ++i)
-    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " + shortestNumber(static_cast<float>(quantities[i].area));
+    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " +
+           shortestNumber(static_cast<float>(quantities[i].area));
   return out + "}";
 }
 
@@ -47,8 +48,8 @@ std::string sectionsJson(const std::vector<SectionRecord>& sections) {
            ", \"cutStepArea\": " + shortestNumber(s.cutStepArea) +
            ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"status\": \"" + statusText(s.status) +
            "\", \"problem\": " + jsonString(s.problem) + ",\n  \"quantities\": " + quantityObject(s.quantities) +
-           ",\n  \"points\": " + pointList(s.points) +
-           ",\n  \"lines\": " + lineList(s.lines) + ",\n  \"ground\": " + pointList(s.ground) + "}";
+           ",\n  \"points\": " + pointList(s.points) + ",\n  \"lines\": " + lineList(s.lines) +
+           ",\n  \"ground\": " + pointList(s.ground) + "}";
   }
   return out + "\n]}\n";
 }
@@ -61,11 +62,12 @@ std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::v
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const SectionRecord& s = sections[i];
     out += shortestNumber(s.stake) + "," + (i < stations.size() ? stations[i] : std::string()) + "," +
-           shortestNumber(static_cast<float>(s.centerElevation)) + "," +
-           shortestNumber(s.fill) + "," + shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," +
-           (s.measured ? "true" : "false") + "," + statusText(s.status) + "," + csvCell(s.problem);
+           shortestNumber(static_cast<float>(s.centerElevation)) + "," + shortestNumber(s.fill) + "," +
+           shortestNumber(s.cut) + "," + shortestNumber(s.cutStepArea) + "," + (s.measured ? "true" : "false") + "," +
+           statusText(s.status) + "," + csvCell(s.problem);
     for (std::size_t k = 0; k < quantities; ++k)
-      out += "," + (k < s.quantities.size() ? shortestNumber(static_cast<float>(s.quantities[k].area)) : std::string("0"));
+      out +=
+          "," + (k < s.quantities.size() ? shortestNumber(static_cast<float>(s.quantities[k].area)) : std::string("0"));
     out += "\n";
   }
   return out;

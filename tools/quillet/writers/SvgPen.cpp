@@ -34,14 +34,15 @@ void SvgPen::rect(double x, double y, double width, double height, const std::st
 
 void SvgPen::text(double x, double y, const std::string& utf8Text, double size, const std::string& fill,
                   const std::string& anchor, double rotate) {
-  body_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\" style=\"font-size:" + px(size) +
-           "px;fill:" + fill + "\"";
+  body_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor +
+           "\" style=\"font-size:" + px(size) + "px;fill:" + fill + "\"";
   if (rotate != 0.0) body_ += " transform=\"rotate(" + px(rotate) + " " + px(x) + " " + px(y) + ")\"";
   body_ += ">" + xmlEscape(utf8Text) + "</text>\n";
 }
 
 std::string SvgPen::document(double width, double height, const std::string& title) const {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+         "width=\"" +
          px(width) + "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(width) + " " + px(height) +
          "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n<title>" + xmlEscape(title) +
          "</title>\n<rect x=\"0\" y=\"0\" width=\"" + px(width) + "\" height=\"" + px(height) +

@@ -126,7 +126,8 @@ std::string tableHtmlFragment(const TableData& table, Language language) {
   std::string out = "<table class=\"" + std::string(cls) + "\">\n<thead>" + headerRows(table, shown, language) + "</thead>\n<tbody>\n";
   for (const auto& row : table.rows) {
     out += "<tr>";
-    for (const std::size_t i : shown) out += "<td>" + (wide ? breakableAfterPlus(htmlCellText(row[i])) : htmlCellText(row[i])) + "</td>";
+    for (const std::size_t i : shown)
+      out += "<td>" + (wide ? breakableAfterPlus(htmlCellText(row[i])) : htmlCellText(row[i])) + "</td>";
     out += "</tr>\n";
   }
   if (table.rows.empty())
