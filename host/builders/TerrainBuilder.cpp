@@ -52,15 +52,15 @@ void checkFace(const std::vector<CRdVec3Base<double>>& points, const pavix::CRBT
 
 }  // namespace
 
-std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
-                                       std::vector<pavix::CRBTin::Face> faces) {
+std::shared_ptr<pavix::CRBTin> makeTin(const std::vector<CRdVec3Base<double>>& points,
+                                       const std::vector<pavix::CRBTin::Face>& faces) {
   if (points.size() > kMaxTerrainPoints)
     throw BuildError(tooManyText(points.size(), kMaxTerrainPoints, "points", "terrain"));
   if (faces.size() > kMaxTerrainFaces)
     throw BuildError(tooManyText(faces.size(), kMaxTerrainFaces, "faces", "terrain"));
   checkPoints(points);
   for (std::size_t i = 0; i < faces.size(); ++i) checkFace(points, faces[i], i);
-  return std::make_shared<pavix::CRBTin>(std::move(points), std::move(faces));
+  return std::make_shared<pavix::CRBTin>(points, faces);
 }
 
 TerrainMesh gridMesh(const TerrainGrid& grid, const HeightFunction& height) {

@@ -33,8 +33,8 @@ using HeightFunction = std::function<double(double x, double y)>;
 
 // A TIN from absolute points and faces (index triples into points). Throws BuildError for a face
 // that names a missing point or has zero plan area.
-std::shared_ptr<pavix::CRBTin> makeTin(std::vector<CRdVec3Base<double>> points,
-                                       std::vector<pavix::CRBTin::Face> faces);
+std::shared_ptr<pavix::CRBTin> makeTin(const std::vector<CRdVec3Base<double>>& points,
+                                       const std::vector<pavix::CRBTin::Face>& faces);
 
 // The mesh over the grid with height(x, y) at its nodes: two triangles per cell, split along the
 // diagonal from the cell's lower-left to its upper-right corner. Throws BuildError for a cell

@@ -24,7 +24,7 @@ void addAlignmentPoints(const CRDAxis& axis, std::vector<double>& stakes) {
   for (int i = 0; i < static_cast<int>(units.size()); ++i) {
     double start = 0.0;
     if (!axis.GetCurveUnitRange(i, &start, nullptr)) continue;
-    for (const CElement& e : units[static_cast<std::size_t>(i)].arrElements) {
+    for (const CElement& e : units[i].arrElements) {
       if (e.nType == CElement::kArc && e.dLength > kShortestElement) stakes.push_back(start + 0.5 * e.dLength);
       start += e.dLength;
     }

@@ -53,9 +53,10 @@ std::string volumesHtml(const ReportContent& c) {
   std::string out = "<table class=\"cells wide\">\n<thead><tr><th>" + headings[0].toStdString() + "</th><th>" +
                     headings[1].toStdString() + "</th><th>" + headings[2].toStdString() + length + "</th>";
   for (int i = 3; i < headings.size(); ++i) out += "<th>" + headings[i].toStdString() + volume + "</th>";
-  for (const std::string& name : names)
-    out += "<th>" + xmlEscape(quantityHeading(name, c.language)) + volume + "</th><th>" +
-           xmlEscape(cumulativeQuantityHeading(name, c.language)) + volume + "</th>";
+  for (const std::string& name : names) {
+    out += "<th>" + xmlEscape(quantityHeading(name, c.language)) + volume + "</th>";
+    out += "<th>" + xmlEscape(cumulativeQuantityHeading(name, c.language)) + volume + "</th>";
+  }
   out += "<th>" + std::string(reportWords(c.language).incomplete) + "</th></tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < c.volumes.size(); ++i) {
     const VolumeInterval& v = c.volumes[i];
