@@ -253,10 +253,10 @@ TEST(ProjectUnits, RoadAndProfileStakesAsStationsGiveTheSameRoad) {
     a[1] = byNumber;
     b[1] = byStation;
     const CliRun numbers = runCli(a);
-    const CliRun stationed = runCli(b);
+    const CliRun byStations = runCli(b);
     ASSERT_EQ(numbers.code, 0) << numbers.err;
-    EXPECT_EQ(stationed.code, 0) << stationed.err;
-    EXPECT_EQ(stationed.out, numbers.out);
+    EXPECT_EQ(byStations.code, 0) << byStations.err;
+    EXPECT_EQ(byStations.out, numbers.out);
   }
 }
 

@@ -435,12 +435,12 @@ CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3
   const auto startDistance = [&](const Span& s) {
     return std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y);
   };
-  const std::vector<SpanBlock>& blocks = table->blocks;
+  const std::vector<SpanBlock>& spanBlocks = table->blocks;
   // The distance of the start nearest the point bounds which blocks can hold it: a first bound
   // comes from the block whose box lies nearest, and blocks certainly beyond it are passed over.
   double startBound = INFINITY;
   const SpanBlock* nearestBlock = nullptr;
-  for (const SpanBlock& b : blocks) {
+  for (const SpanBlock& b : spanBlocks) {
     if (!nearestBlock || b.startDistanceBound(point.x, point.y) < nearestBlock->startDistanceBound(point.x, point.y))
       nearestBlock = &b;
   }
@@ -451,7 +451,7 @@ CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3
   }
   const Span* nearestStart = nullptr;
   double nearestStartDistance = INFINITY;
-  for (const SpanBlock& b : blocks) {
+  for (const SpanBlock& b : spanBlocks) {
     if (beyond(b.startDistanceBound(point.x, point.y), startBound)) continue;
     for (std::size_t i = b.first; i < b.last; ++i) {
       const Span& s = spans[i];
@@ -474,7 +474,7 @@ CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3
     lumo::GePoint3d p;
     bound = distanceTo(*nearestStart, local, p);
   }
-  for (const SpanBlock& b : blocks) {
+  for (const SpanBlock& b : spanBlocks) {
     if (beyond(b.startDistanceBound(point.x, point.y) - b.maxLength, bound + 1e-6 * (1.0 + b.maxLength))) continue;
     for (std::size_t i = b.first; i < b.last; ++i) {
       const Span& s = spans[i];
