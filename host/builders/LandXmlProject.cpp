@@ -283,7 +283,7 @@ LandXmlSurface surfaceOf(const landxml::Surface& surface, const QString& fileNam
   }
   try {
     result.mesh = TerrainMesh{points, faces};
-    result.tin = makeTin(std::move(points), std::move(faces));
+    result.tin = makeTin(points, faces);
   } catch (const BuildError& error) {
     fail(fileName, surface.line, QStringLiteral("Surface"), QString::fromStdString(error.what()));
   }

@@ -631,14 +631,12 @@ inline Line calcStepPtsByHeight(const Line& points, double height, Diagnostics& 
       const double y = points[a].y + j * step;
       Line hits;
       getHorProjectivePointOnSurface(CRdVec2d(0.0, y), points, hits);
-      double x = points[b].x;
       if (hits.empty()) {
         ++diagnostics.levelErrors;
         continue;
       }
-      if (hits.size() == 1) {
-        x = hits[0].x;
-      } else {
+      double x = hits[0].x;
+      if (hits.size() > 1) {
         bool any = false;
         double smallest = 0.0;
         for (const CRdVec2d& h : hits) {
@@ -675,11 +673,10 @@ inline Line eachPointOnce(const Line& line) {
   Line kept;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const bool last = i + 1 == line.size();
-    if (kept.empty() || !samePointWithin(line[i], kept.back(), 0.001)) {
-      kept.push_back(line[i]);
-    } else if (last && kept.size() > 1) {
+    const bool apart = kept.empty() || !samePointWithin(line[i], kept.back(), 0.001);
+    if (!apart && last && kept.size() > 1) {
       kept.back() = line[i];
-    } else if (last && !(line[i].x == kept.back().x && line[i].y == kept.back().y)) {
+    } else if (apart || (last && !(line[i].x == kept.back().x && line[i].y == kept.back().y))) {
       kept.push_back(line[i]);
     }
   }
