@@ -392,7 +392,7 @@ Sides readSides(JsonObjectReader& o, Sides sides) {
 }
 
 PavementSpec readPavement(JsonObjectReader& p) {
-  PavementSpec spec;
+  PavementSpec block;
   const JsonArrayReader layers = p.array("layers");
   layers.requireAtLeast(1, "layers");
   if (layers.size() > pavix::standin::kMaxPavementLayers)
@@ -405,22 +405,22 @@ PavementSpec readPavement(JsonObjectReader& p) {
     // The names head the quantity columns beside fill, cut, cut steps and topsoil.
     for (const char* taken : {"fill", "cut", "cutStep", "cutStepArea", "topsoil"})
       if (name == taken) l.fail("name", "\"" + name + "\" names another quantity");
-    for (const std::string& before : spec.layerNames)
+    for (const std::string& before : block.layerNames)
       if (name == before) l.fail("name", "\"" + name + "\" names an earlier layer too");
-    spec.layerNames.push_back(name);
-    spec.pavement.layers.push_back(l.requiredNumber("thickness", NumberRange::positive()));
+    block.layerNames.push_back(name);
+    block.pavement.layers.push_back(l.requiredNumber("thickness", NumberRange::positive()));
     l.finish();
   }
-  spec.pavement.bandKinds = {pavix::kCarriageway, pavix::kMarginalStrip, pavix::kHardShoulder};
+  block.pavement.bandKinds = {pavix::kCarriageway, pavix::kMarginalStrip, pavix::kHardShoulder};
   if (p.has("bands")) {
     const JsonArrayReader bands = p.array("bands");
     bands.requireAtLeast(1, "band kinds");
-    spec.pavement.bandKinds.clear();
+    block.pavement.bandKinds.clear();
     for (int i = 0; i < bands.size(); ++i)
-      spec.pavement.bandKinds.push_back(bandKinds().at(bands.choice(i, bandKindNames())));
+      block.pavement.bandKinds.push_back(bandKinds().at(bands.choice(i, bandKindNames())));
   }
-  spec.pavement.edgeRatio = p.number("edgeRatio", 0.0, NumberRange::nonNegative());
-  return spec;
+  block.pavement.edgeRatio = p.number("edgeRatio", 0.0, NumberRange::nonNegative());
+  return block;
 }
 
 builders::LaneLayout readLayout(JsonObjectReader& l) {
