@@ -1,4 +1,7 @@
-// Reading the JSON project file: defaults, units, and every kind of broken input with its line.
+// Reading the JSON project file: defaults, units, and every kind of broken input with its line,
+// also texts at the edges of what the parser takes (numbers beyond double and int range, nesting
+// beyond the depth limit, empty texts, members given twice, also through escapes, counts beyond
+// their limits).
 #include "readers/ProjectReader.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ToolTestSupport.h"
 #include "commands/CliErrors.h"
 
 namespace {
 
 using quillet::cli::InputError;
 using quillet::cli::readProjectText;
+using quillet::test::kStraightAlignmentMember;
 
 constexpr double kDegree = 0.017453292519943295;
 
@@ -162,14 +167,32 @@ std::string diagnosticOf(const std::string& text) {
   return "<no error>";
 }
 
+// A text that reading as p.json refuses: the line the diagnostic names and a part of its message.
+struct RefusedText {
+  const char* name;
+  std::string text;
+  int line;  // counted by hand in `text`
+  const char* message;
+};
+
+void expectEachRefused(const std::vector<RefusedText>& cases) {
+  for (const RefusedText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string diagnostic = diagnosticOf(c.text);
+    EXPECT_EQ(diagnostic.rfind("quillet: p.json:" + std::to_string(c.line) + ": ", 0), 0u) << diagnostic;
+    EXPECT_NE(diagnostic.find(c.message), std::string::npos) << diagnostic;
+  }
+}
+
+std::string repeated(const std::string& piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
 TEST(ProjectReader, BrokenInputNamesLineAndField) {
-  const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
-  struct Case {
-    const char* name;
-    std::string text;
-    int line;  // counted by hand in `text`
-    const char* message;
-  } cases[] = {
+  const std::string& alignment = kStraightAlignmentMember;
+  expectEachRefused({
       {"both designs", "{\"alignment\": {\"start\": [0, 0], \"jds\": [], \"end\": [1, 0],\n \"elements\": []}}", 1,
        "alignment: give one of"},
       {"LandXML alignment with JDs", "{\"alignment\": {\"landxml\": \"a.xml\",\n \"jds\": []}}", 2,
@@ -278,17 +301,61 @@ TEST(ProjectReader, BrokenInputNamesLineAndField) {
        3, "road.topsoil.depth: must be at least 0"},
       {"fractional integer", "{\"settings\": {\n \"decimals\": 2.5}, " + alignment + "}", 2,
        "settings.decimals: must be a whole number"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string diagnostic = diagnosticOf(c.text);
-    EXPECT_EQ(diagnostic.rfind("quillet: p.json:" + std::to_string(c.line) + ": ", 0), 0u) << diagnostic;
-    EXPECT_NE(diagnostic.find(c.message), std::string::npos) << diagnostic;
-  }
+  });
+}
+
+TEST(ProjectReader, TextsBeyondTheParserAreInputErrors) {
+  const std::string& alignment = kStraightAlignmentMember;
+  expectEachRefused({
+      {"empty text", "", 1, "not valid JSON"},
+      {"root is an array", "[1, 2]", 1, "the file must hold one JSON object"},
+      {"number beyond double range", "{" + alignment + ",\n \"settings\": {\"northDirection\": 1e400}}", 2,
+       "not valid JSON"},
+      // The depth limit is 256 levels with the root object: 255 arrays inside it are within it (and
+      // then the wrong type), 256 are one too many, 40000 far too many.
+      {"nesting at the depth limit",
+       "{" + alignment + ",\n \"name\": " + std::string(255, '[') + std::string(255, ']') + "}", 2,
+       "name: expected a text, got an array"},
+      {"nesting one level beyond the depth limit",
+       "{" + alignment + ",\n \"name\": " + std::string(256, '[') + std::string(256, ']') + "}", 2,
+       "nested deeper than 256 levels (the JSON depth limit)"},
+      {"nesting far beyond the depth limit",
+       "{" + alignment + ",\n \"name\": " + std::string(40000, '[') + std::string(40000, ']') + "}", 2,
+       "nested deeper than 256 levels"},
+      // Names are compared as the parser decodes them: "decim\u0061ls" is "decimals".
+      {"member given twice, once with an escape",
+       "{" + alignment + ",\n \"settings\": {\"decimals\": 3,\n \"decim\\u0061ls\": 4}}", 3,
+       "settings.decimals: given twice"},
+      {"member given twice, once with an escaped first letter",
+       "{" + alignment + ",\n \"name\": \"a\", \"settings\": {},\n \"\\u0073ettings\": {}}", 3,
+       "settings: given twice"},
+      {"section range that runs backwards", "{" + alignment + ",\n \"sections\": {\"from\": 80,\n \"to\": 20}}", 3,
+       "sections.to: must not be below \"from\""},
+      {"more listed stakes than one run makes",
+       "{" + alignment + ",\n \"sections\": {\"stakes\": [" + repeated("1, ", 20000) + "1]}}", 2,
+       "sections.stakes: 20001 stakes are more than the limit of 20000 stakes per run"},
+      {"extension beyond the terrain extent limit", "{" + alignment + ",\n \"sections\": {\"extension\": 1e300}}", 2,
+       "sections.extension: must be at most 10000000"},
+      // Checked against the range before it becomes an int: 1e300 does not fit one.
+      {"whole number far beyond int", "{" + alignment + ",\n \"settings\": {\"decimals\": 1e300}}", 2,
+       "settings.decimals: must be at most 12 (got 1e+300)"},
+      {"negative count", "{" + alignment + ",\n \"settings\": {\"decimals\": -1e300}}", 2,
+       "settings.decimals: must be at least 0 (got -1e+300)"},
+  });
+}
+
+// Qt 5.15's JSON parser loses the first value of a member given twice when the values are objects
+// or arrays that hold something, so the reader refuses the duplicate before the parser sees the
+// text; under LeakSanitizer this test shows whether it still does.
+TEST(ProjectReader, MemberGivenTwiceIsRejectedWithoutLoss) {
+  const std::string text = "{" + kStraightAlignmentMember +
+                           ",\n \"road\": {\"segments\": [{\"from\": 0, \"to\": 1}]},\n" +
+                           " \"road\": {\"segments\": [{\"from\": 0, \"to\": 1}]}}";
+  expectEachRefused({{"road given twice", text, 3, "road: given twice"}});
 }
 
 TEST(ProjectReader, MisspeltFieldsAreNamedWithTheClosestKnownOne) {
-  const std::string alignment = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+  const std::string& alignment = kStraightAlignmentMember;
   struct Case {
     const char* name;
     std::string text;

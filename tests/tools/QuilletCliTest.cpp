@@ -1,13 +1,22 @@
 // The quillet commands run in-process on small projects: exit codes, messages naming file and line,
-// cell texts, areas, well-formed drawings and pages, and nothing left behind by a failed run.
+// cell texts, areas, well-formed drawings and pages, and nothing left behind by a failed run; input
+// that passes every reader but lies beyond what the tool can build or draw, and input files that
+// are not regular or too large.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "ToolTestSupport.h"
 #include "support/CommaDecimalLocale.h"
@@ -16,6 +25,7 @@
 namespace {
 
 using quillet::test::CliRun;
+using quillet::test::kStraightAlignmentMember;
 using quillet::test::runCli;
 using quillet::test::wellFormedXml;
 using quillet::test::writeFile;
@@ -1016,5 +1026,206 @@ TEST(QuilletCli, DemoOfAProjectWithoutRoad) {
   EXPECT_NE(page.find("Left out: vertical curve table, profile drawing: the alignment has no design profile"),
             std::string::npos);
 }
+
+const char* const kLandXmlHead =
+    "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\">\n<Alignments>\n";
+
+// A quarter circle of radius 38.197186342 m to the left, 60 m long (r pi / 2), as the file writes
+// it (northing first), with `attributes` on the Curve; after it, `more` inside the Alignment.
+std::string quarterCircle(const std::string& attributes, const std::string& more = "") {
+  return std::string(kLandXmlHead) + "<Alignment name=\"A\">\n<CoordGeom>\n<Curve rot=\"ccw\"" + attributes +
+         ">\n<Start>0 0</Start><Center>38.197186342 0</Center><End>38.197186342 38.197186342</End></Curve>\n"
+         "</CoordGeom>\n" +
+         more + "</Alignment>\n</Alignments>\n</LandXML>\n";
+}
+
+// Values that pass every reader but lie beyond what the tool can build or compute: each is an
+// input error naming file, line and field, never an unexpected failure, a hang or a run that ends
+// well with nothing measured.
+TEST(QuilletCli, ValuesBeyondTheDomainAreInputErrors) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string road = R"("profile": {"points": [{"stake": 0, "elevation": 1}, {"stake": 100, "elevation": 1}]},
+ "road": {"segments": [{"from": 0, "to": 100}]})";
+  struct Case {
+    const char* name;
+    std::string file;  // written to the folder as this name
+    std::string text;
+    std::vector<std::string> args;  // after the command and the file
+    const char* command;
+    int code;
+    std::string message;  // after "quillet: "
+  };
+  const Case cases[] = {
+      {"clothoid to a radius of 1e-7",
+       "c.json",
+       R"({"alignment": {"start": [0, 0], "startDirection": 0,
+ "elements": [{"kind": "clothoid", "length": 100, "endRadius": 1e-7}]}})",
+       {},
+       "info",
+       1,
+       "c.json:1: alignment: element 1: curvature times length is 1e+09"},
+      {"clothoid turning more than a full circle",
+       "c2.json",
+       R"({"alignment": {"start": [0, 0], "startDirection": 0,
+ "elements": [{"kind": "clothoid", "length": 130, "endRadius": 10}]}})",
+       {},
+       "info",
+       1,
+       "c2.json:1: alignment: element 1: curvature times length is 13"},
+      {"grid whose extent overflows",
+       "g.json",
+       "{" + kStraightAlignmentMember +
+           ",\n \"terrain\": {\"grid\": {\"originX\": 1e308, \"originY\": 0, \"cellX\": 1e305,"
+           " \"columns\": 4000, \"rows\": 1}, \"height\": {}}}",
+       {},
+       "info",
+       1,
+       "g.json:2: terrain: the grid spans"},
+      {"mesh wider than the terrain extent limit",
+       "m.json",
+       "{" + kStraightAlignmentMember +
+           ",\n \"terrain\": {\"points\": [[0, 0, 0], [1e300, 0, 0], [0, 1, 0]], \"faces\": [[0, 1, 2]]}}",
+       {},
+       "info",
+       1,
+       "m.json:2: terrain: the terrain spans 1e+300 m; at most 1e+07 m"},
+      {"stakes too large for the step to advance",
+       "s.json",
+       "{" + kStraightAlignmentMember + "}",
+       {"--table", "stakecoords", "--from", "1e17", "--to", "100000000000016000", "--every", "1"},
+       "tables",
+       2,
+       "tables: --every: a step of 1 is finer than numbers near stake 1.00000000000016e+17 can tell apart"},
+      {"backward range in a project that demo runs",
+       "d.json",
+       "{" + kStraightAlignmentMember + ",\n" + road + ",\n \"sections\": {\"from\": 80, \"to\": 20}}",
+       {},
+       "demo",
+       1,
+       "d.json:4: sections.to: must not be below \"from\""},
+      // 100 m / 0.001 m = 100,000 multiples, and both ends: the project's step is at fault, not a flag.
+      {"project step that makes too many stakes",
+       "e.json",
+       "{" + kStraightAlignmentMember + ",\n" + road + ",\n \"sections\": {\"every\": 0.001}}",
+       {},
+       "demo",
+       1,
+       "e.json:4: sections.every makes 100002 stakes; at most 20000"},
+      // The cut steps convert to float while the sections are made, the areas when they are measured.
+      {"grade line at 1e300 with cut steps",
+       "f.json",
+       "{" + kStraightAlignmentMember +
+           ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, {\"stake\": 100, "
+           "\"elevation\": 1e300}]},\n \"terrain\": {\"points\": [[-50, -50, 0], [150, -50, 0], [150, 50, 0]], "
+           "\"faces\": [[0, 1, 2]]},\n"
+           " \"road\": {\"segments\": [{\"from\": 0, \"to\": 100}], \"slopes\": {}},\n \"cutSteps\": {\"enabled\": "
+           "true}}",
+       {"--stakes", "50"},
+       "sections",
+       1,
+       "f.json:4: road: a section coordinate is beyond float range"},
+      {"Curve whose length says 1e300 over 60 m",
+       "l.xml",
+       quarterCircle(" length=\"1e300\""),
+       {},
+       "info",
+       1,
+       "l.xml:6: Curve: length 1e+300 m disagrees with its coordinates, which give 60.0000 m"},
+      {"station equation of 1e300",
+       "e.xml",
+       quarterCircle("", "<StaEquation staAhead=\"1e300\" staInternal=\"10\"/>\n"),
+       {},
+       "info",
+       1,
+       "e.xml:9: StaEquation: station 1e+300 m lies beyond the largest station, 1e+09 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = writeFile(dir, c.file, c.text);
+    std::vector<std::string> args{c.command};
+    if (std::string(c.command) == "demo")
+      args.insert(args.end(), {"--project", file, "--out", dir.filePath("out").toStdString()});
+    else
+      args.push_back(file);
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find("quillet: " + (c.code == 1 ? file.substr(0, file.size() - c.file.size()) : "") + c.message),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("unexpected failure"), std::string::npos) << run.err;
+  }
+}
+
+// A grade line flat at 1e300 leaves the drawings a window in which a grid step of any size cannot
+// be told apart from the values; the drawings are made without a grid instead of stepping forever.
+TEST(QuilletCli, DrawingsOfValuesBeyondTheirGridFinish) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string project = writeFile(dir, "p.json",
+                                        "{" + kStraightAlignmentMember +
+                                            ",\n \"profile\": {\"points\": [{\"stake\": 0, \"elevation\": 1e300}, "
+                                            "{\"stake\": 100, \"elevation\": 1e300}]}}");
+  const std::vector<std::vector<std::string>> runs = {
+      {"demo", "--project", project, "--out", dir.filePath("out").toStdString()},
+      {"export", project, "--format", "dxf", "--out", dir.filePath("p.dxf").toStdString()}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+  }
+}
+
+#ifndef _WIN32
+
+// Input files are read whole, so only regular files below the size limit are read: a device or a
+// FIFO would deliver without end, and a file over the limit would take its size in memory.
+TEST(QuilletCli, InputFilesMustBeRegularAndWithinTheSizeLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string project = writeFile(dir, "p.json", "{" + kStraightAlignmentMember + "}");
+  const std::string fifo = dir.filePath("fifo.json").toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A LandXML file is known by its name: a link named .xml stands for a device given as one.
+  const std::string device = dir.filePath("zero.xml").toStdString();
+  ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(device)));
+  const std::string viaProject =
+      writeFile(dir, "q.json", "{" + kStraightAlignmentMember + ",\n \"terrain\": {\"landxml\": \"/dev/zero\"}}");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* limit;  // QUILLET_MAX_INPUT_SIZE, or null
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a FIFO as the project", {"info", fifo}, nullptr, fifo + ": cannot open: it is not a regular file"},
+      {"a device as a LandXML file", {"info", device}, nullptr, device + ": cannot open: it is not a regular file"},
+      {"a device named by the project",
+       {"info", viaProject},
+       nullptr,
+       "/dev/zero: cannot open: it is not a regular file"},
+      {"a device as a sections file",
+       {"areas", "/dev/zero"},
+       nullptr,
+       "/dev/zero: cannot open: it is not a regular file"},
+      {"a project over a lowered limit",
+       {"info", project},
+       "32",
+       project + ": the file is " + std::to_string(QFileInfo(QString::fromStdString(project)).size()) +
+           " bytes; input files must be smaller than 32 bytes (QUILLET_MAX_INPUT_SIZE)"},
+      {"a limit that is not a size", {"info", project}, "lots", "QUILLET_MAX_INPUT_SIZE: expected a size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.limit) setenv("QUILLET_MAX_INPUT_SIZE", c.limit, 1);
+    const CliRun run = runCli(c.args);
+    unsetenv("QUILLET_MAX_INPUT_SIZE");
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+#endif
 
 }  // namespace

@@ -28,6 +28,10 @@ inline CliRun runCli(const std::vector<std::string>& args) {
   return r;
 }
 
+// The alignment member of a project: 100 m of straight along +X from the origin. Wrap in braces,
+// with any further members.
+inline const std::string kStraightAlignmentMember = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+
 // The members of a project, 40 m of straight along +X with a level grade line 1 m above flat
 // ground at 100 m and a two-lane road with level bands and 1:1.5 fill slopes, sections every 20 m:
 // every section is a trapezoid of fill 12 m wide at the top and 12 + 2 * 1.5 = 15 m at the bottom,
