@@ -61,7 +61,7 @@ int wholeSteps(double span, double spacing) {
 bool isUsableStepSize(double size) { return size > 0.0 && std::isfinite(size); }
 
 // The pair of key points a, b bounds no steps: the same index twice, or a level interval.
-bool isFlatPair(const std::vector<CRdVec2d>& points, int a, int b) {
+bool isFlatPair(const std::vector<CRdVec2d>& points, std::size_t a, std::size_t b) {
   return a >= b || detail::equalWithin(points[a].y, points[b].y, kPointTolerance);
 }
 
@@ -244,11 +244,11 @@ std::vector<CRdVec2d> GetInnerPoints(const std::vector<CRdVec2d>& run) {
 std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, double width) {
   std::vector<CRdVec2d> stepPts;
   if (points.empty()) return stepPts;
-  const std::vector<int> keys = detail::keyIndices(points);
+  const std::vector<std::size_t> keys = detail::keyIndices(points);
   std::vector<CRdVec2d> hits;
   for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
-    const int a = keys[k];
-    const int b = keys[k + 1];
+    const std::size_t a = keys[k];
+    const std::size_t b = keys[k + 1];
     stepPts.push_back(points[a]);
     if (isFlatPair(points, a, b)) continue;
     const int m = wholeSteps(std::fabs(points[a].x - points[b].x), width);
@@ -271,11 +271,11 @@ std::vector<CRdVec2d> CalcStepPtsByWidth(const std::vector<CRdVec2d>& points, do
 std::vector<CRdVec2d> CalcStepPtsByHeight(const std::vector<CRdVec2d>& points, double height) {
   std::vector<CRdVec2d> stepPts;
   if (points.empty()) return stepPts;
-  const std::vector<int> keys = detail::keyIndices(points);
+  const std::vector<std::size_t> keys = detail::keyIndices(points);
   std::vector<CRdVec2d> hits;
   for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
-    const int a = keys[k];
-    const int b = keys[k + 1];
+    const std::size_t a = keys[k];
+    const std::size_t b = keys[k + 1];
     stepPts.push_back(points[a]);
     if (isFlatPair(points, a, b)) continue;
     const int m = wholeSteps(std::fabs(points[a].y - points[b].y), height);
@@ -404,16 +404,16 @@ void getAllFillSegments(const std::vector<CRdVec2d>& ground, const std::vector<C
   });
 }
 
-std::vector<int> keyIndices(const std::vector<CRdVec2d>& points) {
-  const int n = static_cast<int>(points.size());
+std::vector<std::size_t> keyIndices(const std::vector<CRdVec2d>& points) {
+  const std::size_t n = points.size();
   if (n == 0) return {};
-  std::vector<int> keys{0};
+  std::vector<std::size_t> keys{0};
   // The first piece is tested for level like every other one; only its start is an end already.
   if (n > 1 && equalWithin(points[0].y, points[1].y, kPointTolerance)) {
     keys.push_back(0);
     keys.push_back(1);
   }
-  for (int i = 1; i < n - 1; ++i) {
+  for (std::size_t i = 1; i + 1 < n; ++i) {
     const double before = points[i - 1].y, here = points[i].y, after = points[i + 1].y;
     if (std::fabs(before - here) + std::fabs(here - after) - std::fabs(before - after) > kExtremeTolerance) {
       keys.push_back(i);

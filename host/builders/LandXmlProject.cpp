@@ -245,7 +245,11 @@ LandXmlAlignment alignmentOf(const landxml::Alignment& alignment, const QString&
   return result;
 }
 
-double twicePlanArea(const CRdVec3Base<double>& a, const CRdVec3Base<double>& b, const CRdVec3Base<double>& c) {
+// Twice the plan area of `face`, whose indices are points of `points`; positive counter-clockwise.
+double twicePlanArea(const std::vector<CRdVec3Base<double>>& points, const pavix::CRBTin::Face& face) {
+  const CRdVec3Base<double>& a = points[static_cast<std::size_t>(face[0])];
+  const CRdVec3Base<double>& b = points[static_cast<std::size_t>(face[1])];
+  const CRdVec3Base<double>& c = points[static_cast<std::size_t>(face[2])];
   return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
@@ -267,7 +271,7 @@ LandXmlSurface surfaceOf(const landxml::Surface& surface, const QString& fileNam
   for (const landxml::Face& f : surface.faces) {
     // The parser has checked that every id names a point of this surface.
     const pavix::CRBTin::Face face{indexOfId.at(f.ids[0]), indexOfId.at(f.ids[1]), indexOfId.at(f.ids[2])};
-    if (f.invisible || twicePlanArea(points[face[0]], points[face[1]], points[face[2]]) == 0.0) {
+    if (f.invisible || twicePlanArea(points, face) == 0.0) {
       ++result.droppedFaces;
       continue;
     }

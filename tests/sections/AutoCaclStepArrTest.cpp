@@ -263,7 +263,7 @@ TEST(KeyIndices, EndsExtremesAndLevelPieces) {
   struct Case {
     const char* name;
     Line points;
-    std::vector<int> expected;
+    std::vector<std::size_t> expected;
   };
   const Case cases[] = {
       {"straight", {{0, 0}, {1, 1}, {2, 2}}, {0, 2}},

@@ -1,5 +1,6 @@
 // The steps of the cut-step construction, for the tests and the driver.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "Zorit/CRdVec2d.h"
@@ -46,7 +47,7 @@ namespace detail {
 // of every level piece (y within 0.001, the first piece included), every local highest or lowest
 // point, and n - 1.
 // Indices may repeat. Empty for an empty list.
-std::vector<int> keyIndices(const std::vector<CRdVec2d>& points);
+std::vector<std::size_t> keyIndices(const std::vector<CRdVec2d>& points);
 
 }  // namespace detail
 }  // namespace pavix

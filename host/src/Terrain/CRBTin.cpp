@@ -111,7 +111,7 @@ bool indexInRange(int i, std::size_t count) { return i >= 0 && static_cast<std::
 // The face as a counter-clockwise local triangle; false for a bad index or zero plan area.
 bool makeTriangle(const std::vector<CRdVec3Base<double>>& points, const CRBTin::Face& face, const CRdVec2d& origin,
                   int sourceIndex, Triangle& tri) {
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     if (!indexInRange(face[k], points.size())) return false;
     const CRdVec3Base<double>& p = points[static_cast<std::size_t>(face[k])];
     tri.corner[k] = {p.x - origin.x, p.y - origin.y};

@@ -69,12 +69,12 @@ std::string plural(std::size_t count, const char* one, const char* many) {
 
 std::string elementsText(LandXmlAlignment& a) {
   std::size_t counts[3] = {0, 0, 0};
-  for (const builders::landxml::PlanElement& e : a.planElements) ++counts[static_cast<int>(e.kind)];
+  for (const builders::landxml::PlanElement& e : a.planElements) ++counts[static_cast<std::size_t>(e.kind)];
   lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
   a.axis->GetCurveDatas(units);
   return std::to_string(a.planElements.size()) + " (" + plural(counts[0], "line", "lines") + ", " +
          plural(counts[1], "curve", "curves") + ", " + plural(counts[2], "spiral", "spirals") + "); " +
-         plural(units.size(), "curve unit", "curve units");
+         plural(static_cast<std::size_t>(units.size()), "curve unit", "curve units");
 }
 
 std::string designProfileText(const LandXmlAlignment& a) {

@@ -21,7 +21,6 @@ namespace quillet::cli {
 
 namespace {
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
 // Micrometres for coordinates and lengths, so that a reader's own tolerances are never at stake.
 constexpr int kLengthDecimals = 6;
 constexpr int kAngleDecimals = 8;
