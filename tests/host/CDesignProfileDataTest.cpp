@@ -6,6 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "Profile/DesignElevation.h"
+#include "Profile/DesignProfileOverrides.h"
+
 namespace {
 
 using pavix::CDesignElevData;
@@ -113,11 +116,11 @@ TEST(CDesignProfileData, GradesAndLengthsBetweenGradePoints) {
 
 TEST(CDesignProfileData, AFailingGetterLeavesItsOutputsAndSetValuesReplaceComputedOnes) {
   CDesignProfileData profile = profileOf({{0, 10}, {100, 12, 2000}, {200, 11, 1500}, {300, 13}});
-  profile.SetFailsAt(CDesignProfileData::kGetRET, 2, true);
-  profile.SetRET(1, -7, 8, 9);
-  profile.SetAngle(1, 0.5);
-  profile.SetSuccSlp(0, -0.3);
-  profile.SetPreSuccLen(3, 4, 5);
+  pavix::standin::setFailsAt(profile, pavix::standin::kGetRET, 2, true);
+  pavix::standin::setRET(profile, 1, -7, 8, 9);
+  pavix::standin::setAngle(profile, 1, 0.5);
+  pavix::standin::setSuccSlp(profile, 0, -0.3);
+  pavix::standin::setPreSuccLen(profile, 3, 4, 5);
 
   double r = kSentinel, e = kSentinel, t = kSentinel;
   EXPECT_FALSE(profile.GetRET(2, r, e, t));
@@ -137,11 +140,11 @@ TEST(CDesignProfileData, AFailingGetterLeavesItsOutputsAndSetValuesReplaceComput
   EXPECT_EQ(pre, 4);
   EXPECT_EQ(succ, 5);
 
-  profile.SetFails(CDesignProfileData::kGetSuccSlp, true);
+  pavix::standin::setFails(profile, pavix::standin::kGetSuccSlp, true);
   grade = kSentinel;
   EXPECT_FALSE(profile.GetSuccSlp(1, grade));
   EXPECT_EQ(grade, kSentinel);
-  profile.ClearOverrides();
+  pavix::standin::clearOverrides(profile);
   EXPECT_TRUE(profile.GetSuccSlp(1, grade));
   EXPECT_TRUE(profile.GetRET(2, r, e, t));
 }
@@ -177,20 +180,20 @@ TEST(CDesignProfileData, ElevationAtStakeFollowsGradesAndCurves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     double z = kSentinel;
-    ASSERT_TRUE(profile.GetElevAtStake(c.stake, z));
+    ASSERT_TRUE(pavix::standin::designElevationAt(profile, c.stake, z));
     EXPECT_NEAR(z, c.elevation, 1e-9);
   }
   double z = kSentinel;
-  EXPECT_FALSE(profile.GetElevAtStake(-0.5, z));
-  EXPECT_FALSE(profile.GetElevAtStake(900.5, z));
-  EXPECT_FALSE(CDesignProfileData().GetElevAtStake(0, z));
+  EXPECT_FALSE(pavix::standin::designElevationAt(profile, -0.5, z));
+  EXPECT_FALSE(pavix::standin::designElevationAt(profile, 900.5, z));
+  EXPECT_FALSE(pavix::standin::designElevationAt(CDesignProfileData(), 0, z));
   EXPECT_EQ(z, kSentinel);
 }
 
 TEST(CDesignProfileData, OnePointProfileHasItsElevationOnlyAtItsStake) {
   const CDesignProfileData profile = profileOf({{50, 12.5}});
   double z = kSentinel;
-  ASSERT_TRUE(profile.GetElevAtStake(50, z));
+  ASSERT_TRUE(pavix::standin::designElevationAt(profile, 50, z));
   EXPECT_EQ(z, 12.5);
   double grade = kSentinel;
   EXPECT_FALSE(profile.GetSuccSlp(0, grade));

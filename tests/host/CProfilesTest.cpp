@@ -11,6 +11,7 @@ using pavix::CProfile;
 using pavix::CProfiles;
 using pavix::standin::addProfile;
 using pavix::standin::createProfiles;
+using pavix::standin::lastDesignProfile;
 
 constexpr _GUID kAxisA = {0x1, 0x2, 0x3, {1, 2, 3, 4, 5, 6, 7, 8}};
 constexpr _GUID kAxisB = {0x1, 0x2, 0x3, {1, 2, 3, 4, 5, 6, 7, 9}};
@@ -53,15 +54,15 @@ TEST_F(CProfilesTest, CountsByKindAndIndexesTheWholeCollection) {
   EXPECT_EQ(profiles.Item(-1), nullptr);
   EXPECT_EQ(profiles.Item(4), nullptr);
   // The highest-index design profile: the one with its point at 20.
-  ASSERT_NE(profiles.LastDesignProfile(), nullptr);
-  EXPECT_EQ(profiles.LastDesignProfile()->DesignElevArray()[0].stake, 20);
+  ASSERT_NE(lastDesignProfile(profiles), nullptr);
+  EXPECT_EQ(lastDesignProfile(profiles)->DesignElevArray()[0].stake, 20);
 }
 
 TEST_F(CProfilesTest, ACollectionWithoutDesignProfileHasNoLastOne) {
   CProfiles& profiles = createProfiles(kAxisA);
-  EXPECT_EQ(profiles.LastDesignProfile(), nullptr);
+  EXPECT_EQ(lastDesignProfile(profiles), nullptr);
   addProfile(profiles, CProfile());
-  EXPECT_EQ(profiles.LastDesignProfile(), nullptr);
+  EXPECT_EQ(lastDesignProfile(profiles), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/TestData.h"
 
 #include "Profile/CDesignProfile.h"
+#include "Profile/DesignElevation.h"
 #include "Terrain/StandinTin.h"
 
 #include <QBuffer>
@@ -453,7 +454,8 @@ void expectProfileThroughItsCurves(const Document& doc) {
     SCOPED_TRACE("vertex at line " + std::to_string(v[i].line));
     for (const auto& [station, elevation] : curvePointsOf(v, i)) {
       double got = -1e9;
-      ASSERT_TRUE(profile.GetElevAtStake(station - project.alignments[0].startStation, got)) << station;
+      ASSERT_TRUE(pavix::standin::designElevationAt(profile, station - project.alignments[0].startStation, got))
+          << station;
       EXPECT_NEAR(got, elevation, kMillimetre) << "at station " << station;
     }
   }
@@ -492,8 +494,8 @@ TEST(LandXmlProject, ReadsVerticalCurvesOfEveryForm) {
     expectProfileThroughItsCurves(doc);
     const pavix::CDesignProfile profile = buildDesignProfile(projectOf(doc).alignments.at(0).designProfile);
     double start = -1e9, end = -1e9;
-    EXPECT_TRUE(profile.GetElevAtStake(0.0, start));
-    EXPECT_TRUE(profile.GetElevAtStake(300.0, end));
+    EXPECT_TRUE(pavix::standin::designElevationAt(profile, 0.0, start));
+    EXPECT_TRUE(pavix::standin::designElevationAt(profile, 300.0, end));
   }
 }
 
@@ -504,7 +506,7 @@ TEST(LandXmlProject, CarriesAProfileThatStopsJustShortOfTheEnd) {
   const LandXmlAlignment& a = project.alignments.at(0);
   const pavix::CDesignProfile profile = buildDesignProfile(a.designProfile);
   double end = -1e9;
-  ASSERT_TRUE(profile.GetElevAtStake(a.axis->AxisLength(), end));
+  ASSERT_TRUE(pavix::standin::designElevationAt(profile, a.axis->AxisLength(), end));
   // The last grade: (19.377 - 19.297028) / (1266.246171 - 1263.496534), continued 0.000067 m.
   const double grade = (19.377000 - 19.297028) / (1266.246171 - 1263.496534);
   EXPECT_NEAR(end, 19.377000 + grade * (1266.246238 - 1266.246171), 1e-6);

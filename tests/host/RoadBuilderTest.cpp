@@ -12,6 +12,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "Profile/CProfiles.h"
+#include "Profile/DesignElevation.h"
 #include "Profile/ProfileRegistry.h"
 #include "Road/GetBandScheme.h"
 #include "builders/BuilderErrors.h"
@@ -156,7 +157,7 @@ TEST_F(RoadBuilderTest, ReadsTheDesignProfileOfItsAlignment) {
   quillet::builders::registerDesignProfile(kAxisId, {{0, 10}, {100, 11}});
   ASSERT_NE(road->DesignProfile(), nullptr);
   double z = 0;
-  ASSERT_TRUE(road->DesignProfile()->GetElevAtStake(50, z));
+  ASSERT_TRUE(pavix::standin::designElevationAt(*road->DesignProfile(), 50, z));
   EXPECT_DOUBLE_EQ(z, 10.5);
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "Pub/VelquinSettings.h"
 #include "support/CommaDecimalLocale.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr double kPi = 3.141592653589793;
 
 class VelquinTest : public ::testing::Test {
  protected:
-  void SetUp() override { Velquin::Reset(); }
-  void TearDown() override { Velquin::Reset(); }
+  void SetUp() override { pavix::standin::resetVelquin(); }
+  void TearDown() override { pavix::standin::resetVelquin(); }
 };
 
 struct FormatCase {
@@ -109,9 +110,9 @@ TEST_F(VelquinTest, TransCoordRotatesTranslatesAndSwaps) {
   };
   for (const TransCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Velquin::SetCoordTranslation(c.dx, c.dy);
-    Velquin::SetCoordRotation(c.rotation);
-    Velquin::SetCoordSwapXY(c.swap);
+    pavix::standin::setCoordTranslation(c.dx, c.dy);
+    pavix::standin::setCoordRotation(c.rotation);
+    pavix::standin::setCoordSwapXY(c.swap);
     OdGePoint3d out(-1.0, -1.0, -1.0);
     Velquin::TransCoord(c.in, out, 0);
     EXPECT_NEAR(out.x, c.expected.x, 1e-9);
@@ -131,11 +132,11 @@ TEST_F(VelquinTest, TransCoordRotatesTranslatesAndSwaps) {
 }
 
 TEST_F(VelquinTest, ResetRestoresEveryDefault) {
-  Velquin::SetAngleFormat(2, 5);
-  Velquin::SetNorthDirection(0.25);
-  Velquin::SetCoordTranslation(1.0, 2.0);
-  Velquin::SetCoordRotation(0.5);
-  Velquin::SetCoordSwapXY(true);
+  pavix::standin::setAngleFormat(2, 5);
+  pavix::standin::setNorthDirection(0.25);
+  pavix::standin::setCoordTranslation(1.0, 2.0);
+  pavix::standin::setCoordRotation(0.5);
+  pavix::standin::setCoordSwapXY(true);
   int format = -1;
   int precision = -1;
   Velquin::GetAngleFormat(format, precision);
@@ -143,7 +144,7 @@ TEST_F(VelquinTest, ResetRestoresEveryDefault) {
   EXPECT_EQ(precision, 5);
   EXPECT_EQ(Velquin::GetNorthDirection(), 0.25);
 
-  Velquin::Reset();
+  pavix::standin::resetVelquin();
   Velquin::GetAngleFormat(format, precision);
   EXPECT_EQ(format, 0);
   EXPECT_EQ(precision, 3);

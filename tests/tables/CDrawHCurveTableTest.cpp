@@ -13,6 +13,7 @@
 
 #include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
+#include "Pub/VelquinSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/HandLaidCurveUnits.h"
 #include "tables/PlanTableFixture.h"
@@ -191,7 +192,7 @@ TEST_F(TwoCurves, RangeSelectsRowsAndKeepsWholeAlignmentValues) {
 }
 
 TEST_F(TwoCurves, AngleCellsFollowTheAngleFormat) {
-  Velquin::SetAngleFormat(3, 8);
+  pavix::standin::setAngleFormat(3, 8);
   Rows rows;
   ASSERT_TRUE(CDrawHCurveTable::GetData(*axis, 3, rows, 0.0, 5000.0));
   ASSERT_EQ(rows.size(), 4);

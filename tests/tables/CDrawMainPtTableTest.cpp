@@ -11,6 +11,7 @@
 #include "Axis/CRDAxis.h"
 #include "Axis/StakeCharSetting.h"
 #include "Pub/LazyTransCoord.h"
+#include "Pub/VelquinSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
@@ -135,7 +136,7 @@ TEST_F(CDrawMainPtTableGetData, AzimuthTextFollowsTheAngleFormatOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Velquin::SetAngleFormat(c.format, c.precision);
+    pavix::standin::setAngleFormat(c.format, c.precision);
     auto axis = straightAxis(100.0, c.direction);
     Rows rows;
     ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 3, rows, 0.0, 0.0));
@@ -146,8 +147,8 @@ TEST_F(CDrawMainPtTableGetData, AzimuthTextFollowsTheAngleFormatOnly) {
 
 TEST_F(CDrawMainPtTableGetData, CoordinatesAreTransformedWithTheCallersDecimals) {
   // The end of a 100 m straight heading +X is (100, 0); printed with a translation and swapped.
-  Velquin::SetCoordTranslation(1000.0, 2000.0);
-  Velquin::SetCoordSwapXY(true);
+  pavix::standin::setCoordTranslation(1000.0, 2000.0);
+  pavix::standin::setCoordSwapXY(true);
   auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawMainPtTable::GetData(*axis, 2, rows, 100.0, 100.0));

@@ -12,6 +12,7 @@
 #include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
 #include "Pub/LazyTransCoord.h"
+#include "Pub/VelquinSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "tables/PlanTableFixture.h"
 #include "tables/SentinelRow.h"
@@ -150,7 +151,7 @@ TEST_F(CDrawStkCoordTableGetData, DecimalsOutsideTheUsualCountsFormatAsTheHostSa
 }
 
 TEST_F(CDrawStkCoordTableGetData, OtherAngleFormatPrintsTheBareNumber) {
-  Velquin::SetAngleFormat(1, 6);
+  pavix::standin::setAngleFormat(1, 6);
   auto axis = straightAxis(100.0, 0.0);
   Rows rows;
   ASSERT_TRUE(CDrawStkCoordTable::GetData(*axis, 0.0, 100.0, Stakes{10.0}, 0.0, 3, rows));

@@ -13,6 +13,7 @@
 #include "Axis/CRDAxis.h"
 #include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
+#include "Profile/DesignProfileOverrides.h"
 #include "Profile/ProfileRegistry.h"
 #include "builders/ProfileBuilder.h"
 #include "support/CommaDecimalLocale.h"
@@ -143,15 +144,15 @@ TEST_F(VCurveTableTest, TheLastDesignProfileOfTheCollectionIsListed) {
 
 TEST_F(VCurveTableTest, HostValuesAsTheyComeWithTheirSignsAndMagnitudes) {
   CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}, {300, 12}, {400, 12}});
-  design.SetRET(1, -2500, 0, -40);  // E exactly 0: the radius goes to the E >= 0 column
-  design.SetRET(2, 3000, -1.25, 50);
-  design.SetAngle(1, 0.0123);
-  design.SetAngle(2, -0.05);
-  design.SetSuccSlp(0, 0.01);
-  design.SetSuccSlp(1, -0.015);
-  design.SetSuccSlp(2, 0.0);  // a zero grade goes to the falling column
-  design.SetSuccSlp(3, -0.0);
-  design.SetPreSuccLen(1, 11, 22.5);
+  pavix::standin::setRET(design, 1, -2500, 0, -40);  // E exactly 0: the radius goes to the E >= 0 column
+  pavix::standin::setRET(design, 2, 3000, -1.25, 50);
+  pavix::standin::setAngle(design, 1, 0.0123);
+  pavix::standin::setAngle(design, 2, -0.05);
+  pavix::standin::setSuccSlp(design, 0, 0.01);
+  pavix::standin::setSuccSlp(design, 1, -0.015);
+  pavix::standin::setSuccSlp(design, 2, 0.0);  // a zero grade goes to the falling column
+  pavix::standin::setSuccSlp(design, 3, -0.0);
+  pavix::standin::setPreSuccLen(design, 1, 11, 22.5);
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 3, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 5);
 
@@ -206,15 +207,15 @@ TEST_F(VCurveTableTest, HostValuesAsTheyComeWithTheirSignsAndMagnitudes) {
 // and the rows after it show their own.
 TEST_F(VCurveTableTest, AGetterFailingAtOnePointLeavesOnlyThatRowWithoutItsValue) {
   CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}, {300, 12}, {400, 12}});
-  design.SetRET(1, 4000, 2, 60);
-  design.SetFailsAt(CDesignProfileData::kGetRET, 2, true);
-  design.SetRET(3, -2500, -1.5, 45);
-  design.SetAngle(1, 0.0123);
-  design.SetFailsAt(CDesignProfileData::kGetAngle, 2, true);
-  design.SetSuccSlp(0, 0.03);
-  design.SetFailsAt(CDesignProfileData::kGetSuccSlp, 1, true);
-  design.SetPreSuccLen(0, 0, 77);
-  design.SetFailsAt(CDesignProfileData::kGetPreSuccLen, 1, true);
+  pavix::standin::setRET(design, 1, 4000, 2, 60);
+  pavix::standin::setFailsAt(design, pavix::standin::kGetRET, 2, true);
+  pavix::standin::setRET(design, 3, -2500, -1.5, 45);
+  pavix::standin::setAngle(design, 1, 0.0123);
+  pavix::standin::setFailsAt(design, pavix::standin::kGetAngle, 2, true);
+  pavix::standin::setSuccSlp(design, 0, 0.03);
+  pavix::standin::setFailsAt(design, pavix::standin::kGetSuccSlp, 1, true);
+  pavix::standin::setPreSuccLen(design, 0, 0, 77);
+  pavix::standin::setFailsAt(design, pavix::standin::kGetPreSuccLen, 1, true);
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 2, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 5);
 
@@ -247,7 +248,7 @@ TEST_F(VCurveTableTest, AGetterFailingAtOnePointLeavesOnlyThatRowWithoutItsValue
 
 TEST_F(VCurveTableTest, EveryCurveLookupFailingLeavesEveryCurveEmpty) {
   CDesignProfileData& design = addDesign({{0, 10}, {100, 11}, {200, 10}});
-  design.SetFails(CDesignProfileData::kGetRET, true);
+  pavix::standin::setFails(design, pavix::standin::kGetRET, true);
   ASSERT_TRUE(CDrawVCurveTable::GetData(axis, 1, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 3);
   EXPECT_TRUE(rows[1].strRadius.IsEmpty());

@@ -19,6 +19,7 @@
 #include "Axis/StakeCharSetting.h"
 #include "Pub/CZelString.h"
 #include "Pub/Velquin.h"
+#include "Pub/VelquinSettings.h"
 #include "builders/AlignmentBuilder.h"
 
 namespace quillet::test {
@@ -35,7 +36,7 @@ class PlanTableTest : public ::testing::Test {
 
  private:
   static void resetHost() {
-    Velquin::Reset();
+    pavix::standin::resetVelquin();
     pavix::standin::resetStakeCharSet();
   }
 };

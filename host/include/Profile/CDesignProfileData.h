@@ -1,7 +1,6 @@
 // A design profile's grade points with the symmetric parabolic vertical curves fitted at them.
 #pragma once
-#include <map>
-#include <utility>
+#include <memory>
 
 #include "Profile/CDesignElevArray.h"
 
@@ -18,12 +17,9 @@ namespace pavix {
 //   d being the distance to the nearer curve end (E at the grade point itself).
 // Every getter returns false, leaving its outputs untouched, for an index that has no such value
 // (the curve values and omega exist at interior points only, the following grade at all but the last
-// point) or when a test made it fail; a value a test set replaces the computed one.
+// point).
 class CDesignProfileData {
  public:
-  // Which getter a test makes fail.
-  enum Getter { kGetRET, kGetAngle, kGetSuccSlp, kGetPreSuccLen };
-
   const CDesignElevArray& DesignElevArray() const { return points_; }
   CDesignElevArray& DesignElevArray() { return points_; }
 
@@ -37,44 +33,14 @@ class CDesignProfileData {
   // every point.
   bool GetPreSuccLen(int j, double& preceding, double& following) const;
 
-  // The design elevation at a stake: the grade line with its vertical curves. False outside
-  // [first stake, last stake] or without points. Overlapping curves both lower the grade line.
-  bool GetElevAtStake(double stake, double& elevation) const;
-
-  // Test settings: fixed answers for one point, and failing getters.
-  void SetRET(int j, double radius, double external, double tangent);
-  void SetAngle(int j, double omega);
-  void SetSuccSlp(int j, double grade);
-  void SetPreSuccLen(int j, double preceding, double following);
-  // Makes the getter fail for every point, respectively for point j only.
-  void SetFails(Getter getter, bool fails);
-  void SetFailsAt(Getter getter, int j, bool fails);
-  void ClearOverrides();
-
  private:
-  struct Curve {
-    double radius = 0.0;
-    double external = 0.0;
-    double tangent = 0.0;
-  };
-  struct Lengths {
-    double preceding = 0.0;
-    double following = 0.0;
-  };
-
-  bool isInterior(int j) const;
-  bool hasNext(int j) const;
-  bool fails(Getter getter, int j) const;
-  double gradeBetween(int from, int to) const;
-  Curve computedCurve(int j) const;
+  // Fixed answers and failing getters for the implementation's own tests; the host's callers never
+  // set them.
+  friend struct DesignProfileAccess;
+  struct Overrides;
 
   CDesignElevArray points_;
-  std::map<int, Curve> curves_;
-  std::map<int, double> angles_;
-  std::map<int, double> grades_;
-  std::map<int, Lengths> lengths_;
-  std::map<Getter, bool> failingEverywhere_;
-  std::map<std::pair<Getter, int>, bool> failingAt_;
+  std::shared_ptr<const Overrides> overrides_;
 };
 
 }  // namespace pavix

@@ -18,9 +18,6 @@ class CProfiles {
   // Profile i of the whole collection in the order added, or null outside [0, Count(kAnyProfile)).
   CProfile* Item(int i);
 
-  // The design profile of the highest index, or null: what a road reads its elevations from.
-  const CDesignProfile* LastDesignProfile() const;
-
  private:
   // Fills the collection for the implementation's own builders; the host's callers never do.
   friend struct ProfilesAccess;

@@ -21,14 +21,4 @@ class Velquin {
   // `trimZeros` is true, trailing zeros of the fraction and then a bare '.' are dropped
   // ("12.500" -> "12.5", "3.000" -> "3"). Not-a-number prints "nan", infinities "inf"/"-inf".
   static CZelString FormatString(double value, int decimals, bool trimZeros);
-
-  // Settings, for the host's configuration and for tests.
-  static void SetAngleFormat(int format, int precision);
-  static void SetNorthDirection(double radians);
-  // Translation (dx, dy) added after the rotation; rotation in radians, counter-clockwise.
-  static void SetCoordTranslation(double dx, double dy);
-  static void SetCoordRotation(double radians);
-  static void SetCoordSwapXY(bool swap);
-  // Every setting back to its default.
-  static void Reset();
 };

@@ -2,32 +2,42 @@
 #include "Profile/CDesignProfileData.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "PavixCore/HostCallLog.h"
+#include "Profile/DesignElevation.h"
+#include "Profile/DesignProfileOverrides.h"
 
 namespace pavix {
 
-bool CDesignProfileData::isInterior(int j) const { return j > 0 && j < points_.length() - 1; }
+namespace {
 
-bool CDesignProfileData::hasNext(int j) const { return j >= 0 && j < points_.length() - 1; }
+struct Curve {
+  double radius = 0.0;
+  double external = 0.0;
+  double tangent = 0.0;
+};
 
-bool CDesignProfileData::fails(Getter getter, int j) const {
-  const auto everywhere = failingEverywhere_.find(getter);
-  if (everywhere != failingEverywhere_.end() && everywhere->second) return true;
-  const auto at = failingAt_.find({getter, j});
-  return at != failingAt_.end() && at->second;
-}
+struct Lengths {
+  double preceding = 0.0;
+  double following = 0.0;
+};
+
+bool isInterior(const CDesignElevArray& points, int j) { return j > 0 && j < points.length() - 1; }
+
+bool hasNext(const CDesignElevArray& points, int j) { return j >= 0 && j < points.length() - 1; }
 
 // Two grade points at one stake have no grade between them; 0 keeps the values finite.
-double CDesignProfileData::gradeBetween(int from, int to) const {
-  const double run = points_[to].stake - points_[from].stake;
+double gradeBetween(const CDesignElevArray& points, int from, int to) {
+  const double run = points[to].stake - points[from].stake;
   if (run == 0.0) return 0.0;
-  return (points_[to].elevation - points_[from].elevation) / run;
+  return (points[to].elevation - points[from].elevation) / run;
 }
 
-CDesignProfileData::Curve CDesignProfileData::computedCurve(int j) const {
-  const double omega = gradeBetween(j - 1, j) - gradeBetween(j, j + 1);
-  const double magnitude = std::fabs(points_[j].radius);
+Curve computedCurve(const CDesignElevArray& points, int j) {
+  const double omega = gradeBetween(points, j - 1, j) - gradeBetween(points, j, j + 1);
+  const double magnitude = std::fabs(points[j].radius);
   Curve curve;
   curve.radius = omega < 0.0 ? -magnitude : magnitude;
   curve.tangent = magnitude * std::fabs(omega) / 2.0;
@@ -35,11 +45,47 @@ CDesignProfileData::Curve CDesignProfileData::computedCurve(int j) const {
   return curve;
 }
 
+// The set value of point j in `values`, or null.
+template <class Value>
+const Value* setAt(const std::map<int, Value>& values, int j) {
+  const auto set = values.find(j);
+  return set != values.end() ? &set->second : nullptr;
+}
+
+}  // namespace
+
+struct CDesignProfileData::Overrides {
+  std::map<int, Curve> curves;
+  std::map<int, double> angles;
+  std::map<int, double> grades;
+  std::map<int, Lengths> lengths;
+  std::map<standin::ProfileGetter, bool> failingEverywhere;
+  std::map<std::pair<standin::ProfileGetter, int>, bool> failingAt;
+
+  bool fails(standin::ProfileGetter getter, int j) const {
+    const auto everywhere = failingEverywhere.find(getter);
+    if (everywhere != failingEverywhere.end() && everywhere->second) return true;
+    const auto at = failingAt.find({getter, j});
+    return at != failingAt.end() && at->second;
+  }
+};
+
+struct DesignProfileAccess {
+  // The overrides of `profile` made its own (copies taken before keep theirs) and open to change.
+  static CDesignProfileData::Overrides& edit(CDesignProfileData& profile) {
+    auto own = profile.overrides_ ? std::make_shared<CDesignProfileData::Overrides>(*profile.overrides_)
+                                  : std::make_shared<CDesignProfileData::Overrides>();
+    profile.overrides_ = own;
+    return *own;
+  }
+  static void clear(CDesignProfileData& profile) { profile.overrides_.reset(); }
+};
+
 bool CDesignProfileData::GetRET(int j, double& radius, double& external, double& tangent) const {
   const standin::HostCall call("CDesignProfileData::GetRET");
-  if (fails(kGetRET, j) || !isInterior(j)) return false;
-  const auto set = curves_.find(j);
-  const Curve curve = set != curves_.end() ? set->second : computedCurve(j);
+  if ((overrides_ && overrides_->fails(standin::kGetRET, j)) || !isInterior(points_, j)) return false;
+  const Curve* set = overrides_ ? setAt(overrides_->curves, j) : nullptr;
+  const Curve curve = set ? *set : computedCurve(points_, j);
   radius = curve.radius;
   external = curve.external;
   tangent = curve.tangent;
@@ -48,76 +94,81 @@ bool CDesignProfileData::GetRET(int j, double& radius, double& external, double&
 
 bool CDesignProfileData::GetAngle(int j, double& omega) const {
   const standin::HostCall call("CDesignProfileData::GetAngle");
-  if (fails(kGetAngle, j) || !isInterior(j)) return false;
-  const auto set = angles_.find(j);
-  omega = set != angles_.end() ? set->second : gradeBetween(j - 1, j) - gradeBetween(j, j + 1);
+  if ((overrides_ && overrides_->fails(standin::kGetAngle, j)) || !isInterior(points_, j)) return false;
+  const double* set = overrides_ ? setAt(overrides_->angles, j) : nullptr;
+  omega = set ? *set : gradeBetween(points_, j - 1, j) - gradeBetween(points_, j, j + 1);
   return true;
 }
 
 bool CDesignProfileData::GetSuccSlp(int j, double& grade) const {
   const standin::HostCall call("CDesignProfileData::GetSuccSlp");
-  if (fails(kGetSuccSlp, j) || !hasNext(j)) return false;
-  const auto set = grades_.find(j);
-  grade = set != grades_.end() ? set->second : gradeBetween(j, j + 1);
+  if ((overrides_ && overrides_->fails(standin::kGetSuccSlp, j)) || !hasNext(points_, j)) return false;
+  const double* set = overrides_ ? setAt(overrides_->grades, j) : nullptr;
+  grade = set ? *set : gradeBetween(points_, j, j + 1);
   return true;
 }
 
 bool CDesignProfileData::GetPreSuccLen(int j, double& preceding, double& following) const {
   const standin::HostCall call("CDesignProfileData::GetPreSuccLen");
-  if (fails(kGetPreSuccLen, j) || j < 0 || j >= points_.length()) return false;
-  const auto set = lengths_.find(j);
-  if (set != lengths_.end()) {
-    preceding = set->second.preceding;
-    following = set->second.following;
+  if ((overrides_ && overrides_->fails(standin::kGetPreSuccLen, j)) || j < 0 || j >= points_.length()) return false;
+  if (const Lengths* set = overrides_ ? setAt(overrides_->lengths, j) : nullptr) {
+    preceding = set->preceding;
+    following = set->following;
     return true;
   }
   preceding = j > 0 ? points_[j].stake - points_[j - 1].stake : 0.0;
-  following = hasNext(j) ? points_[j + 1].stake - points_[j].stake : 0.0;
+  following = hasNext(points_, j) ? points_[j + 1].stake - points_[j].stake : 0.0;
   return true;
 }
 
-bool CDesignProfileData::GetElevAtStake(double stake, double& elevation) const {
-  const int n = points_.length();
-  if (n == 0 || stake < points_[0].stake || stake > points_[n - 1].stake) return false;
+namespace standin {
+
+bool designElevationAt(const CDesignProfileData& profile, double stake, double& elevation) {
+  const CDesignElevArray& points = profile.DesignElevArray();
+  const int n = points.length();
+  if (n == 0 || stake < points[0].stake || stake > points[n - 1].stake) return false;
   int segment = 0;
-  while (segment < n - 2 && stake > points_[segment + 1].stake) ++segment;
-  double z = points_[segment].elevation;
-  if (n > 1) z += gradeBetween(segment, segment + 1) * (stake - points_[segment].stake);
+  while (segment < n - 2 && stake > points[segment + 1].stake) ++segment;
+  double z = points[segment].elevation;
+  if (n > 1) z += gradeBetween(points, segment, segment + 1) * (stake - points[segment].stake);
   for (int j = 1; j < n - 1; ++j) {
     double radius = 0.0;
     double external = 0.0;
     double tangent = 0.0;
-    if (!GetRET(j, radius, external, tangent) || radius == 0.0) continue;
-    const double intoCurve = tangent - std::fabs(stake - points_[j].stake);
+    if (!profile.GetRET(j, radius, external, tangent) || radius == 0.0) continue;
+    const double intoCurve = tangent - std::fabs(stake - points[j].stake);
     if (intoCurve > 0.0) z -= intoCurve * intoCurve / (2.0 * radius);
   }
   elevation = z;
   return true;
 }
 
-void CDesignProfileData::SetRET(int j, double radius, double external, double tangent) {
-  curves_[j] = Curve{radius, external, tangent};
+void setRET(CDesignProfileData& profile, int j, double radius, double external, double tangent) {
+  DesignProfileAccess::edit(profile).curves[j] = Curve{radius, external, tangent};
 }
 
-void CDesignProfileData::SetAngle(int j, double omega) { angles_[j] = omega; }
-
-void CDesignProfileData::SetSuccSlp(int j, double grade) { grades_[j] = grade; }
-
-void CDesignProfileData::SetPreSuccLen(int j, double preceding, double following) {
-  lengths_[j] = Lengths{preceding, following};
+void setAngle(CDesignProfileData& profile, int j, double omega) {
+  DesignProfileAccess::edit(profile).angles[j] = omega;
 }
 
-void CDesignProfileData::SetFails(Getter getter, bool failsNow) { failingEverywhere_[getter] = failsNow; }
-
-void CDesignProfileData::SetFailsAt(Getter getter, int j, bool failsNow) { failingAt_[{getter, j}] = failsNow; }
-
-void CDesignProfileData::ClearOverrides() {
-  curves_.clear();
-  angles_.clear();
-  grades_.clear();
-  lengths_.clear();
-  failingEverywhere_.clear();
-  failingAt_.clear();
+void setSuccSlp(CDesignProfileData& profile, int j, double grade) {
+  DesignProfileAccess::edit(profile).grades[j] = grade;
 }
+
+void setPreSuccLen(CDesignProfileData& profile, int j, double preceding, double following) {
+  DesignProfileAccess::edit(profile).lengths[j] = Lengths{preceding, following};
+}
+
+void setFails(CDesignProfileData& profile, ProfileGetter getter, bool fails) {
+  DesignProfileAccess::edit(profile).failingEverywhere[getter] = fails;
+}
+
+void setFailsAt(CDesignProfileData& profile, ProfileGetter getter, int j, bool fails) {
+  DesignProfileAccess::edit(profile).failingAt[{getter, j}] = fails;
+}
+
+void clearOverrides(CDesignProfileData& profile) { DesignProfileAccess::clear(profile); }
+
+}  // namespace standin
 
 }  // namespace pavix

@@ -4,6 +4,7 @@
 #include "Profile/ProfileRegistry.h"
 
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -42,18 +43,12 @@ CProfile* CProfiles::Item(int i) {
   return &items_[static_cast<std::size_t>(i)];
 }
 
-const CDesignProfile* CProfiles::LastDesignProfile() const {
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    if (item->IsDesignProfile()) return &item->DesignProfile();
-  }
-  return nullptr;
-}
-
 struct ProfilesAccess {
   static CProfile& add(CProfiles& profiles, const CProfile& profile) {
     profiles.items_.push_back(profile);
     return profiles.items_.back();
   }
+  static const std::deque<CProfile>& items(const CProfiles& profiles) { return profiles.items_; }
 };
 
 namespace standin {
@@ -69,6 +64,14 @@ void removeProfiles(const _GUID& axisId) { registry().erase(axisId); }
 void resetProfileRegistry() { registry().clear(); }
 
 CProfile& addProfile(CProfiles& profiles, const CProfile& profile) { return ProfilesAccess::add(profiles, profile); }
+
+const CDesignProfile* lastDesignProfile(const CProfiles& profiles) {
+  const std::deque<CProfile>& items = ProfilesAccess::items(profiles);
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (item->IsDesignProfile()) return &item->DesignProfile();
+  }
+  return nullptr;
+}
 
 }  // namespace standin
 

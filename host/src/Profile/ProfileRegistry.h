@@ -1,4 +1,5 @@
-// How builders and tests fill the stand-in's profile collections, one per alignment identifier.
+// How builders and tests fill the stand-in's profile collections, one per alignment identifier, and
+// which of its profiles the stand-in road reads.
 #pragma once
 #include "Profile/CProfile.h"
 #include "Profile/CProfiles.h"
@@ -15,5 +16,7 @@ void removeProfiles(const _GUID& axisId);
 void resetProfileRegistry();
 // Appends a copy of `profile` to the collection; items keep their addresses while it lives.
 CProfile& addProfile(CProfiles& profiles, const CProfile& profile);
+// The design profile of the highest index, or null: what a road reads its elevations from.
+const CDesignProfile* lastDesignProfile(const CProfiles& profiles);
 
 }  // namespace pavix::standin

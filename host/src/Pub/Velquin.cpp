@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Pub/LazyTransCoord.h"
+#include "Pub/VelquinSettings.h"
 
 namespace {
 
@@ -81,20 +82,24 @@ CZelString Velquin::FormatString(double value, int decimals, bool trimZeros) {
   return CZelString(text.toStdWString().c_str());
 }
 
-void Velquin::SetAngleFormat(int format, int precision) {
+namespace pavix::standin {
+
+void setAngleFormat(int format, int precision) {
   settings().angleFormat = format;
   settings().anglePrecision = precision;
 }
 
-void Velquin::SetNorthDirection(double radians) { settings().northDirection = radians; }
+void setNorthDirection(double radians) { settings().northDirection = radians; }
 
-void Velquin::SetCoordTranslation(double dx, double dy) {
+void setCoordTranslation(double dx, double dy) {
   settings().translationX = dx;
   settings().translationY = dy;
 }
 
-void Velquin::SetCoordRotation(double radians) { settings().rotation = radians; }
+void setCoordRotation(double radians) { settings().rotation = radians; }
 
-void Velquin::SetCoordSwapXY(bool swap) { settings().swapXY = swap; }
+void setCoordSwapXY(bool swap) { settings().swapXY = swap; }
 
-void Velquin::Reset() { settings() = VelquinSettings{}; }
+void resetVelquin() { settings() = VelquinSettings{}; }
+
+}  // namespace pavix::standin

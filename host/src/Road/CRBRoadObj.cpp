@@ -4,6 +4,7 @@
 #include "Axis/CRDAxis.h"
 #include "PavixCore/HostCallLog.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Road/GetBandScheme.h"
 
 namespace pavix {
@@ -52,7 +53,7 @@ CRBWideningObj* CRBRoadObj::AddWidening(std::unique_ptr<CRBWideningObj> widening
 
 const CDesignProfile* CRBRoadObj::DesignProfile() const {
   const CProfiles* profiles = CProfiles::GetInstance(axisId_);
-  return profiles ? profiles->LastDesignProfile() : nullptr;
+  return profiles ? standin::lastDesignProfile(*profiles) : nullptr;
 }
 
 double CRBRoadObj::BandCrossSlope(double stake, int band, bool rightOfAxis) const {

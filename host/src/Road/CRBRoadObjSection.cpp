@@ -12,6 +12,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/StandinSectionCodes.h"
 #include "Profile/CDesignProfile.h"
+#include "Profile/DesignElevation.h"
 #include "Road/CRBRoadObj.h"
 #include "Road/GetBandScheme.h"
 #include "Road/PavementSection.h"
@@ -136,7 +137,7 @@ SectionGap sectionGapAt(const CRBRoadObj& road, double stake) {
   const CDesignProfile* profile = road.DesignProfile();
   if (!profile) return SectionGap::kNoDesignProfile;
   double elevation = 0.0;
-  if (!profile->GetElevAtStake(stake, elevation)) return SectionGap::kOutsideProfile;
+  if (!standin::designElevationAt(*profile, stake, elevation)) return SectionGap::kOutsideProfile;
   if (!GetBandScheme(&road, stake)) return SectionGap::kOutsideSegments;
   return SectionGap::kNone;
 }
@@ -154,7 +155,7 @@ bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& secti
   for (double stake : stakes) {
     if (standin::sectionGapAt(*this, stake) != standin::SectionGap::kNone) return false;
     double elevation = 0.0;
-    profile->GetElevAtStake(stake, elevation);
+    standin::designElevationAt(*profile, stake, elevation);
     designs.push_back(
         {stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});
   }
@@ -177,7 +178,7 @@ bool CRBRoadObj::GetAbsoluteCoordinate2(const std::vector<CRdVec3Base<double>>& 
     OdGePoint3d point;
     OdGeVector3d direction;
     double elevation = 0.0;
-    if (!axis_->GetPointAtStake(r.x, point, direction, false) || !profile->GetElevAtStake(r.x, elevation))
+    if (!axis_->GetPointAtStake(r.x, point, direction, false) || !standin::designElevationAt(*profile, r.x, elevation))
       return false;
     // The right-hand normal of the tangent (dx, dy) is (dy, -dx), taken at unit length: the
     // alignment gives a direction, whatever its length.

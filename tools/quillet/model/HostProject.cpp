@@ -9,8 +9,10 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinTerrainObjs.h"
 #include "Profile/CProfiles.h"
+#include "Profile/DesignElevation.h"
 #include "Profile/ProfileRegistry.h"
 #include "Pub/Velquin.h"
+#include "Pub/VelquinSettings.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/StandinTin.h"
 #include "builders/BuilderErrors.h"
@@ -26,11 +28,11 @@ namespace {
 constexpr GUID kProjectTerrainId = {0x7165726e, 0x7469, 0x6e67, {0x74, 0x65, 0x72, 0x72, 0x61, 0x69, 0x6e, 0x31}};
 
 void applySettings(const HostSettings& s) {
-  Velquin::SetAngleFormat(s.angleFormat, s.anglePrecision);
-  Velquin::SetNorthDirection(s.northDirection);
-  Velquin::SetCoordTranslation(s.translateX, s.translateY);
-  Velquin::SetCoordRotation(s.rotation);
-  Velquin::SetCoordSwapXY(s.swapXY);
+  pavix::standin::setAngleFormat(s.angleFormat, s.anglePrecision);
+  pavix::standin::setNorthDirection(s.northDirection);
+  pavix::standin::setCoordTranslation(s.translateX, s.translateY);
+  pavix::standin::setCoordRotation(s.rotation);
+  pavix::standin::setCoordSwapXY(s.swapXY);
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ bool readable(const std::string& file) { return QFileInfo(QString::fromStdString
 }  // namespace
 
 void resetStandinHost() {
-  Velquin::Reset();
+  pavix::standin::resetVelquin();
   pavix::standin::StandinDatabase::Instance().Clear();
   pavix::standin::StandinTerrainObjs::Instance().Clear();
   pavix::standin::resetProfileRegistry();
@@ -271,7 +273,7 @@ void HostProject::addSide(pavix::CRBSlopeSubassemblyObj::Side side, Roadside Sid
 }
 
 bool HostProject::designElevation(double stake, double& elevation) const {
-  return design_ && design_->GetElevAtStake(stake, elevation);
+  return design_ && pavix::standin::designElevationAt(*design_, stake, elevation);
 }
 
 bool HostProject::terrainExtent(CRdVec2d& min, CRdVec2d& max) const {

@@ -5,6 +5,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "Profile/CProfiles.h"
+#include "Profile/ProfileRegistry.h"
 #include "Quillet/CDrawHCurveTable.h"
 #include "Quillet/CDrawMainPtTable.h"
 #include "Quillet/CDrawStkCoordTable.h"
@@ -93,7 +94,7 @@ std::optional<TableData> lineTable(CRDAxis& axis, const TableRequest& q) {
 // and vertical curves before its start or after its end are real design data.
 TableRequest coveringTheProfile(const CRDAxis& axis, TableRequest q) {
   const pavix::CProfiles* profiles = pavix::CProfiles::GetInstance(axis.ID());
-  const pavix::CDesignProfile* design = profiles ? profiles->LastDesignProfile() : nullptr;
+  const pavix::CDesignProfile* design = profiles ? pavix::standin::lastDesignProfile(*profiles) : nullptr;
   if (!design) return q;
   const pavix::CDesignElevArray& points = design->DesignElevArray();
   for (int j = 0; j < points.length(); ++j) {
