@@ -6,6 +6,7 @@
 
 #include "builders/BuilderErrors.h"
 #include "builders/InputLimits.h"
+#include "builders/LandXmlEncodingChecks.h"
 #include "builders/LandXmlProgress.h"
 
 #include <QBuffer>
@@ -92,76 +93,87 @@ double toRadians(double value, AngleUnit unit) {
   return value;
 }
 
-// A byte order mark or NUL bytes at the start mean a 16- or 32-bit encoding.
-bool isWideEncoding(const QByteArray& data) {
-  if (data.startsWith("\xFE\xFF") || data.startsWith("\xFF\xFE")) return true;
-  for (int i = 0; i < std::min(4, data.size()); ++i) {
-    if (data.at(i) == '\0') return true;
+// From the file's units to the output length unit and radians: the factor of plan lengths and
+// stations, that of elevations, and the unit of directions.
+struct OutputScale {
+  double plan = 1.0;
+  double elevation = 1.0;
+  AngleUnit direction = AngleUnit::Radians;
+};
+
+void scaled(std::optional<double>& value, double factor) {
+  if (value) *value *= factor;
+}
+
+void planPointToOutput(std::optional<PlanPoint>& p, const OutputScale& to) {
+  if (!p) return;
+  p->x *= to.plan;
+  p->y *= to.plan;
+  scaled(p->z, to.elevation);
+}
+
+void geomElementToOutput(GeomElement& e, const OutputScale& to) {
+  planPointToOutput(e.start, to);
+  planPointToOutput(e.end, to);
+  planPointToOutput(e.center, to);
+  planPointToOutput(e.pi, to);
+  for (std::optional<double>* value :
+       {&e.staStart, &e.length, &e.radius, &e.chord, &e.radiusStart, &e.radiusEnd, &e.tanLong, &e.tanShort}) {
+    scaled(*value, to.plan);
   }
-  return false;
-}
-
-// Some exporters end lines with CR CR LF. The XML reader counts that as two lines, every editor and
-// grep as one; dropping the CR that precedes another CR keeps the reported lines where users look.
-// Only whitespace between elements changes.
-QByteArray withSingleCarriageReturns(QByteArray data) {
-  if (isWideEncoding(data) || !data.contains("\r\r\n")) return data;
-  QByteArray out;
-  out.reserve(data.size());
-  for (int i = 0; i < data.size(); ++i) {
-    if (data.at(i) == '\r' && i + 1 < data.size() && data.at(i + 1) == '\r') continue;
-    out.append(data.at(i));
+  for (std::optional<double>* value : {&e.dir, &e.dirStart, &e.dirEnd}) {
+    if (*value) **value = toRadians(**value, to.direction);
   }
-  return out;
 }
 
-// The encoding that the XML declaration names, or empty when it names none.
-QByteArray declaredEncoding(const QByteArray& data) {
-  if (!data.startsWith("<?xml")) return QByteArray();
-  const int end = data.indexOf("?>");
-  const QByteArray declaration = data.left(end < 0 ? 0 : end);
-  const int key = declaration.indexOf("encoding");
-  if (key < 0) return QByteArray();
-  const int open = declaration.indexOf('=', key) + 1;
-  int begin = open;
-  while (begin < declaration.size() && (declaration.at(begin) == ' ' || declaration.at(begin) == '"' || declaration.at(begin) == '\'')) ++begin;
-  int stop = begin;
-  while (stop < declaration.size() && declaration.at(stop) != '"' && declaration.at(stop) != '\'') ++stop;
-  return declaration.mid(begin, stop - begin);
+void staEquationToOutput(StaEquation& q, const OutputScale& to) {
+  scaled(q.staInternal, to.plan);
+  scaled(q.staBack, to.plan);
+  q.staAhead *= to.plan;
 }
 
-// The offset of the first byte that does not belong to a well-formed UTF-8 sequence, or -1.
-int firstInvalidUtf8(const QByteArray& data) {
-  const int size = data.size();
-  int i = 0;
-  while (i < size) {
-    const unsigned char lead = static_cast<unsigned char>(data.at(i));
-    const int trailing = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (trailing < 0 || (trailing == 1 && lead < 0xC2) || i + trailing >= size) return i;
-    for (int k = 1; k <= trailing; ++k) {
-      if ((static_cast<unsigned char>(data.at(i + k)) & 0xC0) != 0x80) return i;
+void profAlignToOutput(ProfAlign& profile, const OutputScale& to) {
+  for (ProfileVertex& vertex : profile.vertices) {
+    vertex.station *= to.plan;
+    vertex.elevation *= to.elevation;
+    scaled(vertex.length, to.plan);
+    scaled(vertex.radius, to.plan);
+  }
+}
+
+void profSurfToOutput(ProfSurf& profile, const OutputScale& to) {
+  for (StationElevation& p : profile.points) {
+    p.station *= to.plan;
+    p.elevation *= to.elevation;
+  }
+}
+
+void crossSectToOutput(CrossSect& section, const OutputScale& to) {
+  section.station *= to.plan;
+  for (CrossSectSurf& surface : section.surfaces) {
+    for (OffsetElevation& p : surface.points) {
+      p.offset *= to.plan;
+      p.elevation *= to.elevation;
     }
-    i += trailing + 1;
   }
-  return -1;
 }
 
-// A file read as UTF-8 (no byte order mark, no other declared encoding) must be UTF-8; the XML
-// reader notices a stray byte but reports it at the start of its read-ahead, so the line of the
-// byte is found here.
-void checkUtf8(const QByteArray& data, const QString& fileName) {
-  if (isWideEncoding(data)) return;
-  const QByteArray encoding = declaredEncoding(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
-  if (!encoding.isEmpty() && encoding.compare("UTF-8", Qt::CaseInsensitive) != 0) return;
-  const int bad = firstInvalidUtf8(data);
-  if (bad < 0) return;
-  const int line = 1 + static_cast<int>(data.left(bad).count('\n'));
-  throw BuildError(QStringLiteral("%1:%2: XML: byte 0x%3 is not UTF-8; a file in another encoding must name it in its XML "
-                                  "declaration, e.g. encoding=\"ISO-8859-1\"")
-                       .arg(fileName)
-                       .arg(line)
-                       .arg(QString::number(static_cast<unsigned char>(data.at(bad)), 16).toUpper().rightJustified(2, QLatin1Char('0')))
-                       .toStdString());
+void alignmentToOutput(Alignment& a, const OutputScale& to) {
+  scaled(a.staStart, to.plan);
+  scaled(a.length, to.plan);
+  for (GeomElement& e : a.elements) geomElementToOutput(e, to);
+  for (StaEquation& q : a.staEquations) staEquationToOutput(q, to);
+  for (ProfAlign& profile : a.profAligns) profAlignToOutput(profile, to);
+  for (ProfSurf& profile : a.profSurfs) profSurfToOutput(profile, to);
+  for (CrossSect& section : a.crossSects) crossSectToOutput(section, to);
+}
+
+void surfaceToOutput(Surface& s, const OutputScale& to) {
+  for (SurfacePoint& p : s.points) {
+    p.x *= to.plan;
+    p.y *= to.plan;
+    p.z *= to.elevation;
+  }
 }
 
 // One whitespace-separated token of an element's text, with the line it stands on; it refers into
@@ -191,8 +203,9 @@ std::vector<Token> tokensOf(const QString& text, int firstLine) {
 
 class Parser {
  public:
-  Parser(QIODevice& device, const QString& fileName, qint64 totalBytes, std::optional<double> metresPerUnit)
-      : xml_(&device), device_(device), progress_(fileName, totalBytes), metresPerOutputUnit_(metresPerUnit) {
+  Parser(QIODevice& device, const QString& fileName, qint64 totalBytes, std::optional<double> metresPerUnit,
+         ReadProgressListener* progress)
+      : xml_(&device), device_(device), progress_(fileName, totalBytes, progress), metresPerOutputUnit_(metresPerUnit) {
     doc_.fileName = fileName;
   }
 
@@ -668,69 +681,9 @@ class Parser {
   void applyUnits() {
     const double output = metresPerOutputUnit_ ? *metresPerOutputUnit_ : projectUnitOfFile(units_.metresPerLinear);
     doc_.units.metresPerOutputUnit = output;
-    const double h = units_.metresPerLinear / output;
-    const double v = units_.metresPerElevation / output;
-    const auto scale = [](std::optional<double>& value, double factor) {
-      if (value) *value *= factor;
-    };
-    const auto scalePoint = [&](std::optional<PlanPoint>& p) {
-      if (!p) return;
-      p->x *= h;
-      p->y *= h;
-      scale(p->z, v);
-    };
-    const auto angle = [](std::optional<double>& value, AngleUnit unit) {
-      if (value) *value = toRadians(*value, unit);
-    };
-    for (Alignment& a : doc_.alignments) {
-      scale(a.staStart, h);
-      scale(a.length, h);
-      for (GeomElement& e : a.elements) {
-        scalePoint(e.start);
-        scalePoint(e.end);
-        scalePoint(e.center);
-        scalePoint(e.pi);
-        for (std::optional<double>* value : {&e.staStart, &e.length, &e.radius, &e.chord, &e.radiusStart, &e.radiusEnd, &e.tanLong, &e.tanShort}) {
-          scale(*value, h);
-        }
-        for (std::optional<double>* value : {&e.dir, &e.dirStart, &e.dirEnd}) angle(*value, units_.direction);
-      }
-      for (StaEquation& q : a.staEquations) {
-        scale(q.staInternal, h);
-        scale(q.staBack, h);
-        q.staAhead *= h;
-      }
-      for (ProfAlign& profile : a.profAligns) {
-        for (ProfileVertex& vertex : profile.vertices) {
-          vertex.station *= h;
-          vertex.elevation *= v;
-          scale(vertex.length, h);
-          scale(vertex.radius, h);
-        }
-      }
-      for (ProfSurf& profile : a.profSurfs) {
-        for (StationElevation& p : profile.points) {
-          p.station *= h;
-          p.elevation *= v;
-        }
-      }
-      for (CrossSect& section : a.crossSects) {
-        section.station *= h;
-        for (CrossSectSurf& surface : section.surfaces) {
-          for (OffsetElevation& p : surface.points) {
-            p.offset *= h;
-            p.elevation *= v;
-          }
-        }
-      }
-    }
-    for (Surface& s : doc_.surfaces) {
-      for (SurfacePoint& p : s.points) {
-        p.x *= h;
-        p.y *= h;
-        p.z *= v;
-      }
-    }
+    const OutputScale to{units_.metresPerLinear / output, units_.metresPerElevation / output, units_.direction};
+    for (Alignment& a : doc_.alignments) alignmentToOutput(a, to);
+    for (Surface& s : doc_.surfaces) surfaceToOutput(s, to);
   }
 
   struct DeclaredUnits {
@@ -759,19 +712,20 @@ double projectUnitOfFile(double metresPerLinearUnit) {
   return 1.0;
 }
 
-Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit) {
+Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit,
+                      ReadProgressListener* progress) {
   QByteArray data = withSingleCarriageReturns(device.readAll());
   checkUtf8(data, fileName);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  return Parser(buffer, fileName, data.size(), metresPerUnit).run();
+  return Parser(buffer, fileName, data.size(), metresPerUnit, progress).run();
 }
 
-Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit) {
+Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit, ReadProgressListener* progress) {
   QByteArray data = readInputFile(path);
   QBuffer file(&data);
   file.open(QIODevice::ReadOnly);
-  return parseLandXml(file, path, metresPerUnit);
+  return parseLandXml(file, path, metresPerUnit, progress);
 }
 
 }  // namespace quillet::builders::landxml

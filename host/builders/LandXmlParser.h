@@ -1,6 +1,7 @@
 // Reads a LandXML file (1.0, 1.1, 1.2 or the Inframodel variant) into the plain model, in one pass.
 #pragma once
 #include "builders/LandXmlModel.h"
+#include "builders/LandXmlProgress.h"
 
 #include <QString>
 
@@ -20,13 +21,15 @@ double projectUnitOfFile(double metresPerLinearUnit);
 // `metresPerUnit` (metres by default; nullopt: projectUnitOfFile of the file's linear unit) and
 // radians whatever units the file declares. Elements of other namespaces and LandXML
 // elements that carry nothing for the host objects are skipped; a LandXML element that would
-// change the geometry but is not supported is an error. On a terminal, progress goes to stderr
-// for large files.
+// change the geometry but is not supported is an error. `progress` (when given) hears how far the
+// reading of a large file has got.
 // Throws BuildError with "FILE:LINE: Element: problem" on malformed XML, a malformed number, a
 // missing required value or an unsupported construct.
-Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit = 1.0);
+Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit = 1.0,
+                          ReadProgressListener* progress = nullptr);
 
 // The same from an open device; `fileName` is what the messages call it.
-Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit = 1.0);
+Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit = 1.0,
+                      ReadProgressListener* progress = nullptr);
 
 }  // namespace quillet::builders::landxml

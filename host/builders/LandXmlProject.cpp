@@ -353,14 +353,16 @@ LandXmlProject projectOf(const landxml::Document& document) {
   return project;
 }
 
-LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit) {
-  return projectOf(landxml::parseLandXmlFile(path, metresPerUnit));
+LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit,
+                           landxml::ReadProgressListener* progress) {
+  return projectOf(landxml::parseLandXmlFile(path, metresPerUnit, progress));
 }
 
-LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit) {
+LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit,
+                           landxml::ReadProgressListener* progress) {
   LandXmlProject project;
   for (const QString& path : paths) {
-    LandXmlProject part = readLandXml(path, metresPerUnit);
+    LandXmlProject part = readLandXml(path, metresPerUnit, progress);
     std::move(part.files.begin(), part.files.end(), std::back_inserter(project.files));
     std::move(part.alignments.begin(), part.alignments.end(), std::back_inserter(project.alignments));
     std::move(part.surfaces.begin(), part.surfaces.end(), std::back_inserter(project.surfaces));

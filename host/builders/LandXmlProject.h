@@ -21,6 +21,7 @@
 #include "Zorit/CRdVec2d.h"
 #include "builders/LandXmlModel.h"
 #include "builders/LandXmlPlanGeometry.h"
+#include "builders/LandXmlProgress.h"
 #include "builders/ProfileBuilder.h"
 #include "builders/TerrainBuilder.h"
 
@@ -112,11 +113,13 @@ struct LandXmlProject {
   std::vector<LandXmlSurface> surfaces;
 };
 
-// Reads one file.
-LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit = 1.0);
+// Reads one file; `progress` (when given) hears how far the reading of a large file has got.
+LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit = 1.0,
+                           landxml::ReadProgressListener* progress = nullptr);
 // Reads several files into one project, in order (for example an alignment and its terrain,
 // which exporters write to separate files, possibly in different units).
-LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit = 1.0);
+LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit = 1.0,
+                           landxml::ReadProgressListener* progress = nullptr);
 // The host objects of an already parsed document (readLandXml parses, then calls this).
 LandXmlProject projectOf(const landxml::Document& document);
 

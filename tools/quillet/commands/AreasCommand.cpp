@@ -7,6 +7,7 @@
 #include "commands/Arguments.h"
 #include "commands/CliErrors.h"
 #include "commands/Commands.h"
+#include "commands/ProgressLine.h"
 #include "commands/StakeProblems.h"
 #include "model/HostProject.h"
 #include "model/SectionCoverage.h"
@@ -80,10 +81,11 @@ QString lineName(const Arguments& a, const std::string& flag, const builders::La
 
 // The cross sections of the first alignment of the file that has any, with the lines named
 // kCutStepsSurfaceName as their cut steps.
-pavix::CRBSectionArr landXmlSections(const std::string& file, const Arguments& a) {
+pavix::CRBSectionArr landXmlSections(const std::string& file, const Arguments& a, const CliContext& ctx) {
   builders::LandXmlProject project;
   try {
-    project = builders::readLandXml(QString::fromStdString(file), std::nullopt);
+    ProgressLine progress(ctx);
+    project = builders::readLandXml(QString::fromStdString(file), std::nullopt, &progress);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }
@@ -112,7 +114,7 @@ int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const std::string& file = a.positional(0);
   SectionsFile read;
   if (isLandXml(file))
-    read.sections = landXmlSections(file, a);
+    read.sections = landXmlSections(file, a, ctx);
   else
     read = readSectionsFile(file);
   const std::vector<SectionRecord> records = measure(read, a.has("--cut-steps"), file);

@@ -178,7 +178,7 @@ std::vector<std::string> summaryLines(const ReportContent& report, const RunCoun
 void reportProject(const std::string& file, ReportContent& report, std::vector<std::string>& console,
                    OutputFiles& files, const CliContext& ctx) {
   ctx.note("quillet: reading " + file);
-  const auto project = loadProject(file);
+  const auto project = loadProject(file, ctx);
   CRDAxis& axis = project->axis();
   report.title = project->project().name;
   report.units = project->units();

@@ -51,7 +51,7 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   for (const char* flag : {"--no-plan", "--no-sheets"})
     if (!dxf && a.has(flag))
       throw UsageError(std::string(flag) + " is a DXF option; LandXML has --no-profile, --no-terrain, --no-sections");
-  const auto project = loadProject(a.positional(0));
+  const auto project = loadProject(a.positional(0), ctx);
   const bool withSections = !a.has(dxf ? "--no-sheets" : "--no-sections");
   const std::optional<SectionRun> sections = sectionsFor(a, *project, withSections, ctx);
   const SectionRun* run = sections ? &*sections : nullptr;

@@ -82,10 +82,10 @@ std::string terrainText(const HostProject& project) {
 int runInfo(const std::vector<std::string>& args, const CliContext& ctx) {
   const Arguments a("info", args, {}, {}, 1);
   if (isLandXmlFile(a.positional(0))) {
-    ctx.out << landXmlInfo(a.positional(0));
+    ctx.out << landXmlInfo(a.positional(0), ctx);
     return kExitDone;
   }
-  const auto project = loadProject(a.positional(0));
+  const auto project = loadProject(a.positional(0), ctx);
   const ProjectFile& p = project->project();
   CRDAxis& axis = project->axis();
   const double length = axis.AxisLength();

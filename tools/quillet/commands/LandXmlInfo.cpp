@@ -6,6 +6,7 @@
 #include "builders/BuilderErrors.h"
 #include "builders/LandXmlProject.h"
 #include "commands/CliErrors.h"
+#include "commands/ProgressLine.h"
 #include "model/HostProject.h"
 #include "model/SectionRun.h"
 #include "writers/TextFormat.h"
@@ -114,10 +115,11 @@ void describeSurface(std::ostringstream& out, const LandXmlSurface& s) {
 
 }  // namespace
 
-std::string landXmlInfo(const std::string& file) {
+std::string landXmlInfo(const std::string& file, const CliContext& ctx) {
   builders::LandXmlProject xml;
   try {
-    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt);
+    ProgressLine progress(ctx);
+    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt, &progress);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }

@@ -7,6 +7,7 @@
 
 #include "Axis/AxisSettings.h"
 #include "commands/CliErrors.h"
+#include "commands/ProgressLine.h"
 #include "readers/JsonInput.h"
 #include "readers/ProjectReader.h"
 
@@ -22,9 +23,10 @@ bool isLandXmlFile(const std::string& file) {
   return QString::fromStdString(file).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
 }
 
-std::unique_ptr<HostProject> loadProject(const std::string& file, TerrainUse terrain) {
-  if (isLandXmlFile(file)) return HostProject::fromLandXml(file, terrain);
-  return std::make_unique<HostProject>(readProjectFile(file), terrain);
+std::unique_ptr<HostProject> loadProject(const std::string& file, const CliContext& ctx, TerrainUse terrain) {
+  ProgressLine progress(ctx);
+  if (isLandXmlFile(file)) return HostProject::fromLandXml(file, terrain, &progress);
+  return std::make_unique<HostProject>(readProjectFile(file), terrain, &progress);
 }
 
 void checkStakeCount(std::size_t count, const std::string& flag) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "builders/InputLimits.h"
+#include "commands/CliContext.h"
 #include "model/HostProject.h"
 #include "model/Stations.h"
 
@@ -15,8 +16,10 @@ namespace quillet::cli {
 // True for a LandXML file (named with the .xml ending, in any case); else our JSON project file.
 bool isLandXmlFile(const std::string& file);
 
-// Throws InputError for a file that cannot be read or described objects the builders reject.
-std::unique_ptr<HostProject> loadProject(const std::string& file, TerrainUse terrain = TerrainUse::kRead);
+// Throws InputError for a file that cannot be read or described objects the builders reject. The
+// reading of large LandXML files shows its progress on ctx.err when ctx.progress.
+std::unique_ptr<HostProject> loadProject(const std::string& file, const CliContext& ctx,
+                                         TerrainUse terrain = TerrainUse::kRead);
 
 // Own stakes from `from` to `to`: both ends and every stake between whose displayed station is a
 // whole multiple of `step` (stakesAtRoundStations). Throws UsageError naming --every when that

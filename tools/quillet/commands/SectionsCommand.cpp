@@ -22,7 +22,7 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
     throw UsageError("--format svg writes one file per section: give --out DIR");
   a.exclusive("--stakes", "--every");
   a.exclusive("--cut-steps", "--no-cut-steps");
-  const auto project = loadProject(a.positional(0));
+  const auto project = loadProject(a.positional(0), ctx);
   const SectionChoice choice = chooseSections(a, *project);
   ctx.note("quillet: building " + std::to_string(choice.stakes.size()) + " sections");
   const SectionRun run = runSections(*project, choice.stakes, choice.extension, choice.cutSteps);

@@ -65,7 +65,7 @@ int runTables(const std::vector<std::string>& args, const CliContext& ctx) {
 
   const std::string& file = a.positional(0);
   // The tables read the alignment, the profile and the road, never the terrain.
-  const auto project = loadProject(file, TerrainUse::kSkip);
+  const auto project = loadProject(file, ctx, TerrainUse::kSkip);
   TableRequest request;
   request.decimals = decimals.value_or(3);
   const CRDAxis& axis = project->axis();

@@ -87,7 +87,8 @@ void resetStandinHost() {
   pavix::standin::resetProfileRegistry();
 }
 
-HostProject::HostProject(ProjectFile project, TerrainUse terrain) : project_(std::move(project)) {
+HostProject::HostProject(ProjectFile project, TerrainUse terrain, builders::landxml::ReadProgressListener* progress)
+    : project_(std::move(project)), progress_(progress) {
   resetStandinHost();
   applySettings(project_.settings);
   buildAlignment();
@@ -96,6 +97,7 @@ HostProject::HostProject(ProjectFile project, TerrainUse terrain) : project_(std
   buildProfile();
   if (terrain == TerrainUse::kRead) buildTerrain();
   landXmlFiles_.clear();
+  progress_ = nullptr;
   buildRoad();
 }
 
@@ -104,10 +106,11 @@ HostProject::HostProject(ProjectFile project, LandXmlTag) : project_(std::move(p
   applySettings(project_.settings);
 }
 
-std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file, TerrainUse terrain) {
+std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file, TerrainUse terrain,
+                                                      builders::landxml::ReadProgressListener* progress) {
   builders::LandXmlProject xml;
   try {
-    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt);
+    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt, progress);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }
@@ -151,7 +154,7 @@ builders::LandXmlProject& HostProject::landXmlFile(const LandXmlPart& part) {
   try {
     // Read into the project's unit, whatever the file's own.
     const double unit = metresPerUnit(project_.settings.units);
-    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit))
+    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit, progress_))
         .first->second;
   } catch (const builders::BuildError& e) {
     // A fault inside the file is reported at the file's own line.

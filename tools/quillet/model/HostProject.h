@@ -24,10 +24,13 @@ enum class TerrainUse { kRead, kSkip };
 class HostProject {
  public:
   // Throws InputError, with the line of the block at fault, when a builder rejects the description.
-  explicit HostProject(ProjectFile project, TerrainUse terrain = TerrainUse::kRead);
+  // `progress` (when given) hears how far the reading of large LandXML files has got.
+  explicit HostProject(ProjectFile project, TerrainUse terrain = TerrainUse::kRead,
+                       builders::landxml::ReadProgressListener* progress = nullptr);
   // A LandXML file as a project, in the file's own units: its first alignment with its first design
   // profile, and its first TIN surface; no road. Throws InputError with the file and line the reader names.
-  static std::unique_ptr<HostProject> fromLandXml(const std::string& file, TerrainUse terrain = TerrainUse::kRead);
+  static std::unique_ptr<HostProject> fromLandXml(const std::string& file, TerrainUse terrain = TerrainUse::kRead,
+                                                  builders::landxml::ReadProgressListener* progress = nullptr);
   ~HostProject();
   HostProject(const HostProject&) = delete;
   HostProject& operator=(const HostProject&) = delete;
@@ -77,6 +80,7 @@ class HostProject {
   // The LandXML files named by the project, each read once while the host objects are made (an
   // alignment, its profile and the terrain may share a file); emptied when they are made.
   std::map<std::string, builders::LandXmlProject> landXmlFiles_;
+  builders::landxml::ReadProgressListener* progress_ = nullptr;  // while the host objects are made
 };
 
 // A LandXML reader's message ("FILE:LINE: problem") as our diagnostic; `file` when it names no line.
