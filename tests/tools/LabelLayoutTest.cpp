@@ -1,4 +1,5 @@
-// Point labels in the drawings: each beside its point, stacked out of a neighbour's way, inside the width.
+// Point labels in the drawings: each beside its point, stacked out of a neighbour's way, inside the
+// width; or pushed out along a direction until clear.
 #include "writers/LabelLayout.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,34 @@ TEST(LabelLayout, TextBoxFollowsTheAnchor) {
     EXPECT_DOUBLE_EQ(box.right, c.right);
     EXPECT_DOUBLE_EQ(box.top, 38);     // 50 - 12
     EXPECT_DOUBLE_EQ(box.bottom, 53);  // 50 + 12 / 4
+  }
+}
+
+TEST(LabelLayout, OutwardLabelStepsOutUntilClear) {
+  using quillet::cli::textBox;
+  const quillet::cli::OutwardSteps steps;  // font 9, first 14, step 11, 6 attempts, padding 2, drop 3
+  struct Case {
+    const char* name;
+    double nx, ny;                                  // the direction from the point (100, 100)
+    std::vector<quillet::cli::PlacedLabel> placed;  // boxes 9 px text, 94 to 105.25 high
+    double distance, x, baseline;                   // by hand
+    const char* anchor;
+  } cases[] = {
+      {"nothing in the way", 1, 0, {}, 14, 114, 103, "start"},
+      {"pointing left", -1, 0, {}, 14, 86, 103, "end"},
+      {"pointing down", 0, 1, {}, 14, 100, 117, "start"},
+      // A box [110, 140]: the 40 px label starts at 114, 125, 136 within 140 + 2, at 47 it is clear.
+      {"a box in the way", 1, 0, {textBox(110, 103, 30, "start", 9)}, 47, 147, 103, "start"},
+      // Nothing clear: the last attempt, 14 + 5 * 11 = 69 out, and a distance one step beyond it.
+      {"no room at all", 1, 0, {textBox(0, 103, 1000, "start", 9)}, 80, 169, 103, "start"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const quillet::cli::OutwardLabel label = quillet::cli::placeOutward(100, 100, c.nx, c.ny, 40, steps, c.placed);
+    EXPECT_DOUBLE_EQ(label.distance, c.distance);
+    EXPECT_DOUBLE_EQ(label.box.x, c.x);
+    EXPECT_DOUBLE_EQ(label.box.baseline, c.baseline);
+    EXPECT_EQ(label.box.anchor, c.anchor);
   }
 }
 

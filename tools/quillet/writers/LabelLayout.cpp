@@ -64,6 +64,20 @@ std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, cons
   return placed;
 }
 
+OutwardLabel placeOutward(double x, double y, double nx, double ny, double width, const OutwardSteps& steps,
+                          const std::vector<PlacedLabel>& placed) {
+  OutwardLabel label;
+  label.distance = steps.first;
+  for (int attempt = 0; attempt < steps.attempts; ++attempt, label.distance += steps.step) {
+    label.box = textBox(x + label.distance * nx, y + label.distance * ny + steps.drop, width, nx < 0 ? "end" : "start",
+                        steps.fontSize);
+    if (std::none_of(placed.begin(), placed.end(),
+                     [&](const PlacedLabel& q) { return labelsOverlap(label.box, q, steps.padding); }))
+      break;
+  }
+  return label;
+}
+
 double estimatedTextWidth(const std::string& utf8Text, double fontSize) {
   return 0.62 * fontSize * QString::fromStdString(utf8Text).size();
 }

@@ -1,6 +1,7 @@
 // Places the text labels of marked points in a drawing so that no two overlap: each label goes
 // above or below its point, one line further out for every neighbour's label in its way, and stays
-// inside the drawing's width. Pixels throughout, y down (SVG).
+// inside the drawing's width; or out along a direction from its point, further out while another
+// label is in its way. Pixels throughout, y down (SVG).
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +38,29 @@ struct PlacedLabel {
 // wanted side (nearest first), else the first free line on the other side, else next to its point
 // (when the area has no free line at all).
 std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const LabelArea& area);
+
+// How a label is pushed out from its point along a direction (placeOutward).
+struct OutwardSteps {
+  double fontSize = 9.0;  // of the label (textBox)
+  double first = 14.0;    // distance of the first attempt from the point
+  double step = 11.0;     // further out at each next attempt
+  int attempts = 6;       // in all; the last is kept when none is clear
+  double padding = 2.0;   // least horizontal space to a label placed before
+  double drop = 3.0;      // baseline below the point of the direction, which centres digits on it
+};
+
+// A label placed by placeOutward, and how far out along its direction it went: `steps.first` when
+// the first attempt was clear; one step beyond the last attempt, where the box stays, when none was.
+struct OutwardLabel {
+  PlacedLabel box;
+  double distance = 0.0;
+};
+
+// The label of the point (x, y), `width` wide, at `steps.first` along the unit direction (nx, ny)
+// and then a step further out each time until it is clear of every label in `placed`; anchored at
+// its end when the direction points left, at its start otherwise.
+OutwardLabel placeOutward(double x, double y, double nx, double ny, double width, const OutwardSteps& steps,
+                          const std::vector<PlacedLabel>& placed);
 
 // The box of a text `width` wide written at (x, baseline) with `anchor` in a font of `fontSize`
 // pixels: from fontSize above the baseline to fontSize / 4 below it.

@@ -10,6 +10,7 @@
 #include "Pub/Velquin.h"
 #include "model/CentreLineProfile.h"
 #include "model/SectionRun.h"
+#include "writers/DrawingExtent.h"
 #include "writers/LabelLayout.h"
 #include "writers/ReportWords.h"
 #include "writers/SvgCanvas.h"
@@ -20,12 +21,10 @@ namespace quillet::cli {
 namespace {
 
 constexpr double kLabelFont = 10.0;  // pixels, the grade point labels
-// Main point labels in plan: 9 px text this far from the point along the normal, or up to
-// kPlanLabelSteps - 1 steps further out.
-constexpr double kPlanLabelFont = 9.0;
-constexpr double kPlanLabelDistance = 14.0;
-constexpr double kPlanLabelStep = 11.0;
-constexpr int kPlanLabelSteps = 6;
+// Main point labels in plan: 9 px text 14 px from the point along the normal, or up to five steps
+// of 11 px further out.
+constexpr OutwardSteps kMainPointLabelSteps{9.0, 14.0, 11.0, 6, 2.0, 3.0};
+constexpr double kJdFont = 12.0;
 
 std::vector<CRdVec2d> alignmentPoints(const CRDAxis& axis, double step) {
   std::vector<CRdVec2d> points;
@@ -72,49 +71,53 @@ std::vector<Label> jdLabels(const TableData* table) {
   return labels;
 }
 
-struct Range {
-  double lo = 1e300, hi = -1e300;
-  void add(double v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-};
+// The drawing point at stake `s` (the origin where the alignment has none).
+CRdVec2d pointAtStake(const CRDAxis& axis, double s) {
+  OdGePoint3d p;
+  OdGeVector3d d;
+  axis.GetPointAtStake(s, p, d, false);
+  return {p.x, p.y};
+}
 
-}  // namespace
+// The tangent polygon: the alignment's start, its JDs, its end.
+std::vector<CRdVec2d> tangentPolygon(const CRDAxis& axis, const std::vector<Label>& jds) {
+  std::vector<CRdVec2d> tangents{pointAtStake(axis, 0.0)};
+  for (const Label& l : jds) tangents.push_back(l.at);
+  tangents.push_back(pointAtStake(axis, axis.AxisLength()));
+  return tangents;
+}
 
-std::string planSvg(HostProject& project, const TableData* curveTable, Language language) {
-  const ReportWords& words = reportWords(language);
-  CRDAxis& axis = project.axis();
-  const std::vector<CRdVec2d> line = alignmentPoints(axis, 5.0);
-  const std::vector<Label> jds = jdLabels(curveTable);
-  Range rx, ry;
-  for (const CRdVec2d& p : line) rx.add(p.x), ry.add(p.y);
-  for (const Label& l : jds) rx.add(l.at.x), ry.add(l.at.y);
-  const double pad = 0.06 * std::max(rx.hi - rx.lo, ry.hi - ry.lo) + 10.0;
-  // Margin wide enough for the axis labels of seven-digit map coordinates.
-  SvgCanvas canvas(rx.lo - pad, rx.hi + pad, ry.lo - pad, ry.hi + pad, 900.0, 56.0, 1.0);
-  const double step = niceStep(rx.hi - rx.lo + 2 * pad, 8);
+// The plan's canvas: the line and the JDs with 6 % of the larger span and 10 m more around them,
+// with a grid of about eight steps across and a margin wide enough for the axis labels of
+// seven-digit map coordinates.
+SvgCanvas planCanvas(const std::vector<CRdVec2d>& line, const std::vector<Label>& jds) {
+  WorldBox box;
+  for (const CRdVec2d& p : line) box.add(p);
+  for (const Label& l : jds) box.add(l.at);
+  const double pad = 0.06 * std::max(box.x.span(), box.y.span()) + 10.0;
+  SvgCanvas canvas = canvasAround(box, pad, pad, 900.0, 56.0, 1.0);
+  const double step = niceStep(box.x.span() + 2 * pad, 8);
   canvas.grid(step, step);
-  if (!jds.empty()) {
-    std::vector<CRdVec2d> tangents;
-    OdGePoint3d p;
-    OdGeVector3d d;
-    axis.GetPointAtStake(0.0, p, d, false);
-    tangents.emplace_back(p.x, p.y);
-    for (const Label& l : jds) tangents.push_back(l.at);
-    axis.GetPointAtStake(axis.AxisLength(), p, d, false);
-    tangents.emplace_back(p.x, p.y);
-    canvas.polyline(tangents, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
-  }
-  canvas.polyline(line, "stroke:#1f3f9f;stroke-width:2");
-  // The JD labels come first, and each main point label keeps clear of those placed before it.
-  std::vector<PlacedLabel> placed;
+  return canvas;
+}
+
+// The JDs marked and named; the boxes their names take.
+std::vector<PlacedLabel> drawJds(SvgCanvas& canvas, const std::vector<Label>& jds) {
+  std::vector<PlacedLabel> boxes;
   for (const Label& l : jds) {
     canvas.circle(l.at, 3.2, "fill:#c01010;stroke:none");
-    placed.push_back(textBox(canvas.sx(l.at.x) + 6, canvas.sy(l.at.y) - 6, 1.15 * estimatedTextWidth(l.name, 12.0),
-                             "start", 12.0));
+    boxes.push_back(textBox(canvas.sx(l.at.x) + 6, canvas.sy(l.at.y) - 6, 1.15 * estimatedTextWidth(l.name, kJdFont),
+                            "start", kJdFont));
     canvas.text(l.at, 6, -6, l.name, "font-size:12px;font-weight:bold;fill:#c01010");
   }
+  return boxes;
+}
+
+// The main points marked and labelled with their prefix and stake. Neighbouring main points are
+// labelled on alternate sides of the line, away from it along the normal (screen y runs down, so
+// the world normal's y is negated), and further out, with a leader, where a label in `placed` or
+// an earlier one is in the way.
+void drawMainPoints(SvgCanvas& canvas, const CRDAxis& axis, std::vector<PlacedLabel>& placed) {
   lumo::Array<double, lumo::MemoryAllocator<double>> stakes;
   axis.GetCharStakes(stakes);
   int side = 1;
@@ -125,26 +128,103 @@ std::string planSvg(HostProject& project, const TableData* curveTable, Language 
     if (!axis.GetPointAtStake(s, p, d, false)) continue;
     const CRdVec2d at(p.x, p.y);
     canvas.circle(at, 2.6, "fill:#ffffff;stroke:#1f3f9f;stroke-width:1.2");
-    const std::string label = utf8(axis.GetPreCharacter(s)) + " " + stakeText(axis, s);
-    // Neighbouring main points are labelled on alternate sides of the line, away from it along
-    // the normal (screen y runs down, so the world normal's y is negated), and further out where
-    // an earlier label is in the way.
+    const std::string text = utf8(axis.GetPreCharacter(s)) + " " + stakeText(axis, s);
     const double nx = -d.y * side, ny = -d.x * side;
-    const double width = estimatedTextWidth(label, kPlanLabelFont);
-    PlacedLabel box;
-    double distance = kPlanLabelDistance;
-    for (int attempt = 0; attempt < kPlanLabelSteps; ++attempt, distance += kPlanLabelStep) {
-      box = textBox(canvas.sx(at.x) + distance * nx, canvas.sy(at.y) + distance * ny + 3.0, width,
-                    nx < 0 ? "end" : "start", kPlanLabelFont);
-      if (std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& q) { return labelsOverlap(box, q, 2.0); }))
-        break;
-    }
-    if (distance > kPlanLabelDistance)
-      canvas.pixelLine(canvas.sx(at.x), canvas.sy(at.y), canvas.sx(at.x) + (distance - 3.0) * nx,
-                       canvas.sy(at.y) + (distance - 3.0) * ny, "stroke:#1f3f9f;stroke-width:0.5");
-    placed.push_back(box);
-    canvas.pixelText(box.x, box.baseline, label, "font-size:9px;fill:#1f3f9f", box.anchor);
+    const double x = canvas.sx(at.x), y = canvas.sy(at.y);
+    const OutwardLabel label = placeOutward(x, y, nx, ny, estimatedTextWidth(text, kMainPointLabelSteps.fontSize),
+                                            kMainPointLabelSteps, placed);
+    if (label.distance > kMainPointLabelSteps.first)
+      canvas.pixelLine(x, y, x + (label.distance - 3.0) * nx, y + (label.distance - 3.0) * ny,
+                       "stroke:#1f3f9f;stroke-width:0.5");
+    placed.push_back(label.box);
+    canvas.pixelText(label.box.x, label.box.baseline, text, "font-size:9px;fill:#1f3f9f", label.box.anchor);
   }
+}
+
+// The elevations the profile shows: ground, design and grade points; 0 to 10 when there are none.
+Interval elevationRange(const CentreLineProfile& lines, const std::vector<builders::GradePoint>& grade) {
+  Interval z;
+  for (const auto* line : {&lines.ground, &lines.design})
+    for (const CRdVec2d& p : *line) z.add(p.y);
+  for (const builders::GradePoint& g : grade) z.add(g.elevation);
+  if (z.empty()) z = Interval{0.0, 10.0};
+  return z;
+}
+
+// The largest round vertical exaggeration that draws `heightPx` pixels of plot no higher than about
+// 300 pixels; 1 when even the smallest would be too high.
+double roundExaggeration(double heightPx) {
+  const double wanted = 300.0 / heightPx;
+  double exaggeration = 1.0;
+  for (const double f : {2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0})
+    if (f <= wanted) exaggeration = f;
+  return exaggeration;
+}
+
+// A sag point lies below its curve: the grade after it is steeper upwards than the one before.
+// The ends are no sags.
+bool isSag(const std::vector<builders::GradePoint>& grade, std::size_t i) {
+  return i > 0 && i + 1 < grade.size() &&
+         (grade[i + 1].elevation - grade[i].elevation) / (grade[i + 1].stake - grade[i].stake) >
+             (grade[i].elevation - grade[i - 1].elevation) / (grade[i].stake - grade[i - 1].stake);
+}
+
+// The label of grade point `i`: its stake and elevation, and the radius of its vertical curve,
+// numbers as the tables print them with `decimals`.
+std::string gradePointText(const CRDAxis& axis, const std::vector<builders::GradePoint>& grade, std::size_t i,
+                           int decimals) {
+  std::string text = stakeText(axis, grade[i].stake) + "  " + fixedNumber(grade[i].elevation, decimals);
+  if (i > 0 && i + 1 < grade.size() && grade[i].radius > 0.0) text += "  R=" + fixedNumber(grade[i].radius, decimals);
+  return text;
+}
+
+// Where the grade point labels may go: the plot and its margins below the legend lines.
+LabelArea gradeLabelArea(const SvgCanvas& canvas) {
+  LabelArea area;
+  area.left = 2.0;
+  area.right = canvas.width() - 2.0;
+  area.top = SvgCanvas::kLegendLine2 + 4.0;
+  area.bottom = canvas.height() - 2.0;
+  area.fontSize = kLabelFont;
+  return area;
+}
+
+// The grade points marked and labelled, sag labels below their point and the others above, each
+// clear of the others; a label moved away from its point is tied to it by a thin line to the
+// nearest edge of its box.
+void drawGradePoints(SvgCanvas& canvas, const CRDAxis& axis, const std::vector<builders::GradePoint>& grade,
+                     int decimals) {
+  std::vector<std::string> texts;
+  std::vector<PointLabel> labels;
+  for (std::size_t i = 0; i < grade.size(); ++i) {
+    const CRdVec2d at(grade[i].stake, grade[i].elevation);
+    canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
+    texts.push_back(gradePointText(axis, grade, i, decimals));
+    labels.push_back({canvas.sx(at.x), canvas.sy(at.y), estimatedTextWidth(texts.back(), kLabelFont), isSag(grade, i)});
+  }
+  const std::vector<PlacedLabel> placed = placeLabels(labels, gradeLabelArea(canvas));
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PlacedLabel& p = placed[i];
+    if (p.displaced)
+      canvas.pixelLine(labels[i].x, labels[i].y, std::clamp(labels[i].x, p.left, p.right),
+                       p.baseline < labels[i].y ? p.bottom : p.top, "stroke:#c01010;stroke-width:0.5");
+    canvas.pixelText(p.x, p.baseline, texts[i], "font-size:10px;fill:#c01010", p.anchor);
+  }
+}
+
+}  // namespace
+
+std::string planSvg(HostProject& project, const TableData* curveTable, Language language) {
+  const ReportWords& words = reportWords(language);
+  CRDAxis& axis = project.axis();
+  const std::vector<CRdVec2d> line = alignmentPoints(axis, 5.0);
+  const std::vector<Label> jds = jdLabels(curveTable);
+  SvgCanvas canvas = planCanvas(line, jds);
+  if (!jds.empty()) canvas.polyline(tangentPolygon(axis, jds), "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
+  canvas.polyline(line, "stroke:#1f3f9f;stroke-width:2");
+  // The JD labels come first, and each main point label keeps clear of those placed before it.
+  std::vector<PlacedLabel> placed = drawJds(canvas, jds);
+  drawMainPoints(canvas, axis, placed);
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1,
                    std::string(words.planLegend) + " (" + unitSymbol(project.units(), Quantity::Length) + ")",
                    "font-size:11px;fill:#333");
@@ -156,63 +236,23 @@ std::string profileSvg(HostProject& project, Language language) {
   CRDAxis& axis = project.axis();
   const double length = axis.AxisLength();
   const CentreLineProfile lines = centreLineProfile(project, 10.0);
-  const std::vector<CRdVec2d>& ground = lines.ground;
-  const std::vector<CRdVec2d>& design = lines.design;
-  Range rz;
-  for (const auto* line : {&ground, &design})
-    for (const CRdVec2d& p : *line) rz.add(p.y);
+  const std::vector<builders::GradePoint>& grade = project.project().profile;
   std::vector<CRdVec2d> pvis;
-  for (const builders::GradePoint& g : project.project().profile) {
-    pvis.emplace_back(g.stake, g.elevation);
-    rz.add(g.elevation);
-  }
-  if (rz.lo > rz.hi) rz = Range{0.0, 10.0};
-  const double padZ = 0.1 * (rz.hi - rz.lo) + 2.0;
+  for (const builders::GradePoint& g : grade) pvis.emplace_back(g.stake, g.elevation);
+  WorldBox box;
+  box.x = Interval{0.0, std::max(length, 1.0)};
+  box.y = elevationRange(lines, grade);
+  const double padZ = 0.1 * box.y.span() + 2.0;
   // Elevations exaggerated so that the plot is about 300 pixels high, by a round factor.
   const double width = 1000.0, margin = 46.0;
-  const double scale = SvgCanvas::horizontalScale(0.0, std::max(length, 1.0), width, margin);
-  const double wanted = 300.0 / ((rz.hi - rz.lo + 2 * padZ) * scale);
-  double exaggeration = 1.0;
-  for (const double f : {2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0})
-    if (f <= wanted) exaggeration = f;
-  SvgCanvas canvas(0.0, std::max(length, 1.0), rz.lo - padZ, rz.hi + padZ, width, margin, exaggeration);
-  canvas.grid(niceStep(length, 10), niceStep((rz.hi - rz.lo + 2 * padZ), 6));
-  canvas.polyline(ground, "stroke:#6b4a1e;stroke-width:1.4");
+  const double scale = SvgCanvas::horizontalScale(box.x.lo, box.x.hi, width, margin);
+  const double exaggeration = roundExaggeration((box.y.span() + 2 * padZ) * scale);
+  SvgCanvas canvas = canvasAround(box, 0.0, padZ, width, margin, exaggeration);
+  canvas.grid(niceStep(length, 10), niceStep((box.y.span() + 2 * padZ), 6));
+  canvas.polyline(lines.ground, "stroke:#6b4a1e;stroke-width:1.4");
   canvas.polyline(pvis, "stroke:#888;stroke-width:0.8;stroke-dasharray:5,4");
-  canvas.polyline(design, "stroke:#1f3f9f;stroke-width:1.8");
-  const auto& profile = project.project().profile;
-  std::vector<std::string> texts;
-  std::vector<PointLabel> labels;
-  for (std::size_t i = 0; i < profile.size(); ++i) {
-    const CRdVec2d at(profile[i].stake, profile[i].elevation);
-    canvas.circle(at, 3.0, "fill:#c01010;stroke:none");
-    // Numbers as the tables print them, with the project's table decimals.
-    const int decimals = project.project().settings.decimals;
-    std::string label = stakeText(axis, profile[i].stake) + "  " + fixedNumber(profile[i].elevation, decimals);
-    if (i > 0 && i + 1 < profile.size() && profile[i].radius > 0.0)
-      label += "  R=" + fixedNumber(profile[i].radius, decimals);
-    // Sag points lie below their curve, so their label goes below; crests and the ends above.
-    const bool sag = i > 0 && i + 1 < profile.size() &&
-                     (profile[i + 1].elevation - profile[i].elevation) / (profile[i + 1].stake - profile[i].stake) >
-                         (profile[i].elevation - profile[i - 1].elevation) / (profile[i].stake - profile[i - 1].stake);
-    labels.push_back({canvas.sx(at.x), canvas.sy(at.y), estimatedTextWidth(label, kLabelFont), sag});
-    texts.push_back(label);
-  }
-  LabelArea area;
-  area.left = 2.0;
-  area.right = canvas.width() - 2.0;
-  area.top = SvgCanvas::kLegendLine2 + 4.0;
-  area.bottom = canvas.height() - 2.0;
-  area.fontSize = kLabelFont;
-  const std::vector<PlacedLabel> placed = placeLabels(labels, area);
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const PlacedLabel& p = placed[i];
-    // A label moved away from its point is tied to it by a thin line to the nearest edge of its box.
-    if (p.displaced)
-      canvas.pixelLine(labels[i].x, labels[i].y, std::clamp(labels[i].x, p.left, p.right),
-                       p.baseline < labels[i].y ? p.bottom : p.top, "stroke:#c01010;stroke-width:0.5");
-    canvas.pixelText(p.x, p.baseline, texts[i], "font-size:10px;fill:#c01010", p.anchor);
-  }
+  canvas.polyline(lines.design, "stroke:#1f3f9f;stroke-width:1.8");
+  drawGradePoints(canvas, axis, grade, project.project().settings.decimals);
   canvas.pixelText(canvas.plotLeft(), SvgCanvas::kLegendLine1, words.profileLegend + shortestNumber(exaggeration),
                    "font-size:11px;fill:#333");
   return canvas.document(std::string(words.profileTitle) + " " + utf8(axis.Name()));
