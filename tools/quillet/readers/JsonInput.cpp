@@ -15,19 +15,27 @@ namespace quillet::cli {
 
 namespace {
 
-const char* typeName(const QJsonValue& value) {
-  switch (value.type()) {
-    case QJsonValue::Null: return "null";
-    case QJsonValue::Bool: return "a boolean";
-    case QJsonValue::Double: return "a number";
-    case QJsonValue::String: return "a text";
-    case QJsonValue::Array: return "an array";
-    case QJsonValue::Object: return "an object";
-    default: return "nothing";
+const char* typeName(const JsonValue& value) {
+  switch (value.kind()) {
+    case JsonValue::Kind::Null:
+      return "null";
+    case JsonValue::Kind::Bool:
+      return "a boolean";
+    case JsonValue::Kind::Number:
+      return "a number";
+    case JsonValue::Kind::Text:
+      return "a text";
+    case JsonValue::Kind::Array:
+      return "an array";
+    case JsonValue::Kind::Object:
+      return "an object";
+    case JsonValue::Kind::None:
+      break;
   }
+  return "nothing";
 }
 
-std::string expected(const char* what, const QJsonValue& got) {
+std::string expected(const char* what, const JsonValue& got) {
   return std::string("expected ") + what + ", got " + typeName(got);
 }
 
@@ -49,26 +57,41 @@ std::string rangeProblem(double value, const NumberRange& range) {
   return {};
 }
 
-double checkedNumber(const QJsonValue& value, const NumberRange& range, const std::function<void(std::string)>& fail) {
-  if (!value.isDouble()) fail(expected("a number", value));
-  const double v = value.toDouble();
+double checkedNumber(const JsonValue& value, const NumberRange& range, const std::function<void(std::string)>& fail) {
+  if (!value.isNumber()) fail(expected("a number", value));
+  const double v = value.number();
   const std::string problem = rangeProblem(v, range);
   if (!problem.empty()) fail(problem);
   return v;
 }
 
-int checkedInteger(const QJsonValue& value, int min, int max, const std::function<void(std::string)>& fail) {
+int checkedInteger(const JsonValue& value, int min, int max, const std::function<void(std::string)>& fail) {
   const double v = checkedNumber(value, NumberRange::between(min, max), fail);
   if (v != std::floor(v)) fail("must be a whole number (got " + numberText(v) + ")");
   return static_cast<int>(v);
+}
+
+// The name of the one of `members` on the earliest line; of those on one line, the first in the
+// list (an empty name is passed over, as it always was).
+std::string earliestName(const std::vector<JsonValue>& members) {
+  std::string first;
+  int firstLine = 0;
+  for (const JsonValue& m : members) {
+    const int line = m.line();
+    if (first.empty() || line < firstLine) {
+      first = m.key();
+      firstLine = line;
+    }
+  }
+  return first;
 }
 
 }  // namespace
 
 std::string numberText(double value) { return QString::number(value, 'g', 15).toStdString(); }
 
-JsonSource::JsonSource(std::string file, JsonLocator locator, QJsonObject root)
-    : file_(std::move(file)), root_(std::move(root)), locator_(std::move(locator)) {}
+JsonSource::JsonSource(std::string file, std::unique_ptr<JsonTree> tree)
+    : file_(std::move(file)), tree_(std::move(tree)) {}
 
 std::string readInputText(const std::string& file) {
   try {
@@ -84,81 +107,95 @@ std::shared_ptr<const JsonSource> JsonSource::load(const std::string& file) {
   return fromText(file, readInputText(file));
 }
 
-std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, const std::string& text) {
+std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, std::string text) {
   // Repeated keys are refused before Qt parses the text: its parser loses memory on them.
-  JsonLocator locator(text);
-  if (locator.tooDeepLine() > 0)
+  const JsonPrecheck precheck(text);
+  if (precheck.tooDeepLine() > 0)
     throw InputError(
-        file, locator.tooDeepLine(),
+        file, precheck.tooDeepLine(),
         "nested deeper than " + std::to_string(builders::kMaxJsonDepth) + " levels (the JSON depth limit)");
-  if (!locator.duplicates().empty()) {
-    const JsonLocator::Duplicate& d = locator.duplicates().front();
+  if (!precheck.duplicates().empty()) {
+    const JsonPrecheck::Duplicate& d = precheck.duplicates().front();
     throw InputError(file, d.line, d.path + ": given twice");
   }
+  std::unique_ptr<JsonTree> tree = JsonTree::parse(text);
+  if (tree) return std::shared_ptr<const JsonSource>(new JsonSource(file, std::move(tree)));
+  // The tree takes what Qt's parser takes; that parser names the fault.
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
   if (error.error != QJsonParseError::NoError)
-    throw InputError(file, JsonLocator::lineAtOffset(text, error.offset),
+    throw InputError(file, JsonPrecheck::lineAtOffset(text, error.offset),
                      "not valid JSON: " + error.errorString().toStdString());
-  if (!doc.isObject()) throw InputError(file, 1, "the file must hold one JSON object");
-  return std::shared_ptr<const JsonSource>(new JsonSource(file, std::move(locator), doc.object()));
+  throw InputError(file, 1, "the file must hold one JSON object");
 }
 
-void JsonSource::fail(const std::string& path, const std::string& message) const {
-  throw InputError(file_, lineOf(path), (path.empty() ? std::string() : path + ": ") + message);
+void JsonSource::fail(int line, const std::string& path, const std::string& message) const {
+  throw InputError(file_, line, (path.empty() ? std::string() : path + ": ") + message);
 }
 
-JsonObjectReader::JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path)
-    : source_(std::move(source)), object_(std::move(object)), path_(std::move(path)) {}
+JsonObjectReader::JsonObjectReader(std::shared_ptr<const JsonSource> source, JsonValue object, std::string path)
+    : source_(std::move(source)), object_(object), path_(std::move(path)) {}
 
 bool JsonObjectReader::has(const char* key) const {
   asked_.insert(key);
-  return object_.contains(QLatin1String(key));
+  return object_.member(key).exists();
 }
 
 bool JsonObjectReader::isText(const char* key) const {
   asked_.insert(key);
-  return object_.value(QLatin1String(key)).isString();
+  return object_.member(key).isText();
 }
 
-QJsonValue JsonObjectReader::member(const char* key) {
+JsonValue JsonObjectReader::member(const char* key) {
   known_.insert(key);
   asked_.insert(key);
-  return object_.value(QLatin1String(key));
+  return object_.member(key);
+}
+
+int JsonObjectReader::lineOf(const std::string& key) const {
+  const JsonValue value = object_.member(key);
+  return value.exists() ? value.line() : line();
+}
+
+std::vector<JsonValue> JsonObjectReader::membersByName() const {
+  std::vector<std::pair<QString, JsonValue>> named;
+  for (JsonValue m = object_.firstChild(); m.exists(); m = object_.nextChild(m))
+    named.emplace_back(QString::fromStdString(m.key()), m);
+  std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<JsonValue> members;
+  members.reserve(named.size());
+  for (const auto& n : named) members.push_back(n.second);
+  return members;
 }
 
 std::string JsonObjectReader::misspeltMember(const std::string& key) const {
-  std::string found;
-  int foundLine = 0;
-  for (auto it = object_.begin(); it != object_.end(); ++it) {
-    const std::string name = it.key().toStdString();
-    if (asked_.count(name) || closestName(name, {key}).empty()) continue;
-    const int line = source_->lineOf(memberPath(path_, name));
-    if (found.empty() || line < foundLine) {
-      found = name;
-      foundLine = line;
-    }
+  std::vector<JsonValue> slips;
+  for (const JsonValue& m : membersByName()) {
+    const std::string name = m.key();
+    if (!asked_.count(name) && !closestName(name, {key}).empty()) slips.push_back(m);
   }
-  return found;
+  return earliestName(slips);
 }
 
 void JsonObjectReader::failUnknown(const std::string& key, const std::string& meant) const {
-  source_->fail(memberPath(path_, key),
+  source_->fail(lineOf(key), memberPath(path_, key),
                 "unknown field" + (meant.empty() ? std::string() : "; did you mean \"" + meant + "\"?"));
 }
 
-QJsonValue JsonObjectReader::required(const char* key) {
+JsonValue JsonObjectReader::required(const char* key) {
   if (!has(key)) {
     const std::string misspelt = misspeltMember(key);
     if (!misspelt.empty()) failUnknown(misspelt, key);
-    source_->fail(path_, std::string("the field \"") + key + "\" is missing");
+    failWhole(std::string("the field \"") + key + "\" is missing");
   }
   return member(key);
 }
 
 void JsonObjectReader::fail(const char* key, const std::string& message) const {
-  source_->fail(pathOf(key), message);
+  source_->fail(lineOf(key), pathOf(key), message);
 }
+
+void JsonObjectReader::failWhole(const std::string& message) const { source_->fail(line(), path_, message); }
 
 double JsonObjectReader::number(const char* key, double fallback, NumberRange range) {
   if (!has(key)) return fallback;
@@ -178,43 +215,43 @@ int JsonObjectReader::integer(const char* key, int fallback, int min, int max) {
 }
 
 bool JsonObjectReader::flag(const char* key, bool fallback) {
-  const QJsonValue value = member(key);
-  if (value.isUndefined()) return fallback;
+  const JsonValue value = member(key);
+  if (!value.exists()) return fallback;
   if (!value.isBool()) fail(key, expected("true or false", value));
-  return value.toBool();
+  return value.boolean();
 }
 
 std::string JsonObjectReader::text(const char* key, const std::string& fallback) {
-  const QJsonValue value = member(key);
-  if (value.isUndefined()) return fallback;
-  if (!value.isString()) fail(key, expected("a text", value));
-  return value.toString().toStdString();
+  const JsonValue value = member(key);
+  if (!value.exists()) return fallback;
+  if (!value.isText()) fail(key, expected("a text", value));
+  return value.text();
 }
 
 std::string JsonObjectReader::requiredText(const char* key) {
-  const QJsonValue value = required(key);
-  if (!value.isString()) fail(key, expected("a text", value));
-  return value.toString().toStdString();
+  const JsonValue value = required(key);
+  if (!value.isText()) fail(key, expected("a text", value));
+  return value.text();
 }
 
 std::string JsonObjectReader::choice(const char* key, const std::string& fallback,
                                      const std::set<std::string>& choices) {
-  if (fallback.empty() && !has(key)) source_->fail(path_, std::string("the field \"") + key + "\" is missing");
+  if (fallback.empty() && !has(key)) failWhole(std::string("the field \"") + key + "\" is missing");
   std::string value = text(key, fallback);
   if (choices.count(value)) return value;
   fail(key, notOneOf(value, choices));
 }
 
 JsonObjectReader JsonObjectReader::object(const char* key) {
-  const QJsonValue value = required(key);
+  const JsonValue value = required(key);
   if (!value.isObject()) fail(key, expected("an object", value));
-  return JsonObjectReader(source_, value.toObject(), pathOf(key));
+  return JsonObjectReader(source_, value, pathOf(key));
 }
 
 JsonArrayReader JsonObjectReader::array(const char* key) {
-  const QJsonValue value = required(key);
+  const JsonValue value = required(key);
   if (!value.isArray()) fail(key, expected("an array", value));
-  return JsonArrayReader(source_, value.toArray(), pathOf(key));
+  return JsonArrayReader(source_, value, pathOf(key));
 }
 
 bool JsonObjectReader::optionalObject(const char* key, const std::function<void(JsonObjectReader&)>& read) {
@@ -227,70 +264,83 @@ bool JsonObjectReader::optionalObject(const char* key, const std::function<void(
 
 std::vector<std::string> JsonObjectReader::keys() const {
   std::vector<std::string> names;
-  for (auto it = object_.begin(); it != object_.end(); ++it) names.push_back(it.key().toStdString());
-  std::stable_sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
-    return source_->offsetOf(memberPath(path_, a)) < source_->offsetOf(memberPath(path_, b));
-  });
+  for (JsonValue m = object_.firstChild(); m.exists(); m = object_.nextChild(m)) names.push_back(m.key());
   return names;
 }
 
 void JsonObjectReader::finish() const {
-  int firstLine = 0;
-  std::string firstKey;
-  for (auto it = object_.begin(); it != object_.end(); ++it) {
-    const std::string key = it.key().toStdString();
-    if (known_.count(key)) continue;
-    const int line = source_->lineOf(memberPath(path_, key));
-    if (firstKey.empty() || line < firstLine) {
-      firstLine = line;
-      firstKey = key;
-    }
-  }
+  bool anyUnknown = false;
+  for (JsonValue m = object_.firstChild(); m.exists() && !anyUnknown; m = object_.nextChild(m))
+    anyUnknown = !known_.count(m.key());
+  if (!anyUnknown) return;
+  std::vector<JsonValue> unknown;
+  for (const JsonValue& m : membersByName())
+    if (!known_.count(m.key())) unknown.push_back(m);
+  const std::string firstKey = earliestName(unknown);
   if (firstKey.empty()) return;
   std::set<std::string> absent;
   for (const std::string& name : asked_)
-    if (!object_.contains(QString::fromStdString(name))) absent.insert(name);
+    if (!object_.member(name).exists()) absent.insert(name);
   failUnknown(firstKey, closestName(firstKey, absent));
 }
 
-JsonArrayReader::JsonArrayReader(std::shared_ptr<const JsonSource> source, QJsonArray array, std::string path)
-    : source_(std::move(source)), array_(std::move(array)), path_(std::move(path)) {}
+JsonArrayReader::JsonArrayReader(std::shared_ptr<const JsonSource> source, JsonValue array, std::string path)
+    : source_(std::move(source)), array_(array), path_(std::move(path)) {
+  for (JsonValue e = array_.firstChild(); e.exists(); e = array_.nextChild(e)) ++size_;
+}
 
-void JsonArrayReader::fail(int index, const std::string& message) const { source_->fail(pathOf(index), message); }
+JsonValue JsonArrayReader::at(int index) const {
+  if (index < 0 || index >= size_) return {};
+  if (cursorIndex_ < 0 || index < cursorIndex_) {
+    cursorIndex_ = 0;
+    cursor_ = array_.firstChild();
+  }
+  for (; cursorIndex_ < index; ++cursorIndex_) cursor_ = array_.nextChild(cursor_);
+  return cursor_;
+}
 
-void JsonArrayReader::failWhole(const std::string& message) const { source_->fail(path_, message); }
+int JsonArrayReader::lineOf(int index) const {
+  const JsonValue value = at(index);
+  return value.exists() ? value.line() : array_.line();
+}
+
+void JsonArrayReader::fail(int index, const std::string& message) const {
+  source_->fail(lineOf(index), pathOf(index), message);
+}
+
+void JsonArrayReader::failWhole(const std::string& message) const { source_->fail(array_.line(), path_, message); }
 
 JsonObjectReader JsonArrayReader::object(int index) const {
-  const QJsonValue value = array_.at(index);
+  const JsonValue value = at(index);
   if (!value.isObject()) fail(index, expected("an object", value));
-  return JsonObjectReader(source_, value.toObject(), pathOf(index));
+  return JsonObjectReader(source_, value, pathOf(index));
 }
 
 JsonArrayReader JsonArrayReader::array(int index) const {
-  const QJsonValue value = array_.at(index);
+  const JsonValue value = at(index);
   if (!value.isArray()) fail(index, expected("an array", value));
-  return JsonArrayReader(source_, value.toArray(), pathOf(index));
+  return JsonArrayReader(source_, value, pathOf(index));
 }
 
 double JsonArrayReader::number(int index, NumberRange range) const {
-  return checkedNumber(array_.at(index), range, [&](const std::string& m) { fail(index, m); });
+  return checkedNumber(at(index), range, [&](const std::string& m) { fail(index, m); });
 }
 
 int JsonArrayReader::integer(int index, int min, int max) const {
-  return checkedInteger(array_.at(index), min, max, [&](const std::string& m) { fail(index, m); });
+  return checkedInteger(at(index), min, max, [&](const std::string& m) { fail(index, m); });
 }
 
 std::string JsonArrayReader::choice(int index, const std::set<std::string>& choices) const {
-  const QJsonValue value = array_.at(index);
-  if (!value.isString()) fail(index, expected("a text", value));
-  std::string text = value.toString().toStdString();
+  const JsonValue value = at(index);
+  if (!value.isText()) fail(index, expected("a text", value));
+  std::string text = value.text();
   if (!choices.count(text)) fail(index, notOneOf(text, choices));
   return text;
 }
 
 void JsonArrayReader::requireAtLeast(int count, const std::string& what) const {
-  if (size() < count) failWhole("needs at least " + std::to_string(count) + " " + what + " (got " +
-                                std::to_string(size()) + ")");
+  if (size() < count)
+    failWhole("needs at least " + std::to_string(count) + " " + what + " (got " + std::to_string(size()) + ")");
 }
 
 void JsonArrayReader::requireAtMost(std::size_t limit, const std::string& what, const std::string& owner) const {

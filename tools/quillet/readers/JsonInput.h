@@ -1,9 +1,6 @@
 // Checked reading of a JSON input file: every value is looked up by name, has its type and range
 // tested, and every failure names the file, the line and the field.
 #pragma once
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -12,7 +9,8 @@
 #include <vector>
 
 #include "commands/CliErrors.h"
-#include "readers/JsonLocator.h"
+#include "readers/JsonPrecheck.h"
+#include "readers/JsonTree.h"
 
 namespace quillet::cli {
 
@@ -20,24 +18,22 @@ namespace quillet::cli {
 // a regular file, is too large or cannot be read.
 std::string readInputText(const std::string& file);
 
-// A parsed JSON file with its line index. Throws InputError for a file that cannot be read, is
-// not valid JSON, has a member twice in one object, or whose root is not an object.
+// A parsed JSON file, which knows the line of each value. Throws InputError for a file that cannot
+// be read, is not valid JSON, has a member twice in one object, or whose root is not an object.
 class JsonSource {
  public:
   static std::shared_ptr<const JsonSource> load(const std::string& file);
-  static std::shared_ptr<const JsonSource> fromText(const std::string& file, const std::string& text);
+  static std::shared_ptr<const JsonSource> fromText(const std::string& file, std::string text);
 
   const std::string& file() const { return file_; }
-  const QJsonObject& root() const { return root_; }
-  int lineOf(const std::string& path) const { return locator_.lineOf(path); }
-  std::size_t offsetOf(const std::string& path) const { return locator_.offsetOf(path); }
-  [[noreturn]] void fail(const std::string& path, const std::string& message) const;
+  JsonValue root() const { return tree_->root(); }
+  // "FILE:LINE: PATH: MESSAGE", the path left out at the root.
+  [[noreturn]] void fail(int line, const std::string& path, const std::string& message) const;
 
  private:
-  JsonSource(std::string file, JsonLocator locator, QJsonObject root);
+  JsonSource(std::string file, std::unique_ptr<JsonTree> tree);
   std::string file_;
-  QJsonObject root_;
-  JsonLocator locator_;
+  std::unique_ptr<JsonTree> tree_;
 };
 
 // Bounds of a number; the message of a value outside them says which bound it broke.
@@ -59,7 +55,7 @@ class JsonArrayReader;
 // unknown field; did you mean \"alignment\"?"), also when it stands in for a required one.
 class JsonObjectReader {
  public:
-  JsonObjectReader(std::shared_ptr<const JsonSource> source, QJsonObject object, std::string path);
+  JsonObjectReader(std::shared_ptr<const JsonSource> source, JsonValue object, std::string path);
 
   bool has(const char* key) const;
   bool isText(const char* key) const;
@@ -84,18 +80,25 @@ class JsonObjectReader {
 
   std::string pathOf(const char* key) const { return memberPath(path_, key); }
   const std::string& path() const { return path_; }
-  const JsonSource& source() const { return *source_; }
+  // The line where this object starts, and where member `key` does (this object's without it).
+  int line() const { return object_.line(); }
+  int lineOf(const std::string& key) const;
   [[noreturn]] void fail(const char* key, const std::string& message) const;
+  // A fault of the object as a whole, named at its line.
+  [[noreturn]] void failWhole(const std::string& message) const;
 
  private:
-  QJsonValue member(const char* key);
-  QJsonValue required(const char* key);
+  JsonValue member(const char* key);
+  JsonValue required(const char* key);
+  // The members in the order in which Qt's object lists them (by name); names give the order of
+  // the messages about unknown members, as they always did.
+  std::vector<JsonValue> membersByName() const;
   [[noreturn]] void failUnknown(const std::string& key, const std::string& meant) const;
   // The member not asked for whose name is a slip for `key`, or empty.
   std::string misspeltMember(const std::string& key) const;
 
   std::shared_ptr<const JsonSource> source_;
-  QJsonObject object_;
+  JsonValue object_;
   std::string path_;
   std::set<std::string> known_;
   mutable std::set<std::string> asked_;  // every name looked for, present or not
@@ -104,18 +107,18 @@ class JsonObjectReader {
 // One JSON array of the input.
 class JsonArrayReader {
  public:
-  JsonArrayReader(std::shared_ptr<const JsonSource> source, QJsonArray array, std::string path);
+  JsonArrayReader(std::shared_ptr<const JsonSource> source, JsonValue array, std::string path);
 
-  int size() const { return array_.size(); }
+  int size() const { return size_; }
   JsonObjectReader object(int index) const;
   JsonArrayReader array(int index) const;
   double number(int index, NumberRange range = NumberRange::any()) const;
   int integer(int index, int min, int max) const;
   // A text element that is one of `choices`; the message lists them.
   std::string choice(int index, const std::set<std::string>& choices) const;
-  bool isText(int index) const { return array_.at(index).isString(); }
+  bool isText(int index) const { return at(index).isText(); }
   // The text at `index` (which isText).
-  std::string text(int index) const { return array_.at(index).toString().toStdString(); }
+  std::string text(int index) const { return at(index).text(); }
   // Requires at least `count` elements.
   void requireAtLeast(int count, const std::string& what) const;
   // Allows at most `limit` elements: "N WHAT are more than the limit of LIMIT WHAT per OWNER".
@@ -125,13 +128,22 @@ class JsonArrayReader {
 
   std::string pathOf(int index) const { return elementPath(path_, index); }
   const std::string& path() const { return path_; }
+  // The line where element `index` starts (the array's when there is no such element).
+  int lineOf(int index) const;
   [[noreturn]] void fail(int index, const std::string& message) const;
   [[noreturn]] void failWhole(const std::string& message) const;
 
  private:
+  // Element `index`, or none. Readers walk an array in order, so the walk goes on from the
+  // element asked for last.
+  JsonValue at(int index) const;
+
   std::shared_ptr<const JsonSource> source_;
-  QJsonArray array_;
+  JsonValue array_;
   std::string path_;
+  int size_ = 0;
+  mutable int cursorIndex_ = -1;
+  mutable JsonValue cursor_;
 };
 
 // A number as the messages print it: shortest round-trip text, independent of the locale.

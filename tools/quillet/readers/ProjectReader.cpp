@@ -115,7 +115,7 @@ LandXmlPart readLandXmlPart(JsonObjectReader& o, const std::string& projectFile,
   if (relative.isEmpty()) o.fail("landxml", "must name a file");
   part.file = QFileInfo(QString::fromStdString(projectFile)).dir().filePath(relative).toStdString();
   part.name = o.text(nameKey, "");
-  part.spot = {o.pathOf("landxml"), o.source().lineOf(o.pathOf("landxml"))};
+  part.spot = {o.pathOf("landxml"), o.lineOf("landxml")};
   return part;
 }
 
@@ -127,7 +127,7 @@ void readLandXmlAlignment(ProjectFile& p, JsonObjectReader& a) {
 }
 
 void readAlignment(ProjectFile& p, JsonObjectReader& a) {
-  p.alignmentSpot = {a.path(), a.source().lineOf(a.path())};
+  p.alignmentSpot = {a.path(), a.line()};
   if (a.has("landxml")) {
     readLandXmlAlignment(p, a);
     a.finish();
@@ -137,7 +137,7 @@ void readAlignment(ProjectFile& p, JsonObjectReader& a) {
   const double startStake = a.number("startStake", 0.0);
   const int startJd = a.integer("startJdNumber", 1, 0, 1000000);
   if (a.has("jds") == a.has("elements"))
-    a.source().fail(a.path(), "give one of \"jds\" (with \"start\" and \"end\"), \"elements\" or \"landxml\"");
+    a.failWhole("give one of \"jds\" (with \"start\" and \"end\"), \"elements\" or \"landxml\"");
   p.alignmentByElements = a.has("elements");
   if (p.alignmentByElements) {
     p.elementDesign.name = name;
@@ -156,9 +156,8 @@ void readAlignment(ProjectFile& p, JsonObjectReader& a) {
 double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::function<double&(ProjectFile&)> field);
 
 void readProfile(ProjectFile& p, JsonObjectReader& pr) {
-  p.profileSpot = {pr.path(), pr.source().lineOf(pr.path())};
-  if (pr.has("points") == pr.has("landxml"))
-    pr.source().fail(pr.path(), "give either \"points\" or \"landxml\"");
+  p.profileSpot = {pr.path(), pr.line()};
+  if (pr.has("points") == pr.has("landxml")) pr.failWhole("give either \"points\" or \"landxml\"");
   if (pr.has("landxml")) {
     p.profileLandXml = readLandXmlPart(pr, p.file, "landxmlAlignment");
     return;
@@ -221,11 +220,11 @@ void readGridTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
   terrain.grid.cellY = g.number("cellY", terrain.grid.cellX, NumberRange::positive());
   terrain.grid.columns = g.integer("columns", 0, 1, kMaxGridCells);
   terrain.grid.rows = g.integer("rows", 0, 1, kMaxGridCells);
-  if (!g.has("columns") || !g.has("rows")) g.source().fail(g.path(), "the grid needs \"columns\" and \"rows\"");
+  if (!g.has("columns") || !g.has("rows")) g.failWhole("the grid needs \"columns\" and \"rows\"");
   const long long cells = static_cast<long long>(terrain.grid.columns) * terrain.grid.rows;
   if (cells > kMaxGridTotal)
-    g.source().fail(g.path(), "the grid has " + std::to_string(cells) + " cells; at most " +
-                                  std::to_string(kMaxGridTotal) + " are allowed");
+    g.failWhole("the grid has " + std::to_string(cells) + " cells; at most " + std::to_string(kMaxGridTotal) +
+                " are allowed");
   g.finish();
   JsonObjectReader h = t.object("height");
   terrain.base = h.number("base", 0.0);
@@ -266,10 +265,10 @@ void readMeshTerrain(TerrainSpec& terrain, JsonObjectReader& t) {
 
 void readTerrain(ProjectFile& p, JsonObjectReader& t) {
   TerrainSpec& terrain = p.terrain;
-  terrain.spot = {t.path(), t.source().lineOf(t.path())};
+  terrain.spot = {t.path(), t.line()};
   const int kinds = int(t.has("grid")) + int(t.has("points")) + int(t.has("landxml"));
   if (kinds != 1)
-    t.source().fail(t.path(), "give exactly one of \"grid\" (with \"height\"), \"points\" (with \"faces\") or \"landxml\"");
+    t.failWhole("give exactly one of \"grid\" (with \"height\"), \"points\" (with \"faces\") or \"landxml\"");
   if (t.has("grid")) {
     readGridTerrain(terrain, t);
   } else if (t.has("points")) {
@@ -544,7 +543,7 @@ builders::CurveWidening readWidening(ProjectFile& p, JsonObjectReader& w, const 
 void readRoad(ProjectFile& p, JsonObjectReader& r) {
   RoadSpec& road = p.road;
   road.present = true;
-  road.spot = {r.path(), r.source().lineOf(r.path())};
+  road.spot = {r.path(), r.line()};
   // The road's sides first: a segment's own sides start from them.
   r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
   road.sides.left.fill = road.sides.right.fill = road.slopes.description.fill;
@@ -583,8 +582,7 @@ double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::fun
   if (!o.isText(key)) return o.requiredNumber(key);
   const auto typed = parseTypedStake(o.text(key, ""));
   if (!typed) o.fail(key, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
-  if (typed->displayed)
-    p.stations.push_back({std::move(field), *typed, {o.pathOf(key), o.source().lineOf(o.pathOf(key))}});
+  if (typed->displayed) p.stations.push_back({std::move(field), *typed, {o.pathOf(key), o.lineOf(key)}});
   return typed->value;
 }
 
@@ -604,26 +602,26 @@ void readCutSteps(ProjectFile& p, JsonObjectReader& c) {
 }
 
 // A stake of the section plan's list given as a station text, as stakeField does for a member.
-double listedStation(ProjectFile& p, const JsonObjectReader& s, const JsonArrayReader& stakes, int i) {
+double listedStation(ProjectFile& p, const JsonArrayReader& stakes, int i) {
   const auto typed = parseTypedStake(stakes.text(i));
   if (!typed) stakes.fail(i, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
   const auto index = static_cast<std::size_t>(i);
   if (typed->displayed)
     p.stations.push_back({[index](ProjectFile& f) -> double& { return f.sections.stakes[index]; },
                           *typed,
-                          {stakes.pathOf(i), s.source().lineOf(stakes.pathOf(i))}});
+                          {stakes.pathOf(i), stakes.lineOf(i)}});
   return typed->value;
 }
 
 void readSectionPlan(ProjectFile& p, JsonObjectReader& s) {
   SectionPlan& plan = p.sections;
-  plan.spot = {s.path(), s.source().lineOf(s.path())};
+  plan.spot = {s.path(), s.line()};
   plan.every = s.number("every", plan.every, NumberRange::positive());
   if (s.has("stakes")) {
     const JsonArrayReader stakes = s.array("stakes");
     stakes.requireAtMost(kMaxStakes, "stakes", "run");
     for (int i = 0; i < stakes.size(); ++i)
-      plan.stakes.push_back(stakes.isText(i) ? listedStation(p, s, stakes, i) : stakes.number(i));
+      plan.stakes.push_back(stakes.isText(i) ? listedStation(p, stakes, i) : stakes.number(i));
   }
   if (s.has("from")) plan.from = stakeField(p, s, "from", [](ProjectFile& f) -> double& { return *f.sections.from; });
   if (s.has("to")) plan.to = stakeField(p, s, "to", [](ProjectFile& f) -> double& { return *f.sections.to; });
@@ -636,8 +634,8 @@ void readSectionPlan(ProjectFile& p, JsonObjectReader& s) {
 
 }  // namespace
 
-ProjectFile readProjectText(const std::string& file, const std::string& text) {
-  const auto source = JsonSource::fromText(file, text);
+ProjectFile readProjectText(const std::string& file, std::string text) {
+  const auto source = JsonSource::fromText(file, std::move(text));
   JsonObjectReader root(source, source->root(), "");
   ProjectFile p;
   p.file = file;

@@ -10,6 +10,6 @@ namespace quillet::cli {
 // not JSON, has an unknown field, a value of the wrong type or an impossible value.
 ProjectFile readProjectFile(const std::string& file);
 // The same from a text, `file` naming it in messages (and anchoring relative paths).
-ProjectFile readProjectText(const std::string& file, const std::string& text);
+ProjectFile readProjectText(const std::string& file, std::string text);
 
 }  // namespace quillet::cli

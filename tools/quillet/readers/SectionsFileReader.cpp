@@ -78,7 +78,7 @@ void addLines(pavix::CRBSection& section, const std::vector<FileLine>& lines, bo
 pavix::CRBSection readSection(JsonObjectReader& s) {
   pavix::CRBSection section(s.number("stake", 0.0));
   const float centre = static_cast<float>(s.number("centerElevation", 0.0, floatRange()));
-  if (!s.has("points") && !s.has("ground")) s.source().fail(s.path(), "a section needs \"points\" or \"ground\"");
+  if (!s.has("points") && !s.has("ground")) s.failWhole("a section needs \"points\" or \"ground\"");
   std::vector<FileLine> lines;
   if (s.has("points")) {
     const JsonArrayReader points = s.array("points");

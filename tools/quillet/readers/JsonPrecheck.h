@@ -1,25 +1,16 @@
-// Where each value of a JSON text starts: QJsonDocument keeps no positions, so the tool scans the
-// raw text once more and keeps a path -> line index for its messages.
+// The checks a JSON text passes before it is read: no member name twice in one object (Qt's
+// parser would keep only the last) and no nesting beyond the depth limit. The scan is lenient, so
+// that these faults are named even in a text that is not valid JSON otherwise.
 #pragma once
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace quillet::cli {
 
 // Paths name values as a reader would: "alignment.points[2].radius"; the root is "".
-class JsonLocator {
+class JsonPrecheck {
  public:
-  // Scans `text`, which QJsonDocument has already accepted as valid JSON (UTF-8).
-  explicit JsonLocator(const std::string& text);
-
-  // 1-based line where the value at `path` starts; for a path the text does not hold, the line of
-  // its nearest enclosing value (1 at the root).
-  int lineOf(const std::string& path) const;
-  // Byte offset where the value at `path` starts; npos for a path the text does not hold. Orders
-  // an object's members as the text gives them (QJsonObject sorts them by name).
-  std::size_t offsetOf(const std::string& path) const;
+  explicit JsonPrecheck(const std::string& text);
 
   // The first member name that occurs twice in one object, compared as decoded (QJsonObject
   // would keep only the last).
@@ -36,11 +27,6 @@ class JsonLocator {
   static int lineAtOffset(const std::string& text, int offset);
 
  private:
-  struct Spot {
-    int line;
-    std::size_t offset;
-  };
-  std::unordered_map<std::uint64_t, Spot> spots_;  // by the FNV-1a hash of the path
   std::vector<Duplicate> duplicates_;
   int tooDeepLine_ = 0;
 };

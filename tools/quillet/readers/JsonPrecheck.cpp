@@ -1,7 +1,7 @@
-// Where each value of a JSON text starts, for messages that name the line.
-#include "readers/JsonLocator.h"
+// The duplicate-name and depth checks of a JSON text.
+#include "readers/JsonPrecheck.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <set>
 
 #include "builders/InputLimits.h"
@@ -16,44 +16,23 @@ std::string elementPath(const std::string& parent, int index) { return parent + 
 
 namespace {
 
-// Paths are kept as 64-bit FNV-1a hashes of their text, built piece by piece as the scan goes
-// down, so that the index takes memory for its values only, however long the names above them.
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-std::uint64_t extendHash(std::uint64_t hash, const std::string& piece) {
-  for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  return hash;
-}
-
-std::uint64_t hashOf(const std::string& path) { return extendHash(kFnvOffset, path); }
-
-// One open object or array while scanning, and the path of the value it is.
+// One open object or array while scanning.
 struct Container {
   bool isObject;
-  std::uint64_t pathHash = kFnvOffset;
-  bool rootPath = true;       // its path is "" (the root)
-  std::string piece;          // what its path adds to its parent's: ".name", "name" or "[3]"
-  int nextIndex = 0;          // arrays: index of the next element
-  std::string pendingKey;     // objects: the member whose value comes next
-  bool expectKey = true;      // objects: a string now is a member name
+  std::string piece;       // what its path adds to its parent's: ".name", "name" or "[3]"
+  int nextIndex = 0;       // arrays: index of the next element
+  std::string pendingKey;  // objects: the member whose value comes next
+  bool expectKey = true;   // objects: a string now is a member name
   std::set<std::string> keys;
 };
 
-// A path one step below `parent`, as memberPath and elementPath write it.
-struct Step {
-  std::uint64_t hash;
-  std::string piece;
-};
-
-Step memberStep(const Container& parent, const std::string& key) {
-  const std::string piece = parent.rootPath ? key : "." + key;
-  return {extendHash(parent.pathHash, piece), piece};
-}
-
-Step elementStep(const Container& parent, int index) {
-  const std::string piece = "[" + std::to_string(index) + "]";
-  return {extendHash(parent.pathHash, piece), piece};
+// What the path of the value that starts now adds to that of the innermost open container.
+std::string stepPiece(std::vector<Container>& stack) {
+  if (stack.empty()) return {};
+  Container& top = stack.back();
+  if (!top.isObject) return "[" + std::to_string(top.nextIndex++) + "]";
+  const bool atRoot = std::all_of(stack.begin(), stack.end(), [](const Container& c) { return c.piece.empty(); });
+  return atRoot ? top.pendingKey : "." + top.pendingKey;
 }
 
 // The text of the path below the open containers, ending in `last`.
@@ -155,17 +134,9 @@ std::string scanString(const std::string& text, std::size_t& i, int& line) {
 
 }  // namespace
 
-JsonLocator::JsonLocator(const std::string& text) {
+JsonPrecheck::JsonPrecheck(const std::string& text) {
   std::vector<Container> stack;
   int line = 1;
-  // The path of the value that starts now, given the innermost open container.
-  auto valueStep = [&stack]() -> Step {
-    if (stack.empty()) return {kFnvOffset, ""};
-    Container& top = stack.back();
-    if (top.isObject) return memberStep(top, top.pendingKey);
-    return elementStep(top, top.nextIndex++);
-  };
-
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -193,24 +164,23 @@ JsonLocator::JsonLocator(const std::string& text) {
       const int keyLine = line;
       Container& top = stack.back();
       top.pendingKey = scanString(text, i, line);
-      if (!top.keys.insert(top.pendingKey).second && duplicates_.empty())
-        duplicates_.push_back({pathText(stack, memberStep(top, top.pendingKey).piece), keyLine});
+      if (!top.keys.insert(top.pendingKey).second && duplicates_.empty()) {
+        const std::string piece = stepPiece(stack);
+        duplicates_.push_back({pathText(stack, piece), keyLine});
+      }
       continue;
     }
-    const Step step = valueStep();
-    spots_.emplace(step.hash, Spot{line, i});
+    std::string piece = stepPiece(stack);
     if (c == '{' || c == '[') {
       if (stack.size() >= static_cast<std::size_t>(builders::kMaxJsonDepth)) {
-        // Scanning stops here: the reader refuses the text, and deeper paths would only cost memory.
+        // Scanning stops here: the reader refuses the text.
         tooDeepLine_ = line;
         return;
       }
       Container next;
       next.isObject = c == '{';
-      next.pathHash = step.hash;
-      next.rootPath = stack.empty() || (stack.back().rootPath && step.piece.empty());
-      next.piece = step.piece;
-      stack.push_back(next);
+      next.piece = std::move(piece);
+      stack.push_back(std::move(next));
       ++i;
       continue;
     }
@@ -225,23 +195,7 @@ JsonLocator::JsonLocator(const std::string& text) {
   }
 }
 
-int JsonLocator::lineOf(const std::string& path) const {
-  std::string probe = path;
-  for (;;) {
-    const auto it = spots_.find(hashOf(probe));
-    if (it != spots_.end()) return it->second.line;
-    if (probe.empty()) return 1;
-    const std::size_t cut = probe.find_last_of(".[");
-    probe = cut == std::string::npos ? std::string() : probe.substr(0, cut);
-  }
-}
-
-std::size_t JsonLocator::offsetOf(const std::string& path) const {
-  const auto it = spots_.find(hashOf(path));
-  return it == spots_.end() ? std::string::npos : it->second.offset;
-}
-
-int JsonLocator::lineAtOffset(const std::string& text, int offset) {
+int JsonPrecheck::lineAtOffset(const std::string& text, int offset) {
   int line = 1;
   const std::size_t end = std::min(text.size(), static_cast<std::size_t>(offset < 0 ? 0 : offset));
   for (std::size_t i = 0; i < end; ++i)
