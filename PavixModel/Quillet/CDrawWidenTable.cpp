@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Axis/CAxisCurve.h"
@@ -231,7 +232,8 @@ bool CDrawWidenTable::GetInterStkAndIndex(double fs, double fe, double& jdStake,
   // by one name.
   quillet::detail::JdNumbering numbering(axis.GetStartInterIndex(), units[0].dStartDir);
   for (int i = 0; i < units.size(); ++i) {
-    CCurveData& unit = units[i];
+    // A record of its own: its operations may change it, and the array's items stay shared.
+    CCurveData unit = std::as_const(units)[i];
     double unitStart = 0.0;
     double unitEnd = 0.0;
     axis.GetCurveUnitRange(i, &unitStart, &unitEnd);
@@ -294,7 +296,7 @@ bool CDrawWidenTable::GetInsideArcCurve(double fs, double fe, CElement& arc, CRD
     double unitEnd = 0.0;
     axis.GetCurveUnitRange(i, &unitStart, &unitEnd);
     if (!(unitEnd > fs - quillet::detail::kStakeTolerance && fe + quillet::detail::kStakeTolerance > unitStart)) continue;
-    collectArcsInRange(units[i].GetValidElementArray(), unitStart, fs, fe, arcs);
+    collectArcsInRange(std::as_const(units)[i].GetValidElementArray(), unitStart, fs, fe, arcs);
   }
   if (arcs.empty()) return false;
   const double middle = 0.5 * (fs + fe);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Axis/AxisSettings.h"
 #include "Axis/CRDAxis.h"
@@ -10,6 +11,7 @@
 #include "Axis/StakeCharSetting.h"
 #include "ClothoidSeries.h"
 #include "LumoFoundation/GeCurve3d.h"
+#include "Pub/ModelingUtils.h"
 #include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
 #include "support/CommaDecimalLocale.h"
@@ -402,6 +404,46 @@ TEST(CRDAxis, LookupsFollowChangedUnits) {
   ASSERT_TRUE(axis.GetCurveUnitRange(2, &start, &end));
   EXPECT_EQ(start, 50.0);
   EXPECT_EQ(end, 80.0);
+}
+
+// The plan curve, its vertices and the curve data follow the units as they stand; what was handed
+// out before a change keeps what it was given.
+TEST(CRDAxis, PlanCurveAndCurveDatasFollowChangedUnits) {
+  CRDAxis axis = handLaidAxis();
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> before;
+  ASSERT_TRUE(axis.GetCurveDatas(before));
+  const std::unique_ptr<lumo::GeCurve3d> first(axis.GetAxisCurve()->GetCompositeCurve());
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(pavix::ModelingUtils::ConvertGeCurve3dToPts(first.get()).front().vertex.x, 10.0);
+  // The arc moved 100 m east: centre (10, 20).
+  axis::standin::curveUnits(axis)[1].arrElements[0].ptStart = OdGePoint3d(110.0, 20.0, 0.0);
+  const std::unique_ptr<lumo::GeCurve3d> moved(axis.GetAxisCurve()->GetCompositeCurve());
+  ASSERT_NE(moved, nullptr);
+  const std::vector<CRd3dVertexAndBulge> vertices = pavix::ModelingUtils::ConvertGeCurve3dToPts(moved.get());
+  ASSERT_EQ(vertices.size(), 2u);
+  EXPECT_EQ(vertices.front().vertex.x, 110.0);
+  EXPECT_NEAR(vertices.back().vertex.x, 10.0 + 100.0 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(vertices.back().vertex.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
+  // What was handed out before stays as it was.
+  EXPECT_EQ(pavix::ModelingUtils::ConvertGeCurve3dToPts(first.get()).front().vertex.x, 10.0);
+  EXPECT_EQ(before[1].arrElements[0].ptStart.x, 10.0);
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> after;
+  ASSERT_TRUE(axis.GetCurveDatas(after));
+  EXPECT_EQ(after[1].arrElements[0].ptStart.x, 110.0);
+  // A straight of 30 m added: the plan curve gains it.
+  CCurveData straight;
+  CElement line;
+  line.nType = CElement::kLine;
+  line.dLength = 30.0;
+  line.ptStart = OdGePoint3d(vertices.back().vertex.x, vertices.back().vertex.y, 0.0);
+  straight.arrElements.append(line);
+  straight.dStartDir = 0.5 + kPi / 2.0;
+  axis::standin::curveUnits(axis).append(straight);
+  const std::unique_ptr<lumo::GeCurve3d> longer(axis.GetAxisCurve()->GetCompositeCurve());
+  ASSERT_NE(longer, nullptr);
+  EXPECT_NEAR(longer->length(), 80.0, 1e-9);
+  EXPECT_EQ(pavix::ModelingUtils::ConvertGeCurve3dToPts(longer.get()).size(), 3u);
+  EXPECT_NEAR(moved->length(), 50.0, 1e-9);
 }
 
 TEST(CRDAxis, CurveDatasReplaceTheArrayContents) {

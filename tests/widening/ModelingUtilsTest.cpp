@@ -87,6 +87,31 @@ TEST(ConvertGeCurve3dToPts, CompositePiecesShareTheirJoint) {
   EXPECT_TRUE(ModelingUtils::ConvertGeCurve3dToPts(nullptr).empty());
 }
 
+// Copies of a composite share its pieces; each converts to the pieces it holds at the time, also
+// after the original or a copy gained a piece.
+TEST(ConvertGeCurve3dToPts, CopiesConvertToTheirOwnPieces) {
+  GeCompositeCurve3d original;
+  original.append(new GeLineSeg3d({0, 0, 0}, {10, 0, 0}));
+  {
+    const GeCompositeCurve3d copy(original);
+    ASSERT_EQ(ModelingUtils::ConvertGeCurve3dToPts(&copy).size(), 2u);
+  }
+  // No copy is left: the original grows its own list of pieces.
+  original.append(new GeLineSeg3d({10, 0, 0}, {10, 10, 0}));
+  const GeCompositeCurve3d grown(original);
+  const Vertices two = ModelingUtils::ConvertGeCurve3dToPts(&grown);
+  ASSERT_EQ(two.size(), 3u);
+  expectVertex(two[2], 10, 10, 0);
+  // The original gains a third piece while `grown` keeps two.
+  original.append(new GeLineSeg3d({10, 10, 0}, {0, 10, 0}));
+  const Vertices three = ModelingUtils::ConvertGeCurve3dToPts(&original);
+  ASSERT_EQ(three.size(), 4u);
+  expectVertex(three[3], 0, 10, 0);
+  const Vertices stillTwo = ModelingUtils::ConvertGeCurve3dToPts(&grown);
+  ASSERT_EQ(stillTwo.size(), 3u);
+  expectVertex(stillTwo[2], 10, 10, 0);
+}
+
 TEST(ConvertGeCurve3dToPts, TransitionFollowedWithinAMillimetre) {
   const lumo::GeClothoidCurve3d clothoid({0, 0, 0}, 0.0, 0.0, -1.0 / 150.0, 80.0);
   const std::unique_ptr<GeCompositeCurve3d> back(
@@ -206,6 +231,43 @@ TEST_F(SplitTest, FailuresLeaveTheOutputAlone) {
   }
 }
 
+double planLength(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// A hairpin of 1 m segments: east along y = 0 from x = 0 to 100, then back west along y = `back`.
+// With `back` 0 both passes lie on one line and every point on it is as near to either.
+Vertices hairpin(double back) {
+  Vertices vertices;
+  for (int x = 0; x <= 100; ++x) vertices.push_back({Point(x, 0, 0), 0.0});
+  for (int x = 100; x >= 0; --x) vertices.push_back({Point(x, back, 0), 0.0});
+  return vertices;
+}
+
+TEST(SplitAlongALongPolyline, CutsWhereThePolylineIsNearestTheFirstPassOnTies) {
+  struct Case {
+    const char* name;
+    double back;    // y of the way back
+    double y;       // y of both cut points
+    double pieceY;  // y of the piece's vertices
+  } cases[] = {
+      {"both passes on one line: the first one", 0.0, 0.0, 0.0},
+      {"the way back nearer", 0.004, 0.003, 0.004},
+      {"the way out nearer", 0.004, 0.001, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vertices piece;
+    ASSERT_TRUE(ModelingUtils::Split(hairpin(c.back), Point(10.5, c.y, 0), Point(20.5, c.y, 0), piece));
+    // From x = 10.5 to 20.5 over the ten vertices between, on one pass: 1 m steps, 10 m long.
+    ASSERT_EQ(piece.size(), 12u);
+    double length = 0.0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      EXPECT_NEAR(piece[i].vertex.y, c.pieceY, 1e-12) << i;
+      if (i > 0) length += planLength(piece[i - 1].vertex, piece[i].vertex);
+    }
+    EXPECT_NEAR(length, 10.0, 1e-12);
+  }
+}
+
 // Twelve clockwise arcs of radius 300 m and 10 m each (bulge tan(10 / 300 / 4)), starting at
 // (x0, y0) heading `heading`: the vertices follow the circle through them, so every interior
 // vertex is where two arcs meet.
@@ -224,8 +286,6 @@ Vertices arcsFrom(double x0, double y0, double heading) {
   }
   return vertices;
 }
-
-double planLength(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 TEST(SplitAtAVertex, EndsOnTheVertexWithoutASliverBesideIt) {
   // A cut at a vertex must end the piece on that vertex. Rounding of the arc's own points (about

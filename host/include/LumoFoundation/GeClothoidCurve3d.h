@@ -30,10 +30,11 @@ class GeClothoidCurve3d : public GeCurve3d {
   GeCurve3d* copy() const override { return new GeClothoidCurve3d(*this); }
   double length() const override { return length_; }
   GePoint3d startPoint() const override { return start_; }
-  GePoint3d endPoint() const override { return evalPoint(length_); }
+  GePoint3d endPoint() const override;
   GePoint3d evalPoint(double param) const override;
   GeVector3d tangentAt(double param) const override;
   double curvatureAt(double param) const override;
+  double closestParamTo(const GePoint3d& point, const GeTol& tol = GeContext::gTol) const override;
 
  private:
   double clampParam(double param) const;

@@ -11,13 +11,13 @@ namespace lumo {
 // that sum + its length]. A composite without pieces has length 0 and evaluates to the origin.
 class GeCompositeCurve3d : public GeCurve3d {
  public:
-  GeCompositeCurve3d() = default;
+  GeCompositeCurve3d();
   GeCompositeCurve3d(const GeCompositeCurve3d& other);
   GeCompositeCurve3d& operator=(const GeCompositeCurve3d& other);
 
   // Takes ownership of `piece` (a null piece is ignored).
   void append(GeCurve3d* piece);
-  int numCurves() const { return static_cast<int>(pieces_.size()); }
+  int numCurves() const { return static_cast<int>(pieces_->size()); }
   const GeCurve3d* curveAt(int index) const;
   // The parameter of the start of piece `index` on the composite.
   double startParamOf(int index) const;
@@ -36,7 +36,11 @@ class GeCompositeCurve3d : public GeCurve3d {
   // The piece that holds `param` and the parameter on it.
   int pieceAt(double param, double& localParam) const;
 
-  std::vector<std::unique_ptr<GeCurve3d>> pieces_;
+  // The pieces never change once appended, so copies share them, and share the list until one
+  // of them appends (which gives it a list of its own).
+  using Pieces = std::vector<std::shared_ptr<const GeCurve3d>>;
+  friend struct GeCompositeCurve3dAccess;
+  std::shared_ptr<Pieces> pieces_;
 };
 
 }  // namespace lumo

@@ -1,9 +1,14 @@
 // What builders and tests set on the stand-in alignment: its name, identifier, curve units and
 // stake settings. Each accessor gives the alignment's own value, writable through a non-const one.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "Axis/CRDAxis.h"
+
+namespace lumo {
+class GeCompositeCurve3d;
+}
 
 struct CRDAxisAccess {
   template <class Axis>
@@ -42,6 +47,9 @@ struct CRDAxisAccess {
   static auto& tangentLength(Axis& axis) {
     return axis.m_tangentLength;
   }
+  // The plan curve of the curve units as they stand, made once per state of the units and shared
+  // by every copy CAxisCurve hands out; null without an element longer than 0.001.
+  static std::shared_ptr<const lumo::GeCompositeCurve3d> planCurve(const CRDAxis& axis);
 };
 
 namespace axis::standin {

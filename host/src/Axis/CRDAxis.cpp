@@ -2,17 +2,16 @@
 #include "Axis/CRDAxis.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
-#include <map>
 #include <string>
 
+#include "Axis/AxisSettings.h"
 #include "Axis/CStakeDimStyles.h"
 #include "Axis/UnitLength.h"
 #include "ElementPath.h"
+#include "LumoFoundation/ExactMemo.h"
+#include "LumoFoundation/GeCompositeCurve3d.h"
 #include "PavixCore/HostCallLog.h"
 
 namespace {
@@ -290,13 +289,52 @@ struct CRDAxis::SpanTable {
   };
   Nearest nearestTo(const OdGePoint3d& point, bool extend) const;
 
+  // The composite of every element longer than 0.001, in order (null without one), made when first
+  // asked for.
+  std::shared_ptr<const lumo::GeCompositeCurve3d> planCurve() const;
+
  private:
-  using NearestKey = std::array<std::uint64_t, 4>;
-  static constexpr std::size_t kMaxNearestKept = 1 << 16;
   Nearest nearestUncached(const OdGePoint3d& point, bool extend) const;
-  mutable std::mutex nearestLock;
-  mutable std::map<NearestKey, Nearest> nearestFound;
+  mutable lumo::standin::ExactMemo<4, Nearest> nearestFound;
+  mutable std::mutex planLock;
+  mutable bool planMade = false;
+  mutable std::shared_ptr<const lumo::GeCompositeCurve3d> plan;
 };
+
+namespace {
+
+std::shared_ptr<const lumo::GeCompositeCurve3d> composeUnits(
+    const lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& units) {
+  auto composite = std::make_shared<lumo::GeCompositeCurve3d>();
+  for (const CCurveData& unit : units) {
+    lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>> curves;
+    unit.GetElementCurves(curves, 0, 0);
+    for (int i = 0; i < curves.size(); ++i) {
+      if (unit.arrElements[i].dLength > kValidElementLength) {
+        composite->append(curves[i]);
+      } else {
+        delete curves[i];
+      }
+    }
+  }
+  if (composite->numCurves() == 0) return nullptr;
+  return composite;
+}
+
+}  // namespace
+
+std::shared_ptr<const lumo::GeCompositeCurve3d> CRDAxis::SpanTable::planCurve() const {
+  const std::lock_guard<std::mutex> lock(planLock);
+  if (!planMade) {
+    plan = composeUnits(units);
+    planMade = true;
+  }
+  return plan;
+}
+
+std::shared_ptr<const lumo::GeCompositeCurve3d> CRDAxisAccess::planCurve(const CRDAxis& axis) {
+  return axis.spanTable()->planCurve();
+}
 
 std::shared_ptr<const CRDAxis::SpanTable> CRDAxis::spanTable() const {
   const std::lock_guard<std::mutex> lock(m_spanLock);
@@ -360,9 +398,10 @@ bool CRDAxis::GetCharStakes(lumo::Array<double, lumo::MemoryAllocator<double>>& 
   return true;
 }
 
+// The copy shares the items until either side changes them: handing out the units costs no copy
+// of each of them.
 bool CRDAxis::GetCurveDatas(lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>>& units) const {
-  units.clear();
-  for (const CCurveData& unit : m_curveDatas) units.append(unit);
+  units = m_curveDatas;
   return !units.isEmpty();
 }
 
@@ -512,20 +551,8 @@ CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3
 }
 
 CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestTo(const OdGePoint3d& point, bool extend) const {
-  NearestKey key;
-  const double values[3] = {point.x, point.y, point.z};
-  std::memcpy(key.data(), values, sizeof values);
-  key[3] = extend ? 1 : 0;
-  {
-    const std::lock_guard<std::mutex> lock(nearestLock);
-    const auto it = nearestFound.find(key);
-    if (it != nearestFound.end()) return it->second;
-  }
-  const Nearest found = nearestUncached(point, extend);
-  const std::lock_guard<std::mutex> lock(nearestLock);
-  if (nearestFound.size() >= kMaxNearestKept) nearestFound.clear();
-  nearestFound.emplace(key, found);
-  return found;
+  return nearestFound.get({point.x, point.y, point.z, extend ? 1.0 : 0.0},
+                          [&] { return nearestUncached(point, extend); });
 }
 
 bool CRDAxis::GetStakeAtPoint(const OdGePoint3d& point, double& stake, OdGePoint3d& nearest, OdGeVector3d* direction,

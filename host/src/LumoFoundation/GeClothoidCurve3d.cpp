@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "LumoFoundation/ExactMemo.h"
+
 namespace lumo {
 
 namespace {
@@ -61,6 +63,13 @@ Offset localOffset(double s, double k0, double c) {
   return {0.5 * h * x, 0.5 * h * y};
 }
 
+// The point at `local` from the start, in the frame of the start heading.
+GePoint3d placed(const GePoint3d& start, double startDirection, const Offset& local) {
+  const double cosDir = std::cos(startDirection);
+  const double sinDir = std::sin(startDirection);
+  return {start.x + (local.x * cosDir - local.y * sinDir), start.y + (local.x * sinDir + local.y * cosDir), start.z};
+}
+
 }  // namespace
 
 double GeClothoidCurve3d::clampParam(double param) const { return std::clamp(param, 0.0, std::max(length_, 0.0)); }
@@ -73,11 +82,30 @@ double GeClothoidCurve3d::directionAt(double param) const {
 
 GePoint3d GeClothoidCurve3d::evalPoint(double param) const {
   const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
-  const Offset local = localOffset(clampParam(param), startCurvature_, c);
-  const double cosDir = std::cos(startDirection_);
-  const double sinDir = std::sin(startDirection_);
-  return {start_.x + (local.x * cosDir - local.y * sinDir), start_.y + (local.x * sinDir + local.y * cosDir),
-          start_.z};
+  return placed(start_, startDirection_, localOffset(clampParam(param), startCurvature_, c));
+}
+
+// The end of a transition is integrated by quadrature, and an alignment asks for the ends of its
+// transitions over and over (every walk over its curve units): the offset of the end in the frame
+// of the start heading depends only on the curvatures and the length, and is kept by them.
+GePoint3d GeClothoidCurve3d::endPoint() const {
+  const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
+  const double end = clampParam(length_);
+  if (c == 0.0) return placed(start_, startDirection_, localOffset(end, startCurvature_, c));
+  static standin::ExactMemo<3, Offset> memo;
+  const Offset local =
+      memo.get({startCurvature_, endCurvature_, length_}, [&] { return localOffset(end, startCurvature_, c); });
+  return placed(start_, startDirection_, local);
+}
+
+// The nearest point is found by sampling and refining, the costliest question a transition is
+// asked, and the same transitions are asked about the same points again and again (a table walks
+// the same curve units for each of its rows): each answer is kept by everything it depends on.
+double GeClothoidCurve3d::closestParamTo(const GePoint3d& point, const GeTol& tol) const {
+  static standin::ExactMemo<10, double> memo;
+  return memo.get({start_.x, start_.y, start_.z, startDirection_, startCurvature_, endCurvature_, length_, point.x,
+                   point.y, point.z},
+                  [&] { return GeCurve3d::closestParamTo(point, tol); });
 }
 
 GeVector3d GeClothoidCurve3d::tangentAt(double param) const {

@@ -2,14 +2,13 @@
 #include "Pub/ModelingUtils.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
+#include "LumoFoundation/CompositeAccess.h"
+#include "LumoFoundation/ExactMemo.h"
 #include "LumoFoundation/GeCircArc3d.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "LumoFoundation/GeCompositeCurve3d.h"
@@ -127,34 +126,97 @@ Segment segmentAt(const Vertices& in, int i) {
   return makeSegment(in[k].vertex, in[k + 1].vertex, in[k].bulge);
 }
 
-// The cut nearest `x` (the first segment on ties), at the end of its segment when within
-// kVertexSnap of it; false when it lies farther than kSplitTolerance. The segment whose bound is
-// least gives a distance that no farther segment can beat, so only segments whose bound lies
-// within it (with room for rounding) are evaluated; the answer is the one of evaluating them all.
-bool nearestCut(const Vertices& in, const Point& x, Cut& cut) {
-  const std::size_t count = in.size() - 1;
-  std::vector<double> bounds(count);
-  std::size_t likeliest = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    bounds[i] = distanceBound(in, i, x);
-    if (bounds[i] < bounds[likeliest]) likeliest = i;
+// A run of consecutive segments with a box that holds every point of them: the box of their
+// vertices widened by the greatest reach of a bulge arc among them (half its chord times
+// max(1, |bulge|), the chord taken as |dx| + |dy|, which is no shorter). A run with a vertex or a
+// bulge that is not a finite number bounds nothing.
+struct SegmentBlock {
+  std::size_t first;
+  std::size_t last;  // one past
+  double minX, maxX, minY, maxY;
+  bool bounds;
+
+  // A lower bound of the plan distance from `x` to any point of the run's segments.
+  double distanceBound(const Point& x) const {
+    if (!bounds) return -INFINITY;
+    const double dx = std::max(std::max(minX - x.x, x.x - maxX), 0.0);
+    const double dy = std::max(std::max(minY - x.y, x.y - maxY), 0.0);
+    return std::hypot(dx, dy);
   }
+};
+
+constexpr std::size_t kBlockSegments = 32;
+
+std::vector<SegmentBlock> blocksOf(const Vertices& in) {
+  const std::size_t count = in.size() - 1;
+  std::vector<SegmentBlock> blocks;
+  blocks.reserve(count / kBlockSegments + 1);
+  for (std::size_t first = 0; first < count; first += kBlockSegments) {
+    const std::size_t last = std::min(first + kBlockSegments, count);
+    double minX = in[first].vertex.x, maxX = minX, minY = in[first].vertex.y, maxY = minY;
+    double reach = 0.0;
+    double sum = 0.0;  // not finite when any value is not
+    for (std::size_t i = first; i < last; ++i) {
+      const Point& p = in[i].vertex;
+      const Point& q = in[i + 1].vertex;
+      minX = q.x < minX ? q.x : minX;
+      maxX = q.x > maxX ? q.x : maxX;
+      minY = q.y < minY ? q.y : minY;
+      maxY = q.y > maxY ? q.y : maxY;
+      const double bulge = std::fabs(in[i].bulge);
+      const double r = 0.5 * (std::fabs(q.x - p.x) + std::fabs(q.y - p.y)) * (bulge > 1.0 ? bulge : 1.0);
+      reach = r > reach ? r : reach;
+      sum += p.x + p.y + q.x + q.y + bulge;
+    }
+    blocks.push_back({first, last, minX - reach, maxX + reach, minY - reach, maxY + reach, std::isfinite(sum)});
+  }
+  return blocks;
+}
+
+// Room for the rounding of a bound against the distance it bounds: relative, and by the size of
+// the coordinates (points found along an arc are off by some 1e-10 m in the millions).
+double boundRoom(double reachable, const Point& x) {
+  return 1e-9 * (1.0 + std::fabs(reachable)) + 1e-12 * (std::fabs(x.x) + std::fabs(x.y));
+}
+
+// The cut nearest `x` (the first segment on ties), at the end of its segment when within
+// kVertexSnap of it; false when it lies farther than kSplitTolerance. The segment of least bound in
+// the run whose box lies nearest gives a distance that no farther segment can beat, so only the
+// segments of runs, and then of segments, whose bound lies within it (with room for rounding) are
+// evaluated; the answer is the one of evaluating them all.
+bool nearestCut(const Vertices& in, const std::vector<SegmentBlock>& blocks, const Point& x, Cut& cut) {
   const auto distanceOn = [&](std::size_t i, double& t) {
     const Segment s = segmentAt(in, static_cast<int>(i));
     t = nearestFraction(s, x);
     return planDistance(pointAt(s, t), x);
   };
+  const SegmentBlock* nearestBlock = &blocks.front();
+  double nearestBound = nearestBlock->distanceBound(x);
+  for (const SegmentBlock& b : blocks) {
+    const double bound = b.distanceBound(x);
+    if (bound < nearestBound) {
+      nearestBound = bound;
+      nearestBlock = &b;
+    }
+  }
+  std::size_t likeliest = nearestBlock->first;
+  for (std::size_t i = nearestBlock->first; i < nearestBlock->last; ++i) {
+    if (distanceBound(in, i, x) < distanceBound(in, likeliest, x)) likeliest = i;
+  }
   double t = 0.0;
   const double reachable = distanceOn(likeliest, t);
+  const double within = reachable + boundRoom(reachable, x);
   double best = INFINITY;
-  for (std::size_t i = 0; i < count; ++i) {
-    // A bound that is not a number bounds nothing.
-    if (bounds[i] > reachable + 1e-9 * (1.0 + std::fabs(reachable)) + 1e-12 * (std::fabs(x.x) + std::fabs(x.y)))
-      continue;
-    const double d = distanceOn(i, t);
-    if (d < best) {
-      best = d;
-      cut = {static_cast<int>(i), t};
+  for (const SegmentBlock& b : blocks) {
+    if (b.distanceBound(x) > within) continue;
+    for (std::size_t i = b.first; i < b.last; ++i) {
+      // A bound that is not a number bounds nothing.
+      if (distanceBound(in, i, x) > within) continue;
+      const double d = distanceOn(i, t);
+      if (d < best) {
+        best = d;
+        cut = {static_cast<int>(i), t};
+      }
     }
   }
   const Segment s = segmentAt(in, cut.segment);
@@ -203,47 +265,17 @@ Vertices transitionVertices(const lumo::GeCurve3d& transition) {
   return own;
 }
 
-// Fitting a transition by arcs is the costly part of a conversion, and an alignment's transitions
-// are converted again each time its curve is: the vertices are kept per transition, by the exact
-// bits of what defines it. Shared by all threads, under a lock; emptied when it grows large.
-class TransitionMemo {
- public:
-  std::shared_ptr<const Vertices> verticesOf(const lumo::GeClothoidCurve3d& transition) {
-    const Key key = keyOf(transition);
-    {
-      const std::lock_guard<std::mutex> lock(lock_);
-      const auto it = kept_.find(key);
-      if (it != kept_.end()) return it->second;
-    }
-    auto made = std::make_shared<const Vertices>(transitionVertices(transition));
-    const std::lock_guard<std::mutex> lock(lock_);
-    if (kept_.size() >= kMaxKept) kept_.clear();
-    kept_.emplace(key, made);
-    return made;
-  }
-
- private:
-  using Key = std::array<std::uint64_t, 7>;
-  static constexpr std::size_t kMaxKept = 1 << 16;
-
-  static Key keyOf(const lumo::GeClothoidCurve3d& c) {
-    const lumo::GePoint3d start = c.startPoint();
-    const double values[7] = {start.x,          start.y,   start.z, c.startDirection(), c.startCurvature(),
-                              c.endCurvature(), c.length()};
-    Key key;
-    std::memcpy(key.data(), values, sizeof values);
-    return key;
-  }
-
-  std::mutex lock_;
-  std::map<Key, std::shared_ptr<const Vertices>> kept_;
-};
-
 // A transition's vertices appended to `out` as converting its arcs there would: the first one
 // joins the piece before, the others follow.
+// Fitting a transition by arcs is the costly part of a conversion, and an alignment's transitions
+// are converted again each time its curve is: the vertices are kept per transition, by what defines it.
 void appendTransition(const lumo::GeClothoidCurve3d& transition, Vertices& out) {
-  static TransitionMemo memo;
-  const std::shared_ptr<const Vertices> own = memo.verticesOf(transition);
+  static lumo::standin::ExactMemo<7, std::shared_ptr<const Vertices>> memo;
+  const lumo::GePoint3d start = transition.startPoint();
+  const std::shared_ptr<const Vertices> own =
+      memo.get({start.x, start.y, start.z, transition.startDirection(), transition.startCurvature(),
+                transition.endCurvature(), transition.length()},
+               [&] { return std::make_shared<const Vertices>(transitionVertices(transition)); });
   startPiece(out, own->front());
   out.insert(out.end(), own->begin() + 1, own->end());
 }
@@ -274,11 +306,63 @@ lumo::GeCurve3d* curveOf(const Segment& s) {
   return new lumo::GeCircArc3d(toGe(s.center), s.radius, s.startAngle, s.sweep);
 }
 
+// A composite handed out again and again as copies that share one list of pieces (an alignment's
+// curve is) is converted again each time: the vertices of a shared list are kept, for the few
+// lists converted last, most recent first. A list is told by its owner and its number of pieces,
+// without reading it, so a list that another thread is appending to is never touched here.
+class SharedListMemo {
+ public:
+  std::shared_ptr<const Vertices> find(const std::shared_ptr<const void>& list, std::size_t size) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+      if (kept_[i].size != size || !sameOwner(kept_[i].list, list)) continue;
+      std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(i),
+                  kept_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return kept_.front().vertices;
+    }
+    return nullptr;
+  }
+
+  void keep(const std::shared_ptr<const void>& list, std::size_t size, std::shared_ptr<const Vertices> vertices) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](const Entry& e) { return e.list.expired(); }),
+                kept_.end());
+    if (kept_.size() >= kMaxKept) kept_.pop_back();
+    kept_.insert(kept_.begin(), Entry{list, size, std::move(vertices)});
+  }
+
+ private:
+  static constexpr std::size_t kMaxKept = 8;
+  struct Entry {
+    std::weak_ptr<const void> list;
+    std::size_t size;
+    std::shared_ptr<const Vertices> vertices;
+  };
+  static bool sameOwner(const std::weak_ptr<const void>& a, const std::shared_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+  }
+
+  std::mutex lock_;
+  std::vector<Entry> kept_;
+};
+
 }  // namespace
 
 std::vector<CRd3dVertexAndBulge> ConvertGeCurve3dToPts(const lumo::GeCurve3d* curve) {
   Vertices out;
-  if (curve) appendCurve(*curve, out);
+  if (!curve) return out;
+  if (curve->kind() != lumo::GeCurve3d::kCompositeCurve3d ||
+      !lumo::standin::sharesPieces(static_cast<const lumo::GeCompositeCurve3d&>(*curve))) {
+    appendCurve(*curve, out);
+    return out;
+  }
+  const auto& composite = static_cast<const lumo::GeCompositeCurve3d&>(*curve);
+  static SharedListMemo memo;
+  const std::shared_ptr<const void> list = lumo::standin::pieceList(composite);
+  const auto size = static_cast<std::size_t>(composite.numCurves());
+  if (const std::shared_ptr<const Vertices> kept = memo.find(list, size)) return *kept;
+  appendCurve(*curve, out);
+  memo.keep(list, size, std::make_shared<const Vertices>(out));
   return out;
 }
 
@@ -298,9 +382,10 @@ void Reverse(const std::vector<CRd3dVertexAndBulge>& in, std::vector<CRd3dVertex
 bool Split(const std::vector<CRd3dVertexAndBulge>& in, const CRdVec3Base<double>& from,
            const CRdVec3Base<double>& to, std::vector<CRd3dVertexAndBulge>& out) {
   if (in.size() < 2) return false;
+  const std::vector<SegmentBlock> blocks = blocksOf(in);
   Cut a;
   Cut b;
-  if (!nearestCut(in, from, a) || !nearestCut(in, to, b)) return false;
+  if (!nearestCut(in, blocks, from, a) || !nearestCut(in, blocks, to, b)) return false;
   if (b < a) std::swap(a, b);
   // A cut at the end of a segment is the start of the next one, and the other way round.
   const int last = static_cast<int>(in.size()) - 2;
