@@ -9,6 +9,7 @@
 #include "Axis/RDAxisPub.h"
 #include "LumoFoundation/GeClothoidCurve3d.h"
 #include "builders/BuilderErrors.h"
+#include "builders/CurveElements.h"
 #include "builders/InputLimits.h"
 
 namespace quillet::builders {
@@ -59,36 +60,6 @@ std::unique_ptr<CRDAxis> newAxis(const std::wstring& name, double startStake, in
   return axis;
 }
 
-CElement lineOf(double length) {
-  CElement e;
-  e.nType = CElement::kLine;
-  e.dLength = length;
-  return e;
-}
-
-CElement arcOf(double radius, double length) {
-  CElement e;
-  e.nType = CElement::kArc;
-  e.dRadius = radius;
-  e.dStartRadius = radius;
-  e.dEndRadius = radius;
-  e.dLength = length;
-  return e;
-}
-
-CElement transitionOf(double startRadius, double endRadius, double length) {
-  CElement e;
-  e.nType = CElement::kTransition;
-  e.dRadius = std::fmin(startRadius, endRadius);
-  e.dStartRadius = startRadius;
-  e.dEndRadius = endRadius;
-  e.dLength = length;
-  const double curvatureChange = std::fabs((std::isfinite(endRadius) ? 1.0 / endRadius : 0.0) -
-                                           (std::isfinite(startRadius) ? 1.0 / startRadius : 0.0));
-  e.dA = std::sqrt(length / curvatureChange);
-  return e;
-}
-
 // Sets each element's start and end point by walking from `start`; returns the end point.
 OdGePoint3d placeElements(Elements& elements, const OdGePoint3d& start, double startDir, int turn) {
   OdGePoint3d p = start;
@@ -113,7 +84,7 @@ CCurveData plainUnit(const OdGePoint3d& start, double dir, double length, int tu
   unit.nTurn = turn;
   unit.dAlpha = alpha;
   unit.dStartDir = RDAxisPub::MakeAngleIn2PI(dir);
-  unit.arrElements.append(lineOf(length));
+  unit.arrElements.append(lineCElement(length));
   placeElements(unit.arrElements, start, unit.dStartDir, turn);
   return unit;
 }
@@ -162,9 +133,9 @@ FittedJd fitJd(const IntersectionPoint& jd, std::size_t index, const OdGePoint3d
   }
   if (arcLength < 0.0) arcLength = 0.0;
   fit.plain = false;
-  if (jd.ls1 > 0.0) fit.elements.append(transitionOf(kStraightEnd, r, jd.ls1));
-  if (arcLength > 0.0) fit.elements.append(arcOf(r, arcLength));
-  if (jd.ls2 > 0.0) fit.elements.append(transitionOf(r, kStraightEnd, jd.ls2));
+  if (jd.ls1 > 0.0) fit.elements.append(transitionCElement(kStraightEnd, r, jd.ls1));
+  if (arcLength > 0.0) fit.elements.append(arcCElement(r, arcLength));
+  if (jd.ls2 > 0.0) fit.elements.append(transitionCElement(r, kStraightEnd, jd.ls2));
   CCurveData local;
   local.nTurn = fit.turn;
   local.dStartDir = RDAxisPub::MakeAngleIn2PI(fit.dirIn);
@@ -223,9 +194,10 @@ void checkElement(const AxisElement& element, std::size_t index) {
 }
 
 CElement elementOf(const AxisElement& element) {
-  if (element.kind == CElement::kArc) return arcOf(element.startRadius, element.length);
-  if (element.kind == CElement::kTransition) return transitionOf(element.startRadius, element.endRadius, element.length);
-  return lineOf(element.length);
+  if (element.kind == CElement::kArc) return arcCElement(element.startRadius, element.length);
+  if (element.kind == CElement::kTransition)
+    return transitionCElement(element.startRadius, element.endRadius, element.length);
+  return lineCElement(element.length);
 }
 
 // Lines run together into one unit; so do curved elements of one turn, until a transition

@@ -9,38 +9,18 @@
 #include "ClothoidSeries.h"
 #include "LumoFoundation/GeCircArc3d.h"
 #include "LumoFoundation/GeCurve3d.h"
+#include "builders/CurveElements.h"
 
 namespace {
 
+using quillet::builders::arcCElement;
+using quillet::builders::lineCElement;
+using quillet::builders::transitionCElement;
 using quillet::test::ShiftAndOffset;
 using quillet::test::shiftAndOffset;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kSentinel = -12345.0;
-
-CElement line(double length) {
-  CElement e;
-  e.dLength = length;
-  return e;
-}
-
-CElement arc(double radius, double length) {
-  CElement e;
-  e.nType = CElement::kArc;
-  e.dRadius = e.dStartRadius = e.dEndRadius = radius;
-  e.dLength = length;
-  return e;
-}
-
-CElement transition(double startRadius, double endRadius, double length) {
-  CElement e;
-  e.nType = CElement::kTransition;
-  e.dRadius = std::fmin(startRadius, endRadius);
-  e.dStartRadius = startRadius;
-  e.dEndRadius = endRadius;
-  e.dLength = length;
-  return e;
-}
 
 // The common curve at a JD of deflection alpha: transition ls1 from the straight, the arc that is
 // left, transition ls2 back to the straight (each full transition turns ls / 2R).
@@ -51,9 +31,9 @@ CCurveData commonCurve(double radius, double ls1, double ls2, double alpha, int 
   unit.nTurn = turn;
   unit.dStartDir = startDir;
   unit.dAlpha = alpha;
-  if (ls1 > 0.0) unit.arrElements.append(transition(CElement::kInfiniteRadius, radius, ls1));
-  unit.arrElements.append(arc(radius, radius * alpha - 0.5 * (ls1 + ls2)));
-  if (ls2 > 0.0) unit.arrElements.append(transition(radius, CElement::kInfiniteRadius, ls2));
+  if (ls1 > 0.0) unit.arrElements.append(transitionCElement(CElement::kInfiniteRadius, radius, ls1));
+  unit.arrElements.append(arcCElement(radius, radius * alpha - 0.5 * (ls1 + ls2)));
+  if (ls2 > 0.0) unit.arrElements.append(transitionCElement(radius, CElement::kInfiniteRadius, ls2));
   unit.arrElements[0].ptStart = OdGePoint3d(2500000.0, 3400000.0, 0.0);
   return unit;
 }
@@ -125,8 +105,8 @@ TEST(CCurveDataCalcCurveE, CompoundCurveGivesOneDistancePerArc) {
   CCurveData unit;
   unit.nKind = 1;
   unit.nTurn = -1;
-  unit.arrElements.append(arc(r1, r1 * a1));
-  unit.arrElements.append(arc(r2, r2 * a2));
+  unit.arrElements.append(arcCElement(r1, r1 * a1));
+  unit.arrElements.append(arcCElement(r2, r2 * a2));
   // Centres (0, R1) and P1 + R2 (-sin a1, cos a1); end point on the second circle; the JD is where
   // the end tangent (heading a1 + a2) meets the x axis.
   const double p1x = r1 * std::sin(a1), p1y = r1 * (1.0 - std::cos(a1));
@@ -150,7 +130,7 @@ TEST(CCurveDataCalcCurveT, UnitsWithoutACurve) {
   EXPECT_EQ(t2, kSentinel);
 
   CCurveData straight;
-  straight.arrElements.append(line(250.0));
+  straight.arrElements.append(lineCElement(250.0));
   ASSERT_TRUE(straight.CalcCurveT(t1, t2));
   EXPECT_EQ(t1, 0.0);
   EXPECT_EQ(t2, 0.0);
@@ -160,7 +140,7 @@ TEST(CCurveDataCalcCurveT, UnitsWithoutACurve) {
 
   // A half circle ends parallel to its start: the tangents never meet.
   CCurveData halfCircle;
-  halfCircle.arrElements.append(arc(100.0, 100.0 * kPi));
+  halfCircle.arrElements.append(arcCElement(100.0, 100.0 * kPi));
   t1 = t2 = kSentinel;
   EXPECT_FALSE(halfCircle.CalcCurveT(t1, t2));
   EXPECT_EQ(t1, kSentinel);
@@ -204,14 +184,15 @@ struct EndDirCase {
 
 TEST(CElementCalcEndPt, TurnsByTheMeanCurvatureTimesLength) {
   const EndDirCase cases[] = {
-      {"line keeps its direction", line(80.0), 1.0, 1, 1.0},
-      {"arc clockwise: 50 / 100 to the right", arc(100.0, 50.0), 1.0, 1, 0.5},
-      {"arc counter-clockwise", arc(100.0, 50.0), 1.0, -1, 1.5},
-      {"transition from a straight: L / 2R", transition(CElement::kInfiniteRadius, 200.0, 100.0), 1.0, -1, 1.25},
-      {"transition to a straight", transition(200.0, CElement::kInfiniteRadius, 100.0), 1.0, 1, 0.75},
+      {"line keeps its direction", lineCElement(80.0), 1.0, 1, 1.0},
+      {"arc clockwise: 50 / 100 to the right", arcCElement(100.0, 50.0), 1.0, 1, 0.5},
+      {"arc counter-clockwise", arcCElement(100.0, 50.0), 1.0, -1, 1.5},
+      {"transition from a straight: L / 2R", transitionCElement(CElement::kInfiniteRadius, 200.0, 100.0), 1.0, -1,
+       1.25},
+      {"transition to a straight", transitionCElement(200.0, CElement::kInfiniteRadius, 100.0), 1.0, 1, 0.75},
       // L (1/400 + 1/100) / 2 = 0.375; 6.2 + 0.375 reduced by 2 pi.
-      {"transition between radii, past 2 pi", transition(400.0, 100.0, 60.0), 6.2, -1, 6.575 - 2.0 * kPi},
-      {"below zero comes back under 2 pi", arc(100.0, 50.0), 0.25, 1, 2.0 * kPi - 0.25},
+      {"transition between radii, past 2 pi", transitionCElement(400.0, 100.0, 60.0), 6.2, -1, 6.575 - 2.0 * kPi},
+      {"below zero comes back under 2 pi", arcCElement(100.0, 50.0), 0.25, 1, 2.0 * kPi - 0.25},
   };
   for (EndDirCase c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,7 +202,7 @@ TEST(CElementCalcEndPt, TurnsByTheMeanCurvatureTimesLength) {
 
 TEST(CCurveDataGetValidElementArray, KeepsElementsLongerThanOneMillimetre) {
   CCurveData unit;
-  for (const double length : {0.0005, 0.001, 0.0011, 50.0}) unit.arrElements.append(line(length));
+  for (const double length : {0.0005, 0.001, 0.0011, 50.0}) unit.arrElements.append(lineCElement(length));
   const auto valid = unit.GetValidElementArray();
   ASSERT_EQ(valid.size(), 2);
   EXPECT_EQ(valid[0].dLength, 0.0011);

@@ -14,6 +14,7 @@
 #include "Pub/ModelingUtils.h"
 #include "ThreeJdDesign.h"
 #include "builders/AlignmentBuilder.h"
+#include "builders/CurveElements.h"
 #include "support/CommaDecimalLocale.h"
 
 namespace {
@@ -340,10 +341,7 @@ CRDAxis handLaidAxis() {
   odd.nCurveType = 13;
   odd.nTurn = -1;
   odd.dStartDir = kPi / 2.0;
-  CElement arc;
-  arc.nType = CElement::kArc;
-  arc.dRadius = arc.dStartRadius = arc.dEndRadius = 100.0;
-  arc.dLength = 50.0;
+  CElement arc = quillet::builders::arcCElement(100.0, 50.0);
   arc.ptStart = OdGePoint3d(10.0, 20.0, 0.0);
   odd.arrElements.append(arc);
   axis::standin::curveUnits(axis).append(plain);
@@ -390,9 +388,7 @@ TEST(CRDAxis, LookupsFollowChangedUnits) {
   EXPECT_NEAR(p.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
   // A straight of 30 m after it: the alignment now reaches stake 80, along the arc's end tangent.
   CCurveData straight;
-  CElement line;
-  line.nType = CElement::kLine;
-  line.dLength = 30.0;
+  CElement line = quillet::builders::lineCElement(30.0);
   line.ptStart = OdGePoint3d(10.0 + 100.0 * std::cos(0.5), 20.0 + 100.0 * std::sin(0.5), 0.0);
   straight.arrElements.append(line);
   straight.dStartDir = 0.5 + kPi / 2.0;

@@ -401,10 +401,10 @@ TEST_F(CDrawHCurveTableGetData, TransitionsEqualWithinTheToleranceShowOnce) {
     curve.nKind = 1;
     curve.nCurveType = 1;
     curve.dAlpha = 0.3;
-    curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
+    curve.arrElements.append(transitionCElement(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
     curve.arrElements.append(arc(200.0, 0.001));
     curve.arrElements.append(arc(200.0, 30.0));
-    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, c.secondLs, c.secondA));
+    curve.arrElements.append(transitionCElement(200.0, CElement::kInfiniteRadius, c.secondLs, c.secondA));
     CRDAxis axis = straightThen(curve);
     Rows rows;
     ASSERT_TRUE(CDrawHCurveTable::GetData(axis, 3, rows, 0.0, 1000.0));
@@ -446,9 +446,9 @@ TEST_F(CDrawHCurveTableGetData, CurveTypeDecidesTurningAngleJdStakeAndExternal) 
     curve.nKind = 1;
     curve.nCurveType = c.curveType;
     curve.dAlpha = 0.3;
-    curve.arrElements.append(transition(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
+    curve.arrElements.append(transitionCElement(CElement::kInfiniteRadius, 200.0, 50.0, 100.0));
     curve.arrElements.append(arc(200.0, 30.0));
-    curve.arrElements.append(transition(200.0, CElement::kInfiniteRadius, 70.0, 118.32));
+    curve.arrElements.append(transitionCElement(200.0, CElement::kInfiniteRadius, 70.0, 118.32));
     curve.arrElements[0].ptStart = OdGePoint3d(100.0, 0.0, 0.0);
     CRDAxis axis = straightThen(curve);
     Rows rows;
@@ -624,8 +624,8 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
   const Case cases[] = {
       {"three transitions: A1 / A2 / A3; the third one's stakes in cells 20 and 21",
        curveUnit(1, 1,
-                 {transition(inf, 200.0, 50.0, 100.0), transition(200.0, 100.0, 30.0, 77.46), arc(100.0, 20.0),
-                  transition(100.0, inf, 40.0, 63.246)}),
+                 {transitionCElement(inf, 200.0, 50.0, 100.0), transitionCElement(200.0, 100.0, 30.0, 77.46),
+                  arc(100.0, 20.0), transitionCElement(100.0, inf, 40.0, 63.246)}),
        L"JD1",
        // Stakes from 100: transitions 100-150 and 150-180, arc 180-200, transition 200-240.
        {{7, L"100.000"},
@@ -642,8 +642,9 @@ TEST_F(CDrawHCurveTableGetData, ElementCellsAndRowOfEachUnitKind) {
         {21, L"K0+240.000"}}},
       {"four transitions: no A and no Ls; the fourth one's stakes in cells 20 and 21",
        curveUnit(1, 1,
-                 {transition(inf, 200.0, 50.0, 100.0), transition(200.0, 100.0, 30.0, 77.46), arc(100.0, 20.0),
-                  transition(100.0, inf, 40.0, 63.246), transition(inf, 300.0, 10.0, 54.772)}),
+                 {transitionCElement(inf, 200.0, 50.0, 100.0), transitionCElement(200.0, 100.0, 30.0, 77.46),
+                  arc(100.0, 20.0), transitionCElement(100.0, inf, 40.0, 63.246),
+                  transitionCElement(inf, 300.0, 10.0, 54.772)}),
        L"JD1",
        {{7, L"100.000"}, {8, L""}, {9, L""}, {11, L"150.000"}, {20, L"K0+240.000"}, {21, L"K0+250.000"}}},
       {"three arcs: no R and no E; the third arc's stakes in cells 18 to 20",

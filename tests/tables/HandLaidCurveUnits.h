@@ -8,6 +8,7 @@
 #include "Axis/CElement.h"
 #include "Axis/CRDAxis.h"
 #include "Oda/OdGePoint3d.h"
+#include "builders/CurveElements.h"
 
 namespace quillet::test {
 
@@ -19,27 +20,15 @@ inline OdGePoint3d along(const OdGePoint3d& from, double distance, double direct
 // A circular arc of `radius` and `length` metres from `start` to `end` (the origin unless given).
 inline CElement arc(double radius, double length, const OdGePoint3d& start = OdGePoint3d(),
                     const OdGePoint3d& end = OdGePoint3d()) {
-  CElement e;
-  e.nType = CElement::kArc;
-  e.dRadius = e.dStartRadius = e.dEndRadius = radius;
-  e.dLength = length;
+  CElement e = builders::arcCElement(radius, length);
   e.ptStart = start;
   e.ptEnd = end;
   return e;
 }
 
-// A transition of parameter `a` from `startRadius` to `endRadius` (CElement::kInfiniteRadius at
-// a straight end); its own radius is the start radius, or the end radius when it leaves a straight.
-inline CElement transition(double startRadius, double endRadius, double length, double a) {
-  CElement e;
-  e.nType = CElement::kTransition;
-  e.dStartRadius = startRadius;
-  e.dEndRadius = endRadius;
-  e.dRadius = std::isinf(startRadius) ? endRadius : startRadius;
-  e.dLength = length;
-  e.dA = a;
-  return e;
-}
+// Transitions with a parameter given by the case, which may differ from what their radii and
+// length give, as a host's may.
+using builders::transitionCElement;
 
 // A plain unit: one straight of `length` metres from `from` heading +X, its JDs at `from`.
 inline CCurveData straightUnit(const OdGePoint3d& from, double length) {
