@@ -26,6 +26,7 @@ namespace {
 using quillet::cli::InputError;
 using quillet::cli::OutputFiles;
 using quillet::cli::OutputSteps;
+using quillet::test::diagnosticOf;
 using quillet::test::readFile;
 
 // Every entry below `dir`, hidden ones included, as paths relative to it, sorted: a temporary
@@ -37,15 +38,6 @@ QStringList entriesBelow(const QString& dir) {
   while (it.hasNext()) names << QDir(dir).relativeFilePath(it.next());
   names.sort();
   return names;
-}
-
-std::string diagnosticOf(const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const InputError& e) {
-    return e.diagnostic();
-  }
-  return "<no error>";
 }
 
 // An output folder "out" holding the old outputs of an earlier run, and the new outputs of the

@@ -14,7 +14,6 @@
 
 namespace {
 
-using quillet::cli::InputError;
 using quillet::cli::readProjectText;
 using quillet::test::kStraightAlignmentMember;
 
@@ -159,12 +158,7 @@ TEST(ProjectReader, AxisPositionInItsBand) {
 
 // The diagnostic line that reading `text` as p.json gives, or "<no error>".
 std::string diagnosticOf(const std::string& text) {
-  try {
-    readProjectText("p.json", text);
-  } catch (const InputError& e) {
-    return e.diagnostic();
-  }
-  return "<no error>";
+  return quillet::test::diagnosticOf([&] { readProjectText("p.json", text); });
 }
 
 // A text that reading as p.json refuses: the line the diagnostic names and a part of its message.

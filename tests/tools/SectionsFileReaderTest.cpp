@@ -8,11 +8,8 @@
 #include <string>
 
 #include "ToolTestSupport.h"
-#include "commands/CliErrors.h"
 
 namespace {
-
-using quillet::cli::InputError;
 
 // The centre elevation is a float on the host like the points: one beyond float range is refused
 // like them (stored, it would become infinite and be written back as null).
@@ -23,12 +20,7 @@ TEST(SectionsFileReader, CentreElevationBeyondFloatRangeIsRefused) {
       dir, "s.json",
       "{\"sections\": [\n {\"stake\": 10, \"centerElevation\": 1e300, \"points\": [[-5, 2], [5, 2]],\n"
       "  \"lines\": [{\"from\": 0, \"to\": 1, \"codes\": [19]}], \"ground\": [[-10, 0], [10, 0]]}]}");
-  std::string diagnostic = "<no error>";
-  try {
-    quillet::cli::readSectionsFile(file);
-  } catch (const InputError& e) {
-    diagnostic = e.diagnostic();
-  }
+  const std::string diagnostic = quillet::test::diagnosticOf([&] { quillet::cli::readSectionsFile(file); });
   EXPECT_NE(diagnostic.find(":2: sections[0].centerElevation: must be at most"), std::string::npos) << diagnostic;
 }
 

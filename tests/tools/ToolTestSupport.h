@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/Cli.h"
+#include "commands/CliErrors.h"
 
 namespace quillet::test {
 
@@ -31,6 +33,17 @@ inline CliRun runCli(const std::vector<std::string>& args) {
 // The alignment member of a project: 100 m of straight along +X from the origin. Wrap in braces,
 // with any further members.
 inline const std::string kStraightAlignmentMember = R"("alignment": {"start": [0, 0], "jds": [], "end": [100, 0]})";
+
+// The diagnostic line ("quillet: FILE:LINE: problem") of the input error that `step` throws, or
+// "<no error>" when it throws none.
+inline std::string diagnosticOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const quillet::cli::InputError& e) {
+    return e.diagnostic();
+  }
+  return "<no error>";
+}
 
 // The members of a project, 40 m of straight along +X with a level grade line 1 m above flat
 // ground at 100 m and a two-lane road with level bands and 1:1.5 fill slopes, sections every 20 m:
