@@ -1,6 +1,7 @@
 // One curve unit: tangent lengths, external distances, end point and element curves from its elements.
 #include "Axis/CCurveData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Axis/ElementCurves.h"
@@ -81,6 +82,7 @@ void CCurveData::GetElementCurves(lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllo
                                   int first, int count) const {
   const int from = first < 0 ? 0 : first;
   const int to = count > 0 ? from + count : arrElements.size();
+  if (to > from) curves.reserve(curves.size() + std::min(to, arrElements.size()) - from);
   double dir = dStartDir;
   for (int i = 0; i < arrElements.size() && i < to; ++i) {
     const CElement& e = arrElements[i];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "LumoFoundation/ExactMemo.h"
 
@@ -70,6 +71,32 @@ GePoint3d placed(const GePoint3d& start, double startDirection, const Offset& lo
   return {start.x + (local.x * cosDir - local.y * sinDir), start.y + (local.x * sinDir + local.y * cosDir), start.z};
 }
 
+// A nearest point's parameter and the offset of its point from the start.
+struct NearestOnCurve {
+  double param;
+  Offset offset;
+};
+
+// The nearest point this thread found last, by the values its offset depends on: the point that
+// closestPointTo evaluates right after finding its parameter.
+struct LastNearest {
+  std::array<double, 4> key{};
+  Offset offset{};
+  bool valid = false;
+
+  bool holds(double k0, double k1, double length, double param) const {
+    const std::array<double, 4> asked = {k0, k1, length, param};
+    return valid && std::memcmp(asked.data(), key.data(), sizeof asked) == 0;
+  }
+  void keep(double k0, double k1, double length, const NearestOnCurve& found) {
+    key = {k0, k1, length, found.param};
+    offset = found.offset;
+    valid = true;
+  }
+};
+
+thread_local LastNearest lastNearest;
+
 }  // namespace
 
 double GeClothoidCurve3d::clampParam(double param) const { return std::clamp(param, 0.0, std::max(length_, 0.0)); }
@@ -81,6 +108,8 @@ double GeClothoidCurve3d::directionAt(double param) const {
 }
 
 GePoint3d GeClothoidCurve3d::evalPoint(double param) const {
+  if (lastNearest.holds(startCurvature_, endCurvature_, length_, param))
+    return placed(start_, startDirection_, lastNearest.offset);
   const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
   return placed(start_, startDirection_, localOffset(clampParam(param), startCurvature_, c));
 }
@@ -100,12 +129,20 @@ GePoint3d GeClothoidCurve3d::endPoint() const {
 
 // The nearest point is found by sampling and refining, the costliest question a transition is
 // asked, and the same transitions are asked about the same points again and again (a table walks
-// the same curve units for each of its rows): each answer is kept by everything it depends on.
+// the same curve units for each of its rows): each answer is kept by everything it depends on,
+// with the offset of its point, which closestPointTo evaluates right after.
 double GeClothoidCurve3d::closestParamTo(const GePoint3d& point, const GeTol& tol) const {
-  static standin::ExactMemo<10, double> memo;
-  return memo.get({start_.x, start_.y, start_.z, startDirection_, startCurvature_, endCurvature_, length_, point.x,
-                   point.y, point.z},
-                  [&] { return GeCurve3d::closestParamTo(point, tol); });
+  static standin::ExactMemo<10, NearestOnCurve> memo;
+  const NearestOnCurve found =
+      memo.get({start_.x, start_.y, start_.z, startDirection_, startCurvature_, endCurvature_, length_, point.x,
+                point.y, point.z},
+               [&] {
+                 const double param = GeCurve3d::closestParamTo(point, tol);
+                 const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
+                 return NearestOnCurve{param, localOffset(clampParam(param), startCurvature_, c)};
+               });
+  lastNearest.keep(startCurvature_, endCurvature_, length_, found);
+  return found.param;
 }
 
 GeVector3d GeClothoidCurve3d::tangentAt(double param) const {
