@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
+#include <vector>
 
 namespace lumo::standin {
 
 // The same values give the same answer bit for bit, so a kept answer is the one computing it again
 // would give. Shared by all threads under a lock (the computation itself runs outside it); emptied
-// whole when it holds kMaxKept answers, so its memory stays bounded.
+// whole when it holds kMaxKept answers, so its memory stays bounded. The answers sit in one open
+// table probed from the key's hash: a lookup is a few compares, which matters where the answer
+// itself costs little more (a table asks some thousand of them for each of its rows).
 template <std::size_t N, class Value>
 class ExactMemo {
  public:
@@ -20,21 +22,27 @@ class ExactMemo {
   template <class Compute>
   Value get(const Values& values, Compute compute) {
     const Key key = keyOf(values);
+    const std::size_t hash = hashOf(key);
     {
       const std::lock_guard<std::mutex> guard(lock_);
-      const auto it = kept_.find(key);
-      if (it != kept_.end()) return it->second;
+      if (const Slot* slot = find(key, hash)) return slot->value;
     }
     Value made = compute();
     const std::lock_guard<std::mutex> guard(lock_);
-    if (kept_.size() >= kMaxKept) kept_.clear();
-    kept_.emplace(key, made);
+    if (find(key, hash) == nullptr) insert(key, hash, made);
     return made;
   }
 
  private:
   using Key = std::array<std::uint64_t, N>;
   static constexpr std::size_t kMaxKept = 1 << 16;
+  static constexpr std::size_t kFirstCapacity = 1 << 8;
+
+  struct Slot {
+    Key key{};
+    Value value{};
+    bool used = false;
+  };
 
   static Key keyOf(const Values& values) {
     Key key;
@@ -42,19 +50,59 @@ class ExactMemo {
     return key;
   }
 
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      std::uint64_t h = 0x9E3779B97F4A7C15ull;
-      for (const std::uint64_t word : key) {
-        h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-      }
-      return static_cast<std::size_t>(h ^ (h >> 31));
+  static std::size_t hashOf(const Key& key) {
+    std::uint64_t h = 0;
+    std::uint64_t factor = 0x9E3779B97F4A7C15ull;
+    for (const std::uint64_t word : key) {
+      h += word * factor;
+      factor += 0xBF58476D1CE4E5BAull;  // stays odd
     }
-  };
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  const Slot* find(const Key& key, std::size_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (!slot.used) return nullptr;
+      if (slot.key == key) return &slot;
+    }
+  }
+
+  // At most half the slots are used, so a probe always ends at a free one.
+  void insert(const Key& key, std::size_t hash, const Value& value) {
+    if (count_ >= kMaxKept) {
+      slots_.clear();
+      count_ = 0;
+    }
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    place(slots_, key, hash, value);
+    ++count_;
+  }
+
+  void grow() {
+    std::vector<Slot> larger(slots_.empty() ? kFirstCapacity : 2 * slots_.size());
+    for (Slot& slot : slots_) {
+      if (slot.used) place(larger, slot.key, hashOf(slot.key), slot.value);
+    }
+    slots_.swap(larger);
+  }
+
+  static void place(std::vector<Slot>& slots, const Key& key, std::size_t hash, const Value& value) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].used) i = (i + 1) & mask;
+    slots[i].key = key;
+    slots[i].value = value;
+    slots[i].used = true;
+  }
 
   std::mutex lock_;
-  std::unordered_map<Key, Value, KeyHash> kept_;
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace lumo::standin

@@ -127,9 +127,10 @@ Segment segmentAt(const Vertices& in, int i) {
 }
 
 // A run of consecutive segments with a box that holds every point of them: the box of their
-// vertices widened by the greatest reach of a bulge arc among them (half its chord times
-// max(1, |bulge|), the chord taken as |dx| + |dy|, which is no shorter). A run with a vertex or a
-// bulge that is not a finite number bounds nothing.
+// vertices widened by the greatest reach of a bulge arc among them. An arc lies within half its
+// chord times max(1, |bulge|) of the chord's middle, and no chord of the run is longer than the
+// box's width plus its height. A run with a vertex or a bulge that is not a finite number bounds
+// nothing.
 struct SegmentBlock {
   std::size_t first;
   std::size_t last;  // one past
@@ -153,21 +154,20 @@ std::vector<SegmentBlock> blocksOf(const Vertices& in) {
   blocks.reserve(count / kBlockSegments + 1);
   for (std::size_t first = 0; first < count; first += kBlockSegments) {
     const std::size_t last = std::min(first + kBlockSegments, count);
-    double minX = in[first].vertex.x, maxX = minX, minY = in[first].vertex.y, maxY = minY;
-    double reach = 0.0;
-    double sum = 0.0;  // not finite when any value is not
+    double minX = in[last].vertex.x, maxX = minX, minY = in[last].vertex.y, maxY = minY;
+    double bulge = 1.0;
+    double sum = minX + minY;  // not finite when any value is not
     for (std::size_t i = first; i < last; ++i) {
-      const Point& p = in[i].vertex;
-      const Point& q = in[i + 1].vertex;
-      minX = q.x < minX ? q.x : minX;
-      maxX = q.x > maxX ? q.x : maxX;
-      minY = q.y < minY ? q.y : minY;
-      maxY = q.y > maxY ? q.y : maxY;
-      const double bulge = std::fabs(in[i].bulge);
-      const double r = 0.5 * (std::fabs(q.x - p.x) + std::fabs(q.y - p.y)) * (bulge > 1.0 ? bulge : 1.0);
-      reach = r > reach ? r : reach;
-      sum += p.x + p.y + q.x + q.y + bulge;
+      const CRd3dVertexAndBulge& v = in[i];
+      minX = v.vertex.x < minX ? v.vertex.x : minX;
+      maxX = v.vertex.x > maxX ? v.vertex.x : maxX;
+      minY = v.vertex.y < minY ? v.vertex.y : minY;
+      maxY = v.vertex.y > maxY ? v.vertex.y : maxY;
+      const double b = std::fabs(v.bulge);
+      bulge = b > bulge ? b : bulge;
+      sum += v.vertex.x + v.vertex.y + v.bulge;
     }
+    const double reach = 0.5 * ((maxX - minX) + (maxY - minY)) * bulge;
     blocks.push_back({first, last, minX - reach, maxX + reach, minY - reach, maxY + reach, std::isfinite(sum)});
   }
   return blocks;
