@@ -11,6 +11,7 @@
 #include "Profile/ProfileRegistry.h"
 #include "Road/CRBWideningObj.h"
 #include "Road/CurveWideningRegion2.h"
+#include "Road/WideningRegionSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
 #include "builders/RoadBuilder.h"
@@ -23,10 +24,8 @@ constexpr double kTransition = 60.0;
 // Full widening of 0.6 m on the inner carriageway (band 2) between the ends of the transitions.
 std::unique_ptr<pavix::CRBWideningObj> curveWidening(double start, double end) {
   auto region = std::make_shared<pavix::CurveWideningRegion2>();
-  region->dWidenStart = start;
-  region->dWidenEnd = end;
-  region->dFullStart = start + kTransition;
-  region->dFullEnd = end - kTransition;
+  pavix::standin::setWideningRange(*region, start, end);
+  pavix::standin::setFullRange(*region, start + kTransition, end - kTransition);
   const double stakes[] = {start, start + kTransition, end - kTransition, end};
   for (int k = 0; k < 4; ++k) {
     pavix::SegmentWidenSection section;

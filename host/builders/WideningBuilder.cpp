@@ -9,6 +9,7 @@
 #include "Road/CurveWideningRegion2.h"
 #include "Road/GetBandScheme.h"
 #include "Road/SegmentWidenSection.h"
+#include "Road/WideningRegionSettings.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "builders/BuilderErrors.h"
 
@@ -80,10 +81,8 @@ std::vector<pavix::CRBWideningObj*> WideningBuilder::build() const {
   std::vector<pavix::CRBWideningObj*> added;
   for (const CurveWidening& w : widenings_) {
     auto region = std::make_shared<pavix::CurveWideningRegion2>();
-    region->dWidenStart = w.widenStart;
-    region->dWidenEnd = w.widenEnd;
-    region->dFullStart = w.fullStart;
-    region->dFullEnd = w.fullEnd;
+    pavix::standin::setWideningRange(*region, w.widenStart, w.widenEnd);
+    pavix::standin::setFullRange(*region, w.fullStart, w.fullEnd);
     const int band = insideBand(*road_, 0.5 * (w.fullStart + w.fullEnd));
     region->vecSections = {section(w.widenStart, kWidenStartName, band, 0.0),
                            section(w.fullStart, kFullWidenStartName, band, w.fullWiden),

@@ -15,6 +15,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "Road/CRBRoadObj.h"
+#include "Road/WideningRegionSettings.h"
 #include "builders/RoadBuilder.h"
 #include "builders/WideningBuilder.h"
 #include "support/CommaDecimalLocale.h"
@@ -269,8 +270,8 @@ TEST_F(WidenTableTest, RowsInAscendingMinStakeOfTheLastRoad) {
                                                         .widening({600, 610, 690, 700, 6.0})
                                                         .build();
   added[3]->SetRegionDef(nullptr);
-  added[4]->GetRegionDef()->bWideningRangeOk = false;
-  added[5]->GetRegionDef()->bFullRangeOk = false;
+  pavix::standin::setWideningRangeFails(*added[4]->GetRegionDef(), true);
+  pavix::standin::setFullRangeFails(*added[5]->GetRegionDef(), true);
   road->WideningEntries().insert(road->WideningEntries().begin(), nullptr);
   road->WideningEntries().push_back(nullptr);
   ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 1, rows, 0, 1000));
@@ -288,8 +289,7 @@ TEST_F(WidenTableTest, LengthsFromTheWideningRange) {
   const std::vector<pavix::CRBWideningObj*> added =
       WideningBuilder(*roadOn(*axis)).widening({100, 150, 250, 300, 1.0}).build();
   pavix::CurveWideningRegion2& region = *added[0]->GetRegionDef();
-  region.dWidenStart = 300;
-  region.dWidenEnd = 100;
+  pavix::standin::setWideningRange(region, 300, 100);
   ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 2, rows, 0, 400));
   const ROADWIDEN_STRUCT& row = onlyRow();
   EXPECT_EQ(row.strStartLength.str(), L"150.00");

@@ -7,7 +7,7 @@
 namespace pavix {
 
 // Stakes are in the alignment's measure. A getter that fails returns false and leaves its
-// outputs untouched; the ranges and their success are plain values a builder or a test sets.
+// outputs untouched.
 class CurveWideningRegion2 {
  public:
   // Where the widening begins and ends (transitions included).
@@ -16,12 +16,16 @@ class CurveWideningRegion2 {
   bool GetFullRange(double& fullStart, double& fullEnd) const;
 
   QVector<SegmentWidenSection> vecSections;
-  double dWidenStart = 0.0;
-  double dWidenEnd = 0.0;
-  double dFullStart = 0.0;
-  double dFullEnd = 0.0;
-  bool bWideningRangeOk = true;
-  bool bFullRangeOk = true;
+
+ private:
+  // The ranges are set by the implementation's builders and tests; the host's callers read them.
+  friend struct WideningRegionAccess;
+  double widenStart_ = 0.0;
+  double widenEnd_ = 0.0;
+  double fullStart_ = 0.0;
+  double fullEnd_ = 0.0;
+  bool wideningRangeOk_ = true;
+  bool fullRangeOk_ = true;
 };
 
 }  // namespace pavix
