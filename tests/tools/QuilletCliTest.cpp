@@ -26,6 +26,7 @@ namespace {
 
 using quillet::test::CliRun;
 using quillet::test::kStraightAlignmentMember;
+using quillet::test::readFile;
 using quillet::test::runCli;
 using quillet::test::wellFormedXml;
 using quillet::test::writeFile;
@@ -373,6 +374,44 @@ TEST(QuilletCli, StakesThatCannotBeMadeOrMeasuredAreListedAndTheRunGoesOn) {
     } else {
       EXPECT_EQ(r.err, listed);
     }
+    // The export of the same stakes lists them alike, with the same exit code, and marks them in
+    // its file: the LandXML's CrossSect describes an incomplete section and a Feature holds each
+    // stake's status and problem; the DXF notes an incomplete section in its frame.
+    for (const std::string format : {"landxml", "dxf"}) {
+      SCOPED_TRACE(format);
+      const std::string file = dir.filePath(QString::fromStdString("p." + format)).toStdString();
+      QFile::remove(QString::fromStdString(file));
+      const CliRun e = runCli({"export", project, "--format", format, "--stakes", c.stakes, "--out", file});
+      EXPECT_EQ(e.code, c.code) << e.err;
+      const std::string text = readFile(file);
+      if (c.code == 1) {
+        EXPECT_NE(e.err.find(": no section could be measured"), std::string::npos) << e.err;
+        EXPECT_EQ(text, "<missing>");
+        continue;
+      }
+      EXPECT_EQ(e.err, listed);
+      int incomplete = 0, skipped = 0;
+      for (const auto& [status, problem] : c.records) {
+        if (status == "ok") continue;
+        (status == "incomplete" ? incomplete : skipped) += 1;
+        const std::string note = status + ": " + problem;
+        if (format == "dxf") {
+          EXPECT_EQ(text.find(note) != std::string::npos, status == "incomplete") << note;
+          continue;
+        }
+        if (status == "incomplete") {
+          EXPECT_NE(text.find(" desc=\"" + note + "\""), std::string::npos) << note;
+        }
+        EXPECT_NE(text.find("<Property label=\"status\" value=\"" + status + "\"/>"), std::string::npos);
+        EXPECT_NE(text.find("<Property label=\"problem\" value=\"" + problem + "\"/>"), std::string::npos);
+      }
+      if (format == "landxml") {
+        const QString xml = QString::fromStdString(text);
+        EXPECT_EQ(xml.count("<Feature name=\"section status\""), incomplete + skipped);
+        EXPECT_EQ(xml.count(QRegularExpression("<CrossSect [^>]* desc=")), incomplete);
+        EXPECT_EQ(xml.count("<Property label=\"sta\""), skipped);
+      }
+    }
   }
 }
 
@@ -390,6 +429,13 @@ TEST(QuilletCli, RoadEndingJustShortOverTerrainCoveringHalfTheSections) {
   for (const char* stake : {"K0+125.000", "K0+150.000", "K0+175.000", "K0+200.000"})
     expected += "quillet: " + project + ": " + stake + ": incomplete: no ground line: no terrain under the section\n";
   EXPECT_EQ(r.err, expected);
+  for (const char* format : {"landxml", "dxf"}) {
+    SCOPED_TRACE(format);
+    const std::string file = dir.filePath("p.out").toStdString();
+    const CliRun e = runCli({"export", project, "--format", format, "--every", "25", "--out", file});
+    EXPECT_EQ(e.code, 3) << e.err;
+    EXPECT_EQ(e.err, expected);
+  }
   // Every asked-for stake has its row: the five whole ones, then the four marked.
   const std::string out = r.out;
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10) << out;

@@ -120,12 +120,8 @@ int runAreas(const std::vector<std::string>& args, const CliContext& ctx) {
   const std::vector<SectionRecord> records = measure(read, a.has("--cut-steps"), file);
   int measured = 0;
   const std::vector<StakeProblem> problems = problemsOf(records, measured);
-  listStakeProblems(ctx, file, problems);
-  const int code = sectionRunExitCode(problems, measured);
-  if (code == kExitInputError) {
-    ctx.err << "quillet: " << file << ": no section could be measured\n";
-    return code;
-  }
+  const int code = reportStakeProblems(ctx, file, problems, measured);
+  if (code == kExitInputError) return code;
   writeOutput(ctx, a.value("--out").value_or(""), format == "csv" ? sectionsCsv(records) : sectionsJson(records));
   return code;
 }

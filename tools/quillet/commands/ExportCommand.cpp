@@ -7,6 +7,7 @@
 #include "commands/Commands.h"
 #include "commands/ProjectLoader.h"
 #include "commands/SectionPlanArgs.h"
+#include "commands/StakeProblems.h"
 #include "model/SectionRun.h"
 #include "writers/DxfExport.h"
 #include "writers/LandXmlExport.h"
@@ -55,13 +56,15 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   const bool withSections = !a.has(dxf ? "--no-sheets" : "--no-sections");
   const std::optional<SectionRun> sections = sectionsFor(a, *project, withSections, ctx);
   const SectionRun* run = sections ? &*sections : nullptr;
+  const int code = run ? reportStakeProblems(ctx, project->project().file, run->problems(), run->measured) : kExitDone;
+  if (code == kExitInputError) return code;
   if (dxf) {
     DxfParts parts;
     parts.plan = !a.has("--no-plan");
     parts.profile = !a.has("--no-profile");
     parts.sheets = withSections;
     writeFileAtomically(*out, dxfDocument(*project, run, parts));
-    return kExitDone;
+    return code;
   }
   LandXmlParts parts;
   parts.profile = !a.has("--no-profile");
@@ -69,7 +72,7 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   parts.sections = withSections;
   const std::string stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   writeFileAtomically(*out, landXmlDocument(*project, run, parts, stamp));
-  return kExitDone;
+  return code;
 }
 
 }  // namespace quillet::cli

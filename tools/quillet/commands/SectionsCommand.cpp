@@ -26,13 +26,8 @@ int runSections(const std::vector<std::string>& args, const CliContext& ctx) {
   const SectionChoice choice = chooseSections(a, *project);
   ctx.note("quillet: building " + std::to_string(choice.stakes.size()) + " sections");
   const SectionRun run = runSections(*project, choice.stakes, choice.extension, choice.cutSteps);
-  const std::vector<StakeProblem> problems = run.problems();
-  listStakeProblems(ctx, project->project().file, problems);
-  const int code = sectionRunExitCode(problems, run.measured);
-  if (code == kExitInputError) {
-    ctx.err << "quillet: " << project->project().file << ": no section could be measured\n";
-    return code;
-  }
+  const int code = reportStakeProblems(ctx, project->project().file, run.problems(), run.measured);
+  if (code == kExitInputError) return code;
 
   if (format != "svg") {
     const std::vector<SectionRecord> records = run.records();

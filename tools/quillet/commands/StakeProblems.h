@@ -18,4 +18,9 @@ void listStakeProblems(const CliContext& ctx, const std::string& file, const std
 // was measured, kExitInputError when none was (nothing could be made).
 int sectionRunExitCode(const std::vector<StakeProblem>& problems, int measured);
 
+// Lists the problems (listStakeProblems), says so when no section was measured, and gives the
+// run's exit code (sectionRunExitCode): what every command that measures sections reports.
+int reportStakeProblems(const CliContext& ctx, const std::string& file, const std::vector<StakeProblem>& problems,
+                        int measured);
+
 }  // namespace quillet::cli

@@ -40,6 +40,11 @@ const char* statusText(SectionStatus status) {
   return "ok";
 }
 
+std::string statusNote(SectionStatus status, const std::string& problem) {
+  if (status == SectionStatus::Ok) return {};
+  return std::string(statusText(status)) + ": " + problem;
+}
+
 std::vector<std::pair<CRdVec2d, CRdVec2d>> SectionRecord::linesWithCode(int code) const {
   std::vector<std::pair<CRdVec2d, CRdVec2d>> result;
   for (const Line& line : lines)

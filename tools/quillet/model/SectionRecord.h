@@ -26,6 +26,9 @@ enum class SectionStatus { Ok, Incomplete, Skipped };
 
 // "ok", "incomplete", "skipped", as the outputs write it.
 const char* statusText(SectionStatus status);
+// The status with its problem, as the messages and the outputs write a section that is not whole:
+// "incomplete: no ground line: no terrain under the section"; empty when the status is Ok.
+std::string statusNote(SectionStatus status, const std::string& problem);
 
 // Coordinates are section coordinates: x the offset from the centre line (negative to the left),
 // y the elevation relative to the centre elevation, in the project's length unit. Areas are in

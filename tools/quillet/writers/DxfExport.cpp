@@ -197,8 +197,9 @@ class DxfExport {
   }
 
   // One section in the frame whose lower-left corner is `corner`, `width` wide; the centre line in
-  // the middle, the datum kFrameTitleBand above the frame's bottom.
-  void drawFrame(const SectionSheet& s, const CRdVec2d& corner, double width, double height) {
+  // the middle, the datum kFrameTitleBand above the frame's bottom. `note`, when not empty, says at
+  // the frame's top why the section is not whole ("incomplete: the ground ends at ...").
+  void drawFrame(const SectionSheet& s, const std::string& note, const CRdVec2d& corner, double width, double height) {
     const double centreX = corner.x + 0.5 * width;
     const double datumY = corner.y + kFrameTitleBand;
     auto at = [&](const CRdVec2d& p) { return CRdVec2d(centreX + p.x, datumY + (p.y - s.datum)); };
@@ -234,6 +235,9 @@ class DxfExport {
     dxf_.text("SECTION-TITLE", CRdVec2d(centreX, corner.y + 1.1), kSectionTitle, s.stakeText, DxfWriter::Align::Centre);
     dxf_.text("SECTION-TITLE", CRdVec2d(centreX, corner.y + 0.3), kSectionLabel, s.areasText(),
               DxfWriter::Align::Centre);
+    if (!note.empty())
+      dxf_.text("SECTION-TITLE", CRdVec2d(corner.x + 0.3, corner.y + height - 0.3 - kSectionLabel), kSectionLabel,
+                note);
   }
 
   // Frames of one size for all sections, kFramesPerRow to a row, kRowsPerSheet rows to a sheet.
@@ -264,7 +268,9 @@ class DxfExport {
       const double column = static_cast<double>(inSheet % kFramesPerRow);
       const std::size_t rowInSheet = inSheet / kFramesPerRow;
       const double row = static_cast<double>(rowInSheet);
-      drawFrame(sheets[i], CRdVec2d(origin.x + column * width, sheetTop - (row + 1.0) * height), width, height);
+      const SectionRecord& record = run.sections[i];
+      drawFrame(sheets[i], statusNote(record.status, record.problem),
+                CRdVec2d(origin.x + column * width, sheetTop - (row + 1.0) * height), width, height);
     }
   }
 

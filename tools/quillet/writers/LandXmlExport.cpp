@@ -193,14 +193,18 @@ class Writer {
     xml_.writeEndElement();
   }
 
+  // A section that is not whole says so in its description, which viewers show, and in a Feature
+  // that programs can read; a stake skipped for want of a section is a Feature of the CrossSects
+  // with its station, as it has no geometry to write.
   void crossSections(const SectionRun& run) {
-    const std::vector<VolumeInterval> volumes = averageEndAreaVolumes(run.sections);
+    const std::vector<VolumeInterval> volumes = averageEndAreaVolumes(run.records());
     xml_.writeStartElement(QStringLiteral("CrossSects"));
     for (std::size_t i = 0; i < run.sections.size(); ++i) {
       const SectionRecord& s = run.sections[i];
       xml_.writeStartElement(QStringLiteral("CrossSect"));
       attribute("sta", number(startStation_ + s.stake));
       attribute("name", QString::fromStdString(run.stakeTexts[i]));
+      if (s.status != SectionStatus::Ok) attribute("desc", QString::fromStdString(statusNote(s.status, s.problem)));
       attribute("areaCut", QString::fromStdString(shortestNumber(s.cut)));
       attribute("areaFill", QString::fromStdString(shortestNumber(s.fill)));
       if (i > 0 && i - 1 < volumes.size()) {
@@ -221,9 +225,32 @@ class Writer {
         designLine(s, kCutStepsSurfaceName, steps);
       for (const std::vector<CRdVec2d>& top : s.polylinesWithCode(pavix::standin::kFinishedGradeCode))
         designLine(s, kFinishedGradeSurfaceName, top);
+      if (s.status != SectionStatus::Ok) statusFeature(s, run.stakeTexts[i], false);
       xml_.writeEndElement();
     }
+    for (std::size_t i = 0; i < run.skipped.size(); ++i) statusFeature(run.skipped[i], run.skippedStakeTexts[i], true);
     xml_.writeEndElement();
+  }
+
+  // <Feature name="section status" source="quillet"> with the status and the problem as Properties,
+  // and the station and stake text where the Feature does not sit in the section's own CrossSect.
+  void statusFeature(const SectionRecord& s, const std::string& stakeText, bool withStation) {
+    xml_.writeStartElement(QStringLiteral("Feature"));
+    attribute("name", QLatin1String(kSectionStatusFeatureName));
+    attribute("source", QStringLiteral("quillet"));
+    if (withStation) {
+      property("sta", number(startStation_ + s.stake));
+      property("name", QString::fromStdString(stakeText));
+    }
+    property("status", QLatin1String(statusText(s.status)));
+    property("problem", QString::fromStdString(s.problem));
+    xml_.writeEndElement();
+  }
+
+  void property(const char* label, const QString& value) {
+    xml_.writeEmptyElement(QStringLiteral("Property"));
+    attribute("label", QLatin1String(label));
+    attribute("value", value);
   }
 
   void designLine(const SectionRecord& s, const char* name, const std::vector<CRdVec2d>& points) {

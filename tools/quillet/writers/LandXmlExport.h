@@ -23,6 +23,9 @@ inline const char* const kOutlineSurfaceName = "Earthwork outline";
 // each stretch of the road's finished grade over its paved bands.
 inline const char* const kCutStepsSurfaceName = "Cut steps";
 inline const char* const kFinishedGradeSurfaceName = "Finished grade";
+// The Feature that marks a section that is incomplete (inside its CrossSect) or a stake that was
+// skipped (inside the CrossSects, with its station): Properties "status" and "problem".
+inline const char* const kSectionStatusFeatureName = "section status";
 
 // The document, UTF-8, in the project's unit system: lengths and elevations in metres, US survey
 // feet or international feet, areas in their squares, volumes in cubic metres or cubic yards;
