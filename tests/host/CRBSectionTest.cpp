@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -63,6 +64,120 @@ TEST(CRBSection, GroundLineIsChainedLeftToRight) {
     EXPECT_TRUE(section.GetSurfaceLine(ground));
     EXPECT_EQ(ground, c.expected);
   }
+}
+
+// A section whose ground line (-2,1) (0,0) (3,2) has been read once, with an outline line between
+// its two ground lines.
+CRBSection groundReadOnce() {
+  CRBSection section;
+  section.AddLine({-2, 1}, {0, 0}, {ISectionLine::GroundLine});
+  section.AddLine({-9, 9}, {9, 9}, {ISectionLine::EarthworkOutline});
+  section.AddLine({0, 0}, {3, 2}, {ISectionLine::GroundLine});
+  std::vector<CRdVec2d> ground;
+  section.GetSurfaceLine(ground);
+  return section;
+}
+
+std::shared_ptr<ISectionLine> groundLineMadeElsewhere(SectionPoint a, SectionPoint b) {
+  return std::make_shared<pavix::standin::StandinSectionLine>(a, -1, b, -1,
+                                                              pavix::standin::LineCodes{ISectionLine::GroundLine});
+}
+
+TEST(CRBSection, GroundLineFollowsEveryChangeOfTheLines) {
+  using Lines = std::vector<std::shared_ptr<ISectionLine>>;
+  struct Case {
+    const char* name;
+    std::function<void(CRBSection&)> change;
+    std::vector<CRdVec2d> expected;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](CRBSection&) {}, {{-2, 1}, {0, 0}, {3, 2}}},
+      {"a ground line added at the right",
+       [](CRBSection& s) { s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine}); },
+       {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
+      {"a ground line added at the left",
+       [](CRBSection& s) { s.AddLine({-4, 0}, {-2, 1}, {ISectionLine::GroundLine}); },
+       {{-4, 0}, {-2, 1}, {0, 0}, {3, 2}}},
+      {"a ground line joined by index to a new point",
+       [](CRBSection& s) {
+         s.GetPoints().push_back({5, 2});
+         s.AddLineByIndex(5, 6, {ISectionLine::GroundLine});  // from (3,2), the last ground point
+       },
+       {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
+      {"a line made elsewhere pushed on the list",
+       [](CRBSection& s) { s.GetLines().push_back(groundLineMadeElsewhere({3, 2}, {4, 0})); },
+       {{-2, 1}, {0, 0}, {3, 2}, {4, 0}}},
+      {"the first ground line erased from the list",
+       [](CRBSection& s) { s.GetLines().erase(s.GetLines().begin()); },
+       {{0, 0}, {3, 2}}},
+      {"a ground line replaced in the list",
+       [](CRBSection& s) { s.GetLines()[2] = groundLineMadeElsewhere({0, 0}, {3, -2}); },
+       {{-2, 1}, {0, 0}, {3, -2}}},
+      {"the list emptied and a ground line added",
+       [](CRBSection& s) {
+         s.GetLines().clear();
+         s.AddLine({0, 1}, {1, 1}, {ISectionLine::GroundLine});
+       },
+       {{0, 1}, {1, 1}}},
+      {"a ground line added after the list was read writable",
+       [](CRBSection& s) {
+         [[maybe_unused]] const Lines& lines = s.GetLines();
+         s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine});
+       },
+       {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
+      {"cut-step lines cleared, one of them also ground",
+       [](CRBSection& s) {
+         s.AddLine({3, 2}, {6, 0}, {ISectionLine::GroundLine, ISectionLine::CutStepLine});
+         s.AddLine({-1, 0}, {1, 0}, {ISectionLine::CutStepLine});
+         std::vector<CRdVec2d> withStep;
+         s.GetSurfaceLine(withStep);
+         s.ClearDigStepLine();
+       },
+       {{-2, 1}, {0, 0}, {3, 2}}},
+      {"plain cut-step lines cleared, then a ground line added",
+       [](CRBSection& s) {
+         s.AddLine({-1, 0}, {1, 0}, {ISectionLine::CutStepLine});
+         s.ClearDigStepLine();
+         s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine});
+       },
+       {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRBSection section = groundReadOnce();
+    c.change(section);
+    std::vector<CRdVec2d> ground;
+    EXPECT_TRUE(section.GetSurfaceLine(ground));
+    EXPECT_EQ(ground, c.expected);
+  }
+}
+
+TEST(CRBSection, GroundLineFollowsAListChangedThroughAKeptReference) {
+  CRBSection section = groundReadOnce();
+  std::vector<std::shared_ptr<ISectionLine>>& lines = section.GetLines();
+  std::vector<CRdVec2d> ground;
+  section.GetSurfaceLine(ground);
+  lines.front() = groundLineMadeElsewhere({-2, 5}, {0, 0});
+  section.GetSurfaceLine(ground);
+  EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 5}, {0, 0}, {3, 2}}));
+  lines.pop_back();
+  section.AddLine({0, 0}, {1, 1}, {ISectionLine::GroundLine});
+  section.GetSurfaceLine(ground);
+  EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 5}, {0, 0}, {1, 1}}));
+}
+
+TEST(CRBSection, CopiesChainTheirOwnGroundLines) {
+  const CRBSection original = groundReadOnce();
+  CRBSection copy = original;
+  copy.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine});
+  CRBSection cleared = original;
+  cleared.GetLines().clear();
+  std::vector<CRdVec2d> ground;
+  EXPECT_TRUE(copy.GetSurfaceLine(ground));
+  EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 1}, {0, 0}, {3, 2}, {5, 2}}));
+  EXPECT_FALSE(cleared.GetSurfaceLine(ground));
+  EXPECT_TRUE(original.GetSurfaceLine(ground));
+  EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 1}, {0, 0}, {3, 2}}));
 }
 
 TEST(CRBSection, NoGroundLineGivesFalseAndEmptyOutput) {

@@ -48,7 +48,7 @@ class CRBSection {
 
   // The lines in the order they were added; an entry may be null (the host allows it).
   const std::vector<std::shared_ptr<ISectionLine>>& GetLines() const { return lines_; }
-  std::vector<std::shared_ptr<ISectionLine>>& GetLines() { return lines_; }
+  std::vector<std::shared_ptr<ISectionLine>>& GetLines();
   // The points that the lines' indices refer to.
   const std::vector<SectionPoint>& GetPoints() const { return points_; }
   std::vector<SectionPoint>& GetPoints() { return points_; }
@@ -94,6 +94,18 @@ class CRBSection {
     std::shared_ptr<LineBlock> block;
   };
   OwnLineBlock lineBlock_;
+  // The ground line chained from the section's own code-36 lines as AddLine and AddLineByIndex
+  // make them, beside the list of lines it was chained from; copies share it until one of them
+  // adds a line. GetSurfaceLine hands it out while the section's lines are still that list.
+  struct GroundChain;
+  std::shared_ptr<GroundChain> groundChain_;
+  // Whether the chain is the ground line of the lines the section holds now.
+  bool chainHolds() const;
+  // Chains the line just appended to lines_ (when the chain still follows the line list).
+  void chainAddedLine(const ISectionLine& line);
+  // Set once the line list has been handed out writable: from then on the list may change
+  // behind the section's back, so the chain is compared with it before it is trusted.
+  bool linesHandedOut_ = false;
   std::map<ISectionLine::ECode, float> fillAreas_;
   std::map<ISectionLine::ECode, float> digAreas_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "PavixCore/StandinSectionLine.h"
@@ -41,6 +42,16 @@ void chainPiece(Piece piece, std::vector<CRdVec2d>& chain) {
   chain.push_back(piece.b);
 }
 
+// Chains a piece that comes in order of left ends, `lastLeft` being the left x of the piece chained
+// before it. False, with nothing chained, when it is out of order or its left x is not a number:
+// the ground lines then have to be sorted first.
+bool chainInOrder(const Piece& piece, std::vector<CRdVec2d>& chain, double& lastLeft) {
+  if (std::isnan(piece.a.x) || (!chain.empty() && piece.a.x < lastLeft)) return false;
+  chainPiece(piece, chain);
+  lastLeft = piece.a.x;
+  return true;
+}
+
 // The chain of all ground lines ordered by their left end (lines of equal left x keep the order in
 // which they were added) into `chain` (replaced).
 void chainSorted(const std::vector<std::shared_ptr<ISectionLine>>& lines, std::vector<CRdVec2d>& chain) {
@@ -68,6 +79,65 @@ struct CRBSection::LineBlock {
   bool full() const { return lines.size() == lines.capacity(); }
   std::vector<standin::StandinSectionLine> lines;
 };
+
+// The ground line chained from the lines in `lines`, which are the section's own lines (their
+// answers never change) in the order of the section's line list.
+struct CRBSection::GroundChain {
+  std::vector<const ISectionLine*> lines;
+  std::vector<CRdVec2d> points;
+  double lastLeft = 0.0;
+  // False once a ground line came out of order: then the chain is not the ground line.
+  bool inOrder = true;
+
+  void add(const ISectionLine& line) {
+    lines.push_back(&line);
+    if (inOrder && line.HasCode(ISectionLine::GroundLine)) inOrder = chainInOrder(leftToRight(line), points, lastLeft);
+  }
+  // A chain that a section may change: its own, or a copy of one that it shares with its copies.
+  static std::shared_ptr<GroundChain> own(std::shared_ptr<GroundChain> chain) {
+    if (chain && chain.use_count() > 1) return std::make_shared<GroundChain>(*chain);
+    return chain;
+  }
+  // Chains the ground lines among `lines` anew.
+  void rechain() {
+    points.clear();
+    lastLeft = 0.0;
+    inOrder = true;
+    for (const ISectionLine* line : lines) {
+      if (inOrder && line && line->HasCode(ISectionLine::GroundLine))
+        inOrder = chainInOrder(leftToRight(*line), points, lastLeft);
+    }
+  }
+};
+
+std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
+  linesHandedOut_ = true;
+  return lines_;
+}
+
+bool CRBSection::chainHolds() const {
+  if (!groundChain_ || !groundChain_->inOrder) return false;
+  if (!linesHandedOut_) return true;
+  const std::vector<const ISectionLine*>& chained = groundChain_->lines;
+  if (chained.size() != lines_.size()) return false;
+  for (std::size_t i = 0; i < chained.size(); ++i) {
+    if (lines_[i].get() != chained[i]) return false;
+  }
+  return true;
+}
+
+void CRBSection::chainAddedLine(const ISectionLine& line) {
+  // Taken out while it is changed, so that a failure on the way leaves the section without one.
+  std::shared_ptr<GroundChain> chain = GroundChain::own(std::move(groundChain_));
+  const std::size_t linesBefore = lines_.size() - 1;
+  if (!chain || chain->lines.size() != linesBefore) {
+    // The line list was changed some other way: the chain starts again only with an empty list.
+    if (linesBefore != 0) return;
+    chain = std::make_shared<GroundChain>();
+  }
+  chain->add(line);
+  groundChain_ = std::move(chain);
+}
 
 void CRBSection::CrossRange(float& left, float& right) const {
   if (fixedCrossRange_) {
@@ -122,10 +192,15 @@ ISectionLine* CRBSection::AddLineByIndex(int startIndex, int endIndex,
                                                                 endIndex, lineCodes);
   // The section's entry shares ownership of the whole block.
   lines_.push_back(std::shared_ptr<ISectionLine>(block, &line));
+  chainAddedLine(line);
   return &line;
 }
 
 bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
+  if (chainHolds()) {
+    ground = groundChain_->points;
+    return !ground.empty();
+  }
   ground.clear();
   ground.reserve(lines_.size() + 1);
   // Ground lines usually come in order of their left ends: they are chained as they are read, and
@@ -133,13 +208,10 @@ bool CRBSection::GetSurfaceLine(std::vector<CRdVec2d>& ground) const {
   double lastLeft = 0.0;
   for (const auto& line : lines_) {
     if (!isGroundLine(line)) continue;
-    const Piece piece = leftToRight(*line);
-    if (std::isnan(piece.a.x) || (!ground.empty() && piece.a.x < lastLeft)) {
+    if (!chainInOrder(leftToRight(*line), ground, lastLeft)) {
       chainSorted(lines_, ground);
       break;
     }
-    chainPiece(piece, ground);
-    lastLeft = piece.a.x;
   }
   return !ground.empty();
 }
@@ -157,9 +229,27 @@ bool CRBSection::isEmpty() const {
 }
 
 void CRBSection::ClearDigStepLine() {
-  lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
-                              [](const auto& line) { return line && line->HasCode(ISectionLine::CutStepLine); }),
-               lines_.end());
+  // The chain follows the lines that stay when it was chained from this very list; otherwise the
+  // section goes without one.
+  std::shared_ptr<GroundChain> chain = chainHolds() ? GroundChain::own(std::move(groundChain_)) : nullptr;
+  groundChain_.reset();
+  bool groundRemoved = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::shared_ptr<ISectionLine>& line = lines_[i];
+    if (line && line->HasCode(ISectionLine::CutStepLine)) {
+      groundRemoved = groundRemoved || line->HasCode(ISectionLine::GroundLine);
+      continue;
+    }
+    if (chain) chain->lines[kept] = chain->lines[i];
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
+  }
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(kept), lines_.end());
+  if (!chain) return;
+  chain->lines.resize(kept);
+  if (groundRemoved) chain->rechain();
+  groundChain_ = std::move(chain);
 }
 
 }  // namespace pavix
