@@ -238,6 +238,7 @@ std::string profileSvg(HostProject& project, Language language) {
   const CentreLineProfile lines = centreLineProfile(project, 10.0);
   const std::vector<builders::GradePoint>& grade = project.project().profile;
   std::vector<CRdVec2d> pvis;
+  pvis.reserve(grade.size());
   for (const builders::GradePoint& g : grade) pvis.emplace_back(g.stake, g.elevation);
   WorldBox box;
   box.x = Interval{0.0, std::max(length, 1.0)};
