@@ -420,6 +420,16 @@ TEST(CRDAxis, PlanCurveAndCurveDatasFollowChangedUnits) {
   EXPECT_EQ(vertices.front().vertex.x, 110.0);
   EXPECT_NEAR(vertices.back().vertex.x, 10.0 + 100.0 * std::cos(0.5), 1e-9);
   EXPECT_NEAR(vertices.back().vertex.y, 20.0 + 100.0 * std::sin(0.5), 1e-9);
+  // Cut between the points 10 m and 40 m along the moved arc: (10 + 100 cos(s / 100), 20 + 100 sin(s / 100)).
+  std::vector<CRd3dVertexAndBulge> piece;
+  const auto onArc = [](double s) {
+    return CRdVec3Base<double>(10.0 + 100.0 * std::cos(s / 100.0), 20.0 + 100.0 * std::sin(s / 100.0), 0.0);
+  };
+  ASSERT_TRUE(pavix::ModelingUtils::Split(vertices, onArc(10.0), onArc(40.0), piece));
+  ASSERT_EQ(piece.size(), 2u);
+  EXPECT_NEAR(piece.front().vertex.x, onArc(10.0).x, 1e-9);
+  EXPECT_NEAR(piece.back().vertex.y, onArc(40.0).y, 1e-9);
+  EXPECT_NEAR(piece.front().bulge, std::tan(0.3 / 4.0), 1e-12);
   // What was handed out before stays as it was.
   EXPECT_EQ(pavix::ModelingUtils::ConvertGeCurve3dToPts(first.get()).front().vertex.x, 10.0);
   EXPECT_EQ(before[1].arrElements[0].ptStart.x, 10.0);

@@ -9,29 +9,6 @@
 
 namespace axis::standin {
 
-namespace {
-
-// Curvature magnitude of a radius: 0 for an infinite, zero, negative or missing radius, so a
-// malformed element bends nowhere rather than everywhere.
-double curvatureOf(double radius) { return radius > 0.0 && std::isfinite(radius) ? 1.0 / radius : 0.0; }
-
-// A clockwise turn (1) bends to the right, which is negative curvature.
-double signedCurvature(double radius, int turn) { return turn == 1 ? -curvatureOf(radius) : curvatureOf(radius); }
-
-}  // namespace
-
-double startCurvature(const CElement& element, int turn) {
-  if (element.nType == CElement::kArc) return signedCurvature(element.dRadius, turn);
-  if (element.nType == CElement::kTransition) return signedCurvature(element.dStartRadius, turn);
-  return 0.0;
-}
-
-double endCurvature(const CElement& element, int turn) {
-  if (element.nType == CElement::kArc) return signedCurvature(element.dRadius, turn);
-  if (element.nType == CElement::kTransition) return signedCurvature(element.dEndRadius, turn);
-  return 0.0;
-}
-
 // The curve kind follows the curvatures: a transition between equal radii is an arc.
 lumo::GeCurve3d* makeElementCurve(const CElement& element, const OdGePoint3d& start, double startDir, int turn) {
   const double k = startCurvature(element, turn);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -114,6 +115,21 @@ double distanceBound(const Vertices& in, std::size_t i, const Point& x) {
   return std::hypot(x.x - 0.5 * (p.x + q.x), x.y - 0.5 * (p.y + q.y)) - reach;
 }
 
+// Whether every point of segment i lies farther from `x` than `distance`, by the bound above in
+// squares (one root instead of two; the room given with `distance` covers the rounding). A value
+// that is not a number makes it false.
+bool beyondSegment(const Vertices& in, std::size_t i, const Point& x, double distance) {
+  const Point& p = in[i].vertex;
+  const Point& q = in[i + 1].vertex;
+  const double cx = q.x - p.x;
+  const double cy = q.y - p.y;
+  const double reach = 0.5 * std::sqrt(cx * cx + cy * cy) * std::fmax(1.0, std::fabs(in[i].bulge));
+  const double mx = x.x - 0.5 * (p.x + q.x);
+  const double my = x.y - 0.5 * (p.y + q.y);
+  const double limit = distance + reach;
+  return limit >= 0.0 && mx * mx + my * my > limit * limit;
+}
+
 // Where a point cuts the polyline: its segment and the fraction along it.
 struct Cut {
   int segment = 0;
@@ -127,22 +143,23 @@ Segment segmentAt(const Vertices& in, int i) {
 }
 
 // A run of consecutive segments with a box that holds every point of them: the box of their
-// vertices widened by the greatest reach of a bulge arc among them. An arc lies within half its
-// chord times max(1, |bulge|) of the chord's middle, and no chord of the run is longer than the
-// box's width plus its height. A run with a vertex or a bulge that is not a finite number bounds
-// nothing.
+// vertices widened by the greatest reach of a bulge arc among them beyond its chord's box. An arc
+// of at most half a turn lies between its ends along the chord and within its sagitta, half the
+// chord times |bulge|, of it; a larger one within that distance of the chord's middle. No chord of
+// the run is longer than the box's width plus its height. A run with a vertex or a bulge that is
+// not a finite number bounds nothing.
 struct SegmentBlock {
   std::size_t first;
   std::size_t last;  // one past
   double minX, maxX, minY, maxY;
   bool bounds;
 
-  // A lower bound of the plan distance from `x` to any point of the run's segments.
-  double distanceBound(const Point& x) const {
+  // A lower bound of the square of the plan distance from `x` to any point of the run's segments.
+  double squaredDistanceBound(const Point& x) const {
     if (!bounds) return -INFINITY;
     const double dx = std::max(std::max(minX - x.x, x.x - maxX), 0.0);
     const double dy = std::max(std::max(minY - x.y, x.y - maxY), 0.0);
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
   }
 };
 
@@ -155,7 +172,7 @@ std::vector<SegmentBlock> blocksOf(const Vertices& in) {
   for (std::size_t first = 0; first < count; first += kBlockSegments) {
     const std::size_t last = std::min(first + kBlockSegments, count);
     double minX = in[last].vertex.x, maxX = minX, minY = in[last].vertex.y, maxY = minY;
-    double bulge = 1.0;
+    double bulge = 0.0;
     double sum = minX + minY;  // not finite when any value is not
     for (std::size_t i = first; i < last; ++i) {
       const CRd3dVertexAndBulge& v = in[i];
@@ -191,27 +208,32 @@ bool nearestCut(const Vertices& in, const std::vector<SegmentBlock>& blocks, con
     return planDistance(pointAt(s, t), x);
   };
   const SegmentBlock* nearestBlock = &blocks.front();
-  double nearestBound = nearestBlock->distanceBound(x);
+  double nearestBound = nearestBlock->squaredDistanceBound(x);
   for (const SegmentBlock& b : blocks) {
-    const double bound = b.distanceBound(x);
+    const double bound = b.squaredDistanceBound(x);
     if (bound < nearestBound) {
       nearestBound = bound;
       nearestBlock = &b;
     }
   }
   std::size_t likeliest = nearestBlock->first;
-  for (std::size_t i = nearestBlock->first; i < nearestBlock->last; ++i) {
-    if (distanceBound(in, i, x) < distanceBound(in, likeliest, x)) likeliest = i;
+  double likeliestBound = distanceBound(in, likeliest, x);
+  for (std::size_t i = nearestBlock->first + 1; i < nearestBlock->last; ++i) {
+    const double bound = distanceBound(in, i, x);
+    if (bound < likeliestBound) {
+      likeliestBound = bound;
+      likeliest = i;
+    }
   }
   double t = 0.0;
   const double reachable = distanceOn(likeliest, t);
   const double within = reachable + boundRoom(reachable, x);
+  const double withinSquared = within * within;
   double best = INFINITY;
   for (const SegmentBlock& b : blocks) {
-    if (b.distanceBound(x) > within) continue;
+    if (b.squaredDistanceBound(x) > withinSquared) continue;
     for (std::size_t i = b.first; i < b.last; ++i) {
-      // A bound that is not a number bounds nothing.
-      if (distanceBound(in, i, x) > within) continue;
+      if (beyondSegment(in, i, x, within)) continue;
       const double d = distanceOn(i, t);
       if (d < best) {
         best = d;
@@ -306,10 +328,15 @@ lumo::GeCurve3d* curveOf(const Segment& s) {
   return new lumo::GeCircArc3d(toGe(s.center), s.radius, s.startAngle, s.sweep);
 }
 
+using Blocks = std::vector<SegmentBlock>;
+
 // A composite handed out again and again as copies that share one list of pieces (an alignment's
 // curve is) is converted again each time: the vertices of a shared list are kept, for the few
 // lists converted last, most recent first. A list is told by its owner and its number of pieces,
 // without reading it, so a list that another thread is appending to is never touched here.
+// Those vertices are then cut again each time: the runs of segments of kept vertices are laid out
+// once, for any polyline that holds exactly the same bytes (one comparison, far cheaper than the
+// layout).
 class SharedListMemo {
  public:
   std::shared_ptr<const Vertices> find(const std::shared_ptr<const void>& list, std::size_t size) {
@@ -328,7 +355,18 @@ class SharedListMemo {
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](const Entry& e) { return e.list.expired(); }),
                 kept_.end());
     if (kept_.size() >= kMaxKept) kept_.pop_back();
-    kept_.insert(kept_.begin(), Entry{list, size, std::move(vertices)});
+    kept_.insert(kept_.begin(), Entry{list, size, std::move(vertices), nullptr});
+  }
+
+  // The runs of `in` when it holds the vertices of a kept conversion; null otherwise.
+  std::shared_ptr<const Blocks> blocksOfKept(const Vertices& in) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    for (Entry& e : kept_) {
+      if (!sameBytes(*e.vertices, in)) continue;
+      if (!e.blocks) e.blocks = std::make_shared<const Blocks>(blocksOf(*e.vertices));
+      return e.blocks;
+    }
+    return nullptr;
   }
 
  private:
@@ -337,14 +375,23 @@ class SharedListMemo {
     std::weak_ptr<const void> list;
     std::size_t size;
     std::shared_ptr<const Vertices> vertices;
+    std::shared_ptr<const Blocks> blocks;  // laid out when first cut
   };
   static bool sameOwner(const std::weak_ptr<const void>& a, const std::shared_ptr<const void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
+  }
+  static bool sameBytes(const Vertices& a, const Vertices& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(CRd3dVertexAndBulge)) == 0;
   }
 
   std::mutex lock_;
   std::vector<Entry> kept_;
 };
+
+SharedListMemo& sharedListMemo() {
+  static SharedListMemo memo;
+  return memo;
+}
 
 }  // namespace
 
@@ -357,7 +404,7 @@ std::vector<CRd3dVertexAndBulge> ConvertGeCurve3dToPts(const lumo::GeCurve3d* cu
     return out;
   }
   const auto& composite = static_cast<const lumo::GeCompositeCurve3d&>(*curve);
-  static SharedListMemo memo;
+  SharedListMemo& memo = sharedListMemo();
   const std::shared_ptr<const void> list = lumo::standin::pieceList(composite);
   const auto size = static_cast<std::size_t>(composite.numCurves());
   if (const std::shared_ptr<const Vertices> kept = memo.find(list, size)) return *kept;
@@ -382,10 +429,11 @@ void Reverse(const std::vector<CRd3dVertexAndBulge>& in, std::vector<CRd3dVertex
 bool Split(const std::vector<CRd3dVertexAndBulge>& in, const CRdVec3Base<double>& from,
            const CRdVec3Base<double>& to, std::vector<CRd3dVertexAndBulge>& out) {
   if (in.size() < 2) return false;
-  const std::vector<SegmentBlock> blocks = blocksOf(in);
+  std::shared_ptr<const Blocks> blocks = sharedListMemo().blocksOfKept(in);
+  if (!blocks) blocks = std::make_shared<const Blocks>(blocksOf(in));
   Cut a;
   Cut b;
-  if (!nearestCut(in, blocks, from, a) || !nearestCut(in, blocks, to, b)) return false;
+  if (!nearestCut(in, *blocks, from, a) || !nearestCut(in, *blocks, to, b)) return false;
   if (b < a) std::swap(a, b);
   // A cut at the end of a segment is the start of the next one, and the other way round.
   const int last = static_cast<int>(in.size()) - 2;
