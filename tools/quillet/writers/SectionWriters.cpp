@@ -7,51 +7,99 @@ namespace quillet::cli {
 
 namespace {
 
-std::string pointList(const std::vector<CRdVec2d>& points) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < points.size(); ++i)
-    out += (i ? ", [" : "[") + shortestNumber(static_cast<float>(points[i].x)) + ", " +
-           shortestNumber(static_cast<float>(points[i].y)) + "]";
-  return out + "]";
+// The writer appends to one text: a section of a few hundred points is thousands of numbers, and
+// a text made per number and joined would cost more than writing them.
+
+void appendPointList(std::string& out, const std::vector<CRdVec2d>& points) {
+  out += '[';
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    out += i ? ", [" : "[";
+    appendShortest(out, static_cast<float>(points[i].x));
+    out += ", ";
+    appendShortest(out, static_cast<float>(points[i].y));
+    out += ']';
+  }
+  out += ']';
 }
 
-std::string lineList(const std::vector<SectionRecord::Line>& lines) {
-  std::string out = "[";
+void appendLineList(std::string& out, const std::vector<SectionRecord::Line>& lines) {
+  out += '[';
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const SectionRecord::Line& l = lines[i];
-    out += std::string(i ? ",\n    " : "\n    ") + "{\"from\": " + std::to_string(l.from) +
-           ", \"to\": " + std::to_string(l.to) + ", \"codes\": [";
-    for (std::size_t c = 0; c < l.codes.size(); ++c) out += (c ? ", " : "") + std::to_string(l.codes[c]);
+    out += i ? ",\n    {\"from\": " : "\n    {\"from\": ";
+    appendInteger(out, l.from);
+    out += ", \"to\": ";
+    appendInteger(out, l.to);
+    out += ", \"codes\": [";
+    for (std::size_t c = 0; c < l.codes.size(); ++c) {
+      if (c) out += ", ";
+      appendInteger(out, l.codes[c]);
+    }
     out += "]}";
   }
-  return out + "]";
+  out += ']';
 }
 
 // {"topsoil": 12.5, "surface": 0.3}: the section's own quantities by name, in their order.
-std::string quantityObject(const std::vector<SectionQuantity>& quantities) {
-  std::string out = "{";
-  for (std::size_t i = 0; i < quantities.size(); ++i)
-    out += (i ? ", " : "") + jsonString(quantities[i].name) + ": " +
-           shortestNumber(static_cast<float>(quantities[i].area));
-  return out + "}";
+void appendQuantityObject(std::string& out, const std::vector<SectionQuantity>& quantities) {
+  out += '{';
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    if (i) out += ", ";
+    appendJsonString(out, quantities[i].name);
+    out += ": ";
+    appendShortest(out, static_cast<float>(quantities[i].area));
+  }
+  out += '}';
+}
+
+void appendSection(std::string& out, const SectionRecord& s) {
+  out += " {\"stake\": ";
+  appendShortest(out, s.stake);
+  out += ", \"centerElevation\": ";
+  appendShortest(out, static_cast<float>(s.centerElevation));
+  out += ",\n  \"fill\": ";
+  appendShortest(out, s.fill);
+  out += ", \"cut\": ";
+  appendShortest(out, s.cut);
+  out += ", \"cutStepArea\": ";
+  appendShortest(out, s.cutStepArea);
+  out += s.measured ? ", \"measured\": true" : ", \"measured\": false";
+  out += ",\n  \"status\": \"";
+  out += statusText(s.status);
+  out += "\", \"problem\": ";
+  appendJsonString(out, s.problem);
+  out += ",\n  \"quantities\": ";
+  appendQuantityObject(out, s.quantities);
+  out += ",\n  \"points\": ";
+  appendPointList(out, s.points);
+  out += ",\n  \"lines\": ";
+  appendLineList(out, s.lines);
+  out += ",\n  \"ground\": ";
+  appendPointList(out, s.ground);
+  out += '}';
+}
+
+// About the length of the text: room taken once instead of the text growing step by step.
+std::size_t textSizeGuess(const std::vector<SectionRecord>& sections) {
+  std::size_t size = 16;
+  for (const SectionRecord& s : sections)
+    size +=
+        200 + s.problem.size() + 24 * (s.points.size() + s.ground.size() + s.quantities.size()) + 48 * s.lines.size();
+  return size;
 }
 
 }  // namespace
 
 std::string sectionsJson(const std::vector<SectionRecord>& sections) {
-  std::string out = "{\"sections\": [";
+  std::string out;
+  out.reserve(textSizeGuess(sections));
+  out += "{\"sections\": [";
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    const SectionRecord& s = sections[i];
-    out += std::string(i ? ",\n" : "\n") + " {\"stake\": " + shortestNumber(s.stake) +
-           ", \"centerElevation\": " + shortestNumber(static_cast<float>(s.centerElevation)) +
-           ",\n  \"fill\": " + shortestNumber(s.fill) + ", \"cut\": " + shortestNumber(s.cut) +
-           ", \"cutStepArea\": " + shortestNumber(s.cutStepArea) +
-           ", \"measured\": " + (s.measured ? "true" : "false") + ",\n  \"status\": \"" + statusText(s.status) +
-           "\", \"problem\": " + jsonString(s.problem) + ",\n  \"quantities\": " + quantityObject(s.quantities) +
-           ",\n  \"points\": " + pointList(s.points) + ",\n  \"lines\": " + lineList(s.lines) +
-           ",\n  \"ground\": " + pointList(s.ground) + "}";
+    out += i ? ",\n" : "\n";
+    appendSection(out, sections[i]);
   }
-  return out + "\n]}\n";
+  out += "\n]}\n";
+  return out;
 }
 
 std::string sectionsCsv(const std::vector<SectionRecord>& sections, const std::vector<std::string>& stations) {

@@ -15,10 +15,13 @@ std::string csvRow(const std::vector<std::string>& cells) {
   return line + "\n";
 }
 
-std::string jsonTextArray(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + jsonString(items[i]);
-  return out + "]";
+void appendJsonTextArray(std::string& out, const std::vector<std::string>& items) {
+  out += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    appendJsonString(out, items[i]);
+  }
+  out += ']';
 }
 
 constexpr std::size_t kWideTableColumns = 12;
@@ -103,19 +106,48 @@ std::string tablesCsv(const std::vector<TableData>& tables) {
   return out;
 }
 
+namespace {
+
+// The table appended to one text, as the section writer does.
+void appendTableJson(std::string& out, const TableData& table) {
+  out += "{\"table\": ";
+  appendJsonString(out, table.kind);
+  out += ", \"decimals\": ";
+  appendInteger(out, table.decimals);
+  out += ", \"from\": ";
+  appendShortest(out, table.from);
+  out += ", \"to\": ";
+  appendShortest(out, table.to);
+  out += ",\n \"columns\": ";
+  appendJsonTextArray(out, table.columns);
+  out += ",\n \"labels\": ";
+  appendJsonTextArray(out, table.labels);
+  out += ",\n \"units\": ";
+  appendJsonTextArray(out, table.units);
+  out += ",\n \"rows\": [";
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    out += i ? ",\n  " : "\n  ";
+    appendJsonTextArray(out, table.rows[i]);
+  }
+  out += table.rows.empty() ? "]}\n" : "\n ]}\n";
+}
+
+}  // namespace
+
 std::string tableJson(const TableData& table) {
-  std::string out = "{\"table\": " + jsonString(table.kind) + ", \"decimals\": " + std::to_string(table.decimals) +
-                    ", \"from\": " + shortestNumber(table.from) + ", \"to\": " + shortestNumber(table.to) +
-                    ",\n \"columns\": " + jsonTextArray(table.columns) + ",\n \"labels\": " + jsonTextArray(table.labels) +
-                    ",\n \"units\": " + jsonTextArray(table.units) + ",\n \"rows\": [";
-  for (std::size_t i = 0; i < table.rows.size(); ++i) out += (i ? ",\n  " : "\n  ") + jsonTextArray(table.rows[i]);
-  return out + (table.rows.empty() ? "]}\n" : "\n ]}\n");
+  std::string out;
+  appendTableJson(out, table);
+  return out;
 }
 
 std::string tablesJson(const std::vector<TableData>& tables) {
   std::string out = "{\"tables\": [\n";
-  for (std::size_t i = 0; i < tables.size(); ++i) out += (i ? ",\n" : "") + tableJson(tables[i]);
-  return out + "]}\n";
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (i) out += ",\n";
+    appendTableJson(out, tables[i]);
+  }
+  out += "]}\n";
+  return out;
 }
 
 std::string tableHtmlFragment(const TableData& table, Language language) {

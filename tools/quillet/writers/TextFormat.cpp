@@ -13,17 +13,35 @@ namespace quillet::cli {
 namespace {
 
 template <class T>
-std::string shortest(T value) {
-  if (!std::isfinite(value)) return "null";
+void appendShortestOf(std::string& out, T value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  out.append(buffer, result.ptr);
+}
+
+template <class T>
+std::string shortest(T value) {
+  std::string text;
+  appendShortestOf(text, value);
+  return text;
 }
 
 }  // namespace
 
 std::string shortestNumber(double value) { return shortest(value); }
 std::string shortestNumber(float value) { return shortest(value); }
+void appendShortest(std::string& out, double value) { appendShortestOf(out, value); }
+void appendShortest(std::string& out, float value) { appendShortestOf(out, value); }
+
+void appendInteger(std::string& out, int value) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 
 std::string fixedNumber(double value, int decimals) {
   // The largest double has 309 digits before the point; room for those, the sign and the
@@ -44,7 +62,13 @@ std::string lengthNumber(double value) {
 std::string utf8(const CZelString& text) { return QString::fromStdWString(text.str()).toUtf8().toStdString(); }
 
 std::string jsonString(const std::string& text) {
-  std::string out = "\"";
+  std::string out;
+  appendJsonString(out, text);
+  return out;
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+  out += '"';
   for (const char c : text) {
     switch (c) {
       case '"': out += "\\\""; break;
@@ -62,7 +86,7 @@ std::string jsonString(const std::string& text) {
         }
     }
   }
-  return out + "\"";
+  out += '"';
 }
 
 std::string xmlEscape(const std::string& text) {
