@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,7 +202,8 @@ void toStation(QJsonObject& o, const char* key, double length) {
 }
 
 // The hill road displayed from K1+000, its stakes as numbers, or with every stake on the alignment
-// in the profile, road segments, superelevation and widening given as a station instead.
+// in the profile, road segments and their ditches' bottom grades, superelevation and widening given
+// as a station instead.
 std::string hillRoadFromK1(bool stations) {
   const std::string text = quillet::test::readFile(quillet::test::examplesPath("hill-road.json"));
   QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
@@ -226,6 +228,16 @@ std::string hillRoadFromK1(bool stations) {
     each(road, "segments", [&](QJsonObject& s) {
       toStation(s, "from", length);
       toStation(s, "to", length);
+      QJsonObject sides = s.value("sides").toObject();
+      for (const char* side : {"left", "right"}) {
+        QJsonObject roadside = sides.value(side).toObject();
+        QJsonObject ditch = roadside.value("ditch").toObject();
+        if (!ditch.contains("bottom")) continue;
+        each(ditch, "bottom", [&](QJsonObject& p) { toStation(p, "stake", length); });
+        roadside.insert("ditch", ditch);
+        sides.insert(side, roadside);
+      }
+      if (!sides.isEmpty()) s.insert("sides", sides);
     });
     each(road, "superelevation",
          [&](QJsonObject& run) { each(run, "sections", [&](QJsonObject& s) { toStation(s, "stake", length); }); });
@@ -242,8 +254,9 @@ TEST(ProjectUnits, RoadAndProfileStakesAsStationsGiveTheSameRoad) {
   const std::string byNumber = writeFile(dir, "numbers.json", hillRoadFromK1(false));
   const std::string byStation = writeFile(dir, "stations.json", hillRoadFromK1(true));
   const std::string stationed = quillet::test::readFile(byStation);
-  for (const char* station : {"\"K1+450.000\"", "\"K2+400.000\"", "\"K2+758.199\"", "\"K3+988.295\""})
-    EXPECT_NE(stationed.find(station), std::string::npos) << station;  // grade point, segment, superelevation, widening
+  // A grade point, a segment, a superelevation section, a widening, a ditch bottom grade point.
+  for (const char* station : {"\"K1+450.000\"", "\"K2+400.000\"", "\"K2+758.199\"", "\"K3+988.295\"", "\"K2+780.000\""})
+    EXPECT_NE(stationed.find(station), std::string::npos) << station;
   for (const std::vector<std::string>& command :
        {std::vector<std::string>{"tables", "", "--table", "all", "--format", "json"},
         std::vector<std::string>{"sections", "", "--every", "250", "--format", "csv"}}) {
@@ -257,6 +270,101 @@ TEST(ProjectUnits, RoadAndProfileStakesAsStationsGiveTheSameRoad) {
     ASSERT_EQ(numbers.code, 0) << numbers.err;
     EXPECT_EQ(byStations.code, 0) << byStations.err;
     EXPECT_EQ(byStations.out, numbers.out);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A straight of 200 (m or ft, as `settings` says) displayed from K0+200 (2+00 in feet), the grade
+// line 1 below flat ground at 100, a two-lane road in cut with a left ditch on its own bottom
+// grade at 97.5 from stake `from` to stake `to` (JSON values as typed), each point on a line of
+// its own; `segmentSides` is the segment's own "sides" member, if any.
+std::string ditchGradeRoad(const std::string& settings, const std::string& from, const std::string& to,
+                           const std::string& segmentSides = "") {
+  return "{" + settings + R"(
+  "alignment": {"start": [0, 0], "jds": [], "end": [200, 0], "startStake": 200},
+  "profile": {"points": [{"stake": 0, "elevation": 99}, {"stake": 200, "elevation": 99}]},
+  "terrain": {"points": [[-50, -50, 100], [250, -50, 100], [250, 50, 100], [-50, 50, 100]],
+              "faces": [[0, 1, 2], [0, 2, 3]]},
+  "road": {
+    "segments": [{"from": 0, "to": 200)" +
+         segmentSides + R"(}],
+    "slopes": {"fill": {"ratio": 1.5}, "cut": {"ratio": 1.0}},
+    "sides": {"left": {"ditch": {"where": "cut", "bottom": [
+      {"stake": )" +
+         from + R"(, "elevation": 97.5},
+      {"stake": )" +
+         to + R"(, "elevation": 97.5}]}}}
+  }
+})";
+}
+
+// The line of `text` on which `marker` first stands.
+int lineOf(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  return at == std::string::npos
+             ? 0
+             : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+TEST(ProjectUnits, DitchBottomGradeStakesAsStations) {
+  QTemporaryDir dir;
+  const std::string feet = R"("settings": {"units": "usFeet"},)";
+  const std::string segmentSides = R"(, "sides": {"right": {"limit": 30}})";
+  struct Case {
+    const char* name;
+    std::string settings;
+    std::string from, to;
+    std::string segmentSides;
+    // Empty: the sections are those of the grade given by the numbers 0 and 200; else the message
+    // after "FILE:LINE: ", the line being that of `marker`.
+    std::string message;
+    std::string marker;
+  };
+  const std::vector<Case> cases = {
+      {"two stations", "", "\"K0+200\"", "\"K0+400\"", "", "", ""},
+      {"a station and a number", "", "\"K0+200\"", "200", "", "", ""},
+      {"stations in feet", feet, "\"2+00\"", "\"4+00\"", "", "", ""},
+      // The segment's own sides keep the road's ditch, and its stations become own stakes there too.
+      {"kept by a segment's own sides", "", "\"K0+200\"", "\"K0+400\"", segmentSides, "", ""},
+      {"a station of neither style", "", "\"K0+2x0\"", "200", "",
+       "road.sides.left.ditch.bottom[0].stake: expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")",
+       "K0+2x0"},
+      {"a station before the start", "", "\"K0+100\"", "200", "",
+       "road.sides.left.ditch.bottom[0].stake: no point of the alignment has the station 100", "K0+100"},
+      {"numbers out of order", "", "200", "0", "",
+       "road.sides.left.ditch.bottom[1]: stake 0 must be greater than the previous point's 200",
+       "{\"stake\": 0, \"elevation\": 97.5}"},
+      {"stations out of order", "", "\"K0+400\"", "\"K0+200\"", "",
+       "road: ditch bottom point 2: stake 0 must be greater than the previous point's 200", "\"road\""},
+  };
+  const auto sectionAt100 = [&](const std::string& text) {
+    const std::string project = writeFile(dir, "p.json", text);
+    CliRun r = runCli({"sections", project, "--stakes", "100", "--format", "csv"});
+    r.err = r.err.empty() ? "" : r.err.substr(r.err.find(project) + project.size());
+    return r;
+  };
+  // The grade decides the section at 100: a grade that does not cover it leaves the ditch at its
+  // depth, 0.6 below the edge instead of at 97.5, and the section differs.
+  const CliRun byGrade = sectionAt100(ditchGradeRoad("", "0", "200"));
+  const CliRun byDepth = sectionAt100(ditchGradeRoad("", "150", "200"));
+  ASSERT_EQ(byGrade.code, 0) << byGrade.err;
+  EXPECT_NE(byDepth.out, byGrade.out);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = ditchGradeRoad(c.settings, c.from, c.to, c.segmentSides);
+    const CliRun r = sectionAt100(text);
+    if (c.message.empty()) {
+      const CliRun byNumbers = sectionAt100(ditchGradeRoad(c.settings, "0", "200", c.segmentSides));
+      ASSERT_EQ(byNumbers.code, 0) << byNumbers.err;
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.out, byNumbers.out);
+    } else {
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, ":" + std::to_string(lineOf(text, c.marker)) + ": " + c.message + "\n");
+    }
   }
 }
 

@@ -154,6 +154,7 @@ void readAlignment(ProjectFile& p, JsonObjectReader& a) {
 }
 
 double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::function<double&(ProjectFile&)> field);
+double stakeOrStation(JsonObjectReader& o, const char* key, std::optional<StationField>& station);
 
 void readProfile(ProjectFile& p, JsonObjectReader& pr) {
   p.profileSpot = {pr.path(), pr.line()};
@@ -342,15 +343,32 @@ void readSlopes(JsonObjectReader& s, SlopeSpec& slopes) {
   d.reach = s.number("reach", d.reach, NumberRange::positive());
 }
 
-std::vector<Ditch::GradePoint> readDitchGrade(const JsonArrayReader& list) {
+// The displayed stations of the ditch bottom grades of both sides, by grade point, their fields
+// not yet set: the sides that hold the grades set them (stationsInto). A segment whose side keeps
+// the road's ditch keeps the road's stations too, for its own copy of the grade.
+using GradeStations = std::vector<std::pair<std::size_t, StationField>>;
+struct DitchStations {
+  GradeStations left;
+  GradeStations right;
+};
+
+// Points of ascending stakes. Stakes given as stations are compared by the slope builder once they
+// are own stakes.
+std::vector<Ditch::GradePoint> readDitchGrade(const JsonArrayReader& list, GradeStations& stations) {
   list.requireAtLeast(2, "grade points");
   std::vector<Ditch::GradePoint> grade;
+  bool previousWasStation = false;
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader g = list.object(i);
     Ditch::GradePoint point;
-    point.stake = g.requiredNumber("stake");
+    const bool station = g.isText("stake");
+    std::optional<StationField> displayed;
+    point.stake = stakeOrStation(g, "stake", displayed);
+    if (displayed) stations.emplace_back(static_cast<std::size_t>(i), std::move(*displayed));
     point.elevation = g.requiredNumber("elevation");
-    if (i > 0 && !(point.stake > grade.back().stake))
+    const bool comparable = !station && !previousWasStation;
+    previousWasStation = station;
+    if (i > 0 && comparable && !(point.stake > grade.back().stake))
       list.fail(i, "stake " + numberText(point.stake) + " must be greater than the previous point's " +
                        numberText(grade.back().stake));
     g.finish();
@@ -359,24 +377,28 @@ std::vector<Ditch::GradePoint> readDitchGrade(const JsonArrayReader& list) {
   return grade;
 }
 
-Ditch readDitch(JsonObjectReader& d) {
+// A ditch block; `stations` becomes its grade's.
+Ditch readDitch(JsonObjectReader& d, GradeStations& stations) {
   Ditch ditch;
   const std::string where = d.choice("where", "cut", {"cut", "fill", "always"});
   ditch.where = where == "cut" ? Ditch::kInCut : where == "fill" ? Ditch::kInFill : Ditch::kAlways;
   ditch.foreslope = d.number("foreslope", ditch.foreslope, NumberRange::nonNegative());
   ditch.bottomWidth = d.number("bottomWidth", ditch.bottomWidth, NumberRange::nonNegative());
   ditch.depth = d.number("depth", ditch.depth, NumberRange::positive());
-  if (d.has("bottom")) ditch.bottom = readDitchGrade(d.array("bottom"));
+  stations.clear();
+  if (d.has("bottom")) ditch.bottom = readDitchGrade(d.array("bottom"), stations);
   ditch.backslope = d.number("backslope", ditch.backslope, NumberRange::nonNegative());
   return ditch;
 }
 
-// One side's block; each of its parts that is given replaces the one `side` holds.
-Roadside readSide(JsonObjectReader& o, Roadside side) {
+// One side's block; each of its parts that is given replaces the one `side` holds, a ditch with
+// its grade's `stations`.
+Roadside readSide(JsonObjectReader& o, Roadside side, GradeStations& stations) {
   const Roadside defaults;
   o.optionalObject("fill", [&](JsonObjectReader& f) { side.fill = readSlopeForm(f, defaults.fill); });
   o.optionalObject("cut", [&](JsonObjectReader& c) { side.cut = readSlopeForm(c, defaults.cut); });
-  side.hasDitch = o.optionalObject("ditch", [&](JsonObjectReader& d) { side.ditch = readDitch(d); }) || side.hasDitch;
+  side.hasDitch =
+      o.optionalObject("ditch", [&](JsonObjectReader& d) { side.ditch = readDitch(d, stations); }) || side.hasDitch;
   if (o.has("limit")) {
     side.hasLimit = true;
     side.limit = o.requiredNumber("limit", NumberRange::positive());
@@ -384,10 +406,26 @@ Roadside readSide(JsonObjectReader& o, Roadside side) {
   return side;
 }
 
-Sides readSides(JsonObjectReader& o, Sides sides) {
-  o.optionalObject("left", [&](JsonObjectReader& l) { sides.left = readSide(l, sides.left); });
-  o.optionalObject("right", [&](JsonObjectReader& r) { sides.right = readSide(r, sides.right); });
+Sides readSides(JsonObjectReader& o, Sides sides, DitchStations& stations) {
+  o.optionalObject("left", [&](JsonObjectReader& l) { sides.left = readSide(l, sides.left, stations.left); });
+  o.optionalObject("right", [&](JsonObjectReader& r) { sides.right = readSide(r, sides.right, stations.right); });
   return sides;
+}
+
+// Notes the ditch grades' stations for the sides that `sides` finds in the project, where they
+// become own stakes once the alignment is made.
+void stationsInto(ProjectFile& p, const DitchStations& stations, const std::function<Sides&(ProjectFile&)>& sides) {
+  const auto note = [&](const GradeStations& list, Roadside Sides::*side) {
+    for (const auto& [point, station] : list) {
+      StationField noted = station;
+      noted.field = [sides, side, at = point](ProjectFile& f) -> double& {
+        return (sides(f).*side).ditch.bottom[at].stake;
+      };
+      p.stations.push_back(std::move(noted));
+    }
+  };
+  note(stations.left, &Sides::left);
+  note(stations.right, &Sides::right);
 }
 
 PavementSpec readPavement(JsonObjectReader& p) {
@@ -462,10 +500,14 @@ std::shared_ptr<pavix::CRDBandScheme> readBands(JsonObjectReader& s) {
 }
 
 SegmentSpec readSegment(ProjectFile& p, JsonObjectReader& s, const JsonArrayReader& list, int index,
-                        const Sides& roadSides) {
+                        const Sides& roadSides, const DitchStations& roadStations) {
   SegmentSpec segment;
   const auto at = static_cast<std::size_t>(index);
-  s.optionalObject("sides", [&](JsonObjectReader& o) { segment.sides = readSides(o, roadSides); });
+  s.optionalObject("sides", [&](JsonObjectReader& o) {
+    DitchStations stations = roadStations;
+    segment.sides = readSides(o, roadSides, stations);
+    stationsInto(p, stations, [at](ProjectFile& f) -> Sides& { return *f.road.segments[at].sides; });
+  });
   segment.from = stakeField(p, s, "from", [at](ProjectFile& f) -> double& { return f.road.segments[at].from; });
   segment.toEnd = s.isText("to") && s.text("to", "") == "end";
   if (!segment.toEnd)
@@ -548,12 +590,15 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
   r.optionalObject("slopes", [&](JsonObjectReader& s) { readSlopes(s, road.slopes); });
   road.sides.left.fill = road.sides.right.fill = road.slopes.description.fill;
   road.sides.left.cut = road.sides.right.cut = road.slopes.description.cut;
-  road.hasSides = r.optionalObject("sides", [&](JsonObjectReader& o) { road.sides = readSides(o, road.sides); });
+  DitchStations stations;
+  road.hasSides =
+      r.optionalObject("sides", [&](JsonObjectReader& o) { road.sides = readSides(o, road.sides, stations); });
+  stationsInto(p, stations, [](ProjectFile& f) -> Sides& { return f.road.sides; });
   const JsonArrayReader segments = r.array("segments");
   segments.requireAtLeast(1, "segments");
   for (int i = 0; i < segments.size(); ++i) {
     JsonObjectReader s = segments.object(i);
-    road.segments.push_back(readSegment(p, s, segments, i, road.sides));
+    road.segments.push_back(readSegment(p, s, segments, i, road.sides, stations));
   }
   r.optionalObject("pavement", [&](JsonObjectReader& block) { road.pavement = readPavement(block); });
   r.optionalObject("topsoil", [&](JsonObjectReader& t) {
@@ -579,10 +624,22 @@ void readRoad(ProjectFile& p, JsonObjectReader& r) {
 // Stake `key` of `o`: a number in the own measure, or a station text ("K0+700", "25+00") noted in
 // p.stations for `field`, which is turned into its own stake once the alignment is made.
 double stakeField(ProjectFile& p, JsonObjectReader& o, const char* key, std::function<double&(ProjectFile&)> field) {
+  std::optional<StationField> station;
+  const double stake = stakeOrStation(o, key, station);
+  if (station) {
+    station->field = std::move(field);
+    p.stations.push_back(std::move(*station));
+  }
+  return stake;
+}
+
+// Stake `key` of `o` as stakeField reads it; a displayed station is also given in `station`, with
+// where it stands and no field yet.
+double stakeOrStation(JsonObjectReader& o, const char* key, std::optional<StationField>& station) {
   if (!o.isText(key)) return o.requiredNumber(key);
   const auto typed = parseTypedStake(o.text(key, ""));
   if (!typed) o.fail(key, "expected a stake (120.5) or a station (\"K0+120.500\", \"1+20.50\")");
-  if (typed->displayed) p.stations.push_back({std::move(field), *typed, {o.pathOf(key), o.lineOf(key)}});
+  if (typed->displayed) station = StationField{{}, *typed, {o.pathOf(key), o.lineOf(key)}};
   return typed->value;
 }
 
