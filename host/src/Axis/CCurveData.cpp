@@ -2,11 +2,13 @@
 #include "Axis/CCurveData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Axis/ElementCurves.h"
 #include "Axis/RDAxisPub.h"
 #include "ElementPath.h"
+#include "LumoFoundation/ExactMemo.h"
 #include "LumoFoundation/GeCurve3d.h"
 
 namespace {
@@ -30,7 +32,7 @@ bool hasCurvedElement(const CCurveData& unit) {
 
 // Walks the elements from `start` with the unit's start direction; returns the end point and
 // leaves the end direction (not reduced) in `dir`.
-OdGePoint3d chainEnd(const CCurveData& unit, const OdGePoint3d& start, double& dir) {
+OdGePoint3d walkElements(const CCurveData& unit, const OdGePoint3d& start, double& dir) {
   OdGePoint3d p = start;
   dir = unit.dStartDir;
   for (const CElement& e : unit.arrElements) {
@@ -39,6 +41,39 @@ OdGePoint3d chainEnd(const CCurveData& unit, const OdGePoint3d& start, double& d
     dir = path.endDirection();
   }
   return p;
+}
+
+// A curve unit of a few elements (a curve: transition, arc, transition) is walked again and again
+// (a table walks the units for each of its rows), and each walk integrates its transitions and
+// turns its arcs: its end is kept by everything the walk reads.
+constexpr int kKeptElements = 3;
+constexpr std::size_t kUnitValues = 6;
+constexpr std::size_t kElementValues = 5;
+constexpr std::size_t kChainValues = kUnitValues + kElementValues * kKeptElements;
+
+struct ChainEnd {
+  OdGePoint3d point;
+  double dir = 0.0;
+};
+
+OdGePoint3d chainEnd(const CCurveData& unit, const OdGePoint3d& start, double& dir) {
+  const int count = unit.arrElements.size();
+  if (count < 2 || count > kKeptElements) return walkElements(unit, start, dir);
+  std::array<double, kChainValues> values{
+      start.x, start.y, start.z, unit.dStartDir, static_cast<double>(unit.nTurn), static_cast<double>(count)};
+  std::size_t at = kUnitValues;
+  for (const CElement& e : unit.arrElements) {
+    for (const double v : {static_cast<double>(e.nType), e.dRadius, e.dStartRadius, e.dEndRadius, e.dLength})
+      values[at++] = v;
+  }
+  static lumo::standin::ExactMemo<kChainValues, ChainEnd> memo;
+  const ChainEnd end = memo.get(values, [&] {
+    ChainEnd walked;
+    walked.point = walkElements(unit, start, walked.dir);
+    return walked;
+  });
+  dir = end.dir;
+  return end.point;
 }
 
 // Where the start tangent (through the origin) meets the end tangent, in the unit's frame about
