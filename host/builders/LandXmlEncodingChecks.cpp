@@ -67,6 +67,16 @@ QByteArray withSingleCarriageReturns(QByteArray data) {
   return out;
 }
 
+bool isAsciiSuperset(const QByteArray& data) {
+  if (isWideEncoding(data)) return false;
+  const QByteArray encoding = declaredEncoding(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
+  if (encoding.isEmpty()) return true;
+  for (const char* known : {"UTF-8", "ISO-8859-1", "ISO-8859-15", "US-ASCII", "latin1", "windows-1252"}) {
+    if (encoding.compare(known, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 void checkUtf8(const QByteArray& data, const QString& fileName) {
   if (isWideEncoding(data)) return;
   const QByteArray encoding = declaredEncoding(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);

@@ -16,4 +16,8 @@ QByteArray withSingleCarriageReturns(QByteArray data);
 // byte is found here. Throws BuildError "FILE:LINE: XML: byte 0x.. is not UTF-8; ...".
 void checkUtf8(const QByteArray& data, const QString& fileName);
 
+// True when every ASCII byte of the file stands for that ASCII character: UTF-8 (the default, with
+// or without a byte order mark) and the declared single-byte encodings that extend ASCII.
+bool isAsciiSuperset(const QByteArray& data);
+
 }  // namespace quillet::builders::landxml

@@ -10,6 +10,10 @@
 
 namespace quillet::builders::landxml {
 
+// The largest linear unit a file may declare (the mile), in metres: every value must stay finite
+// when converted from it.
+constexpr double kLargestUnitInMetres = 1609.344;
+
 // A plan point. x is east and y is north: the file writes northing first, the reader swaps them.
 // Metres; z (elevation) only when the file gives a third value.
 struct PlanPoint {

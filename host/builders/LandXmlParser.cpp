@@ -8,6 +8,7 @@
 #include "builders/InputLimits.h"
 #include "builders/LandXmlEncodingChecks.h"
 #include "builders/LandXmlProgress.h"
+#include "builders/LandXmlSurfaceBlocks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -23,7 +24,6 @@ namespace {
 enum class AngleUnit { Radians, Grads, DecimalDegrees, DegreesMinutesSeconds };
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kLargestUnitInMetres = 1609.344;  // the mile
 
 bool isLandXmlNamespace(const QStringRef& uri) {
   static const char* const kKnown[] = {
@@ -203,9 +203,14 @@ std::vector<Token> tokensOf(const QString& text, int firstLine) {
 
 class Parser {
  public:
+  // `blocks` are the surface blocks read from the file before the XML reader gets what is left of it.
   Parser(QIODevice& device, const QString& fileName, qint64 totalBytes, std::optional<double> metresPerUnit,
-         ReadProgressListener* progress)
-      : xml_(&device), device_(device), progress_(fileName, totalBytes, progress), metresPerOutputUnit_(metresPerUnit) {
+         ReadProgressListener* progress, SurfaceBlocks blocks)
+      : xml_(&device),
+        device_(device),
+        progress_(fileName, totalBytes, progress),
+        blocks_(std::move(blocks)),
+        metresPerOutputUnit_(metresPerUnit) {
     doc_.fileName = fileName;
   }
 
@@ -226,6 +231,8 @@ class Parser {
   }
 
   int line() const { return static_cast<int>(xml_.lineNumber()); }
+  TagEnd tagEnd() const { return TagEnd{xml_.lineNumber(), xml_.columnNumber()}; }
+  void showProgress() { progress_.update(blocks_.originalOffset(device_.pos())); }
   QString name() const { return xml_.name().toString(); }
   bool is(const char* element) const { return xml_.name() == QLatin1String(element); }
 
@@ -238,7 +245,7 @@ class Parser {
   bool nextChild() {
     while (!xml_.atEnd()) {
       const QXmlStreamReader::TokenType token = xml_.readNext();
-      if ((++tokenCount_ & 0xFFF) == 0) progress_.update(device_.pos());
+      if ((++tokenCount_ & 0xFFF) == 0) showProgress();
       if (token == QXmlStreamReader::EndElement) return false;
       if (token != QXmlStreamReader::StartElement) continue;
       if (isLandXmlNamespace(xml_.namespaceUri())) return true;
@@ -630,7 +637,26 @@ class Parser {
     doc_.surfaces.push_back(std::move(surface));
   }
 
+  // Items of a block read ahead of the XML reader, with the limit that the XML path checks item by
+  // item: the first item beyond it is reported.
+  template <typename Item>
+  void appendBlock(std::vector<Item>& items, std::vector<Item> block, std::size_t limit, const char* element,
+                   const char* what) {
+    if (items.size() + block.size() > limit) {
+      const Item& beyond = block[limit - items.size()];
+      fail(beyond.line, QLatin1String(element), QString::fromStdString(tooManyText(limit + 1, limit, what, "surface")));
+    }
+    if (items.empty()) {
+      items = std::move(block);
+    } else {
+      items.insert(items.end(), block.begin(), block.end());
+    }
+    showProgress();
+  }
+
   void readPoints(Surface& surface) {
+    if (std::optional<std::vector<SurfacePoint>> block = blocks_.takePoints(tagEnd()))
+      appendBlock(surface.points, std::move(*block), kMaxTerrainPoints, "P", "points");
     while (nextChildNamed("P")) {
       if (surface.points.size() >= kMaxTerrainPoints)
         failTooMany(surface.points.size(), kMaxTerrainPoints, "points", "surface");
@@ -649,6 +675,8 @@ class Parser {
   }
 
   void readFaces(Surface& surface) {
+    if (std::optional<std::vector<Face>> block = blocks_.takeFaces(tagEnd()))
+      appendBlock(surface.faces, std::move(*block), kMaxTerrainFaces, "F", "faces");
     while (nextChildNamed("F")) {
       if (surface.faces.size() >= kMaxTerrainFaces)
         failTooMany(surface.faces.size(), kMaxTerrainFaces, "faces", "surface");
@@ -695,6 +723,7 @@ class Parser {
   QXmlStreamReader xml_;
   QIODevice& device_;
   ReadProgress progress_;
+  SurfaceBlocks blocks_;
   Document doc_;
   DeclaredUnits units_;
   std::optional<double> metresPerOutputUnit_;
@@ -716,9 +745,11 @@ Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<
                       ReadProgressListener* progress) {
   QByteArray data = withSingleCarriageReturns(device.readAll());
   checkUtf8(data, fileName);
+  const qint64 size = data.size();
+  SurfaceBlocks blocks = SurfaceBlocks::takeFrom(data);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  return Parser(buffer, fileName, data.size(), metresPerUnit, progress).run();
+  return Parser(buffer, fileName, size, metresPerUnit, progress, std::move(blocks)).run();
 }
 
 Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit, ReadProgressListener* progress) {
