@@ -238,4 +238,59 @@ TEST(LandXmlExport, PartsLeftOutAndUsage) {
   EXPECT_NE(runCli({"--help"}).out.find("export PROJECT --format landxml"), std::string::npos);
 }
 
+// The line of a table CSV whose cells include `cell`, or "<none>".
+std::string rowWith(const std::string& csv, const std::string& cell) {
+  for (const QString& line : QString::fromStdString(csv).split('\n'))
+    if (line.contains(QString::fromStdString("," + cell + ","))) return line.toStdString();
+  return "<none>";
+}
+
+TEST(LandXmlExport, PlanInTheSurveyFrameWhateverTheTablesShow) {
+  QTemporaryDir dir;
+  // 50 m east from the origin, a quarter circle of radius 50 to the left, 50 m north: ZY at
+  // host (50, 0). Rotated by 30 degrees and moved by 1000 east, ZY lies at (50 cos 30 + 1000,
+  // 50 sin 30) = (1043.301, 25), the first line heading 30 degrees left of east, azimuth 60, the
+  // last one 120 degrees left of east, azimuth 330.
+  struct Case {
+    const char* name;
+    const char* settings;
+    const char* end;  // the first Line's End, northing first
+    const char* firstDir;
+    const char* lastDir;
+    const char* projectRow;  // the ZY row of the main point table of the project, then of the file
+    const char* fileRow;
+  } cases[] = {
+      {"default settings", "{}", "<End>0.000000 50.000000</End>", "90.00000000", "0.00000000",
+       "A1,ZY,K0+050.000,50.000,0.000,90.000\u00b0", "A1,ZY,K0+050.000,50.000,0.000,90.000\u00b0"},
+      // The tables print the host's azimuths, from its north, whatever the rotation of the printed
+      // coordinates; the file's directions are those of its coordinates.
+      {"rotated and moved", R"({"coordinates": {"rotation": 30, "translateX": 1000}})",
+       "<End>25.000000 1043.301270</End>", "60.00000000", "330.00000000",
+       "A1,ZY,K0+050.000,1043.301,25.000,90.000\u00b0", "A1,ZY,K0+050.000,1043.301,25.000,60.000\u00b0"},
+      {"rotated with north turned alike",
+       R"({"northDirection": 60, "coordinates": {"rotation": 30, "translateX": 1000}})",
+       "<End>25.000000 1043.301270</End>", "60.00000000", "330.00000000",
+       "A1,ZY,K0+050.000,1043.301,25.000,60.000\u00b0", "A1,ZY,K0+050.000,1043.301,25.000,60.000\u00b0"},
+      // Northing first in the X column of the tables; the point itself does not move.
+      {"northing printed first", R"({"coordinates": {"swapXY": true}})", "<End>0.000000 50.000000</End>", "90.00000000",
+       "0.00000000", "A1,ZY,K0+050.000,0.000,50.000,90.000\u00b0", "A1,ZY,K0+050.000,50.000,0.000,90.000\u00b0"},
+      // The project's north is not carried: the file's north is its northing axis.
+      {"north turned", R"({"northDirection": 80})", "<End>0.000000 50.000000</End>", "90.00000000", "0.00000000",
+       "A1,ZY,K0+050.000,50.000,0.000,80.000\u00b0", "A1,ZY,K0+050.000,50.000,0.000,90.000\u00b0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = writeFile(dir, "plan.json", std::string(R"({"settings": )") + c.settings + R"(,
+  "alignment": {"start": [0, 0], "jds": [{"x": 100, "y": 0, "radius": 50}], "end": [100, 100]}})");
+    const std::string file = dir.filePath("plan.xml").toStdString();
+    ASSERT_EQ(runCli({"export", project, "--format", "landxml", "--out", file}).code, 0);
+    const std::string text = readFile(file);
+    EXPECT_NE(text.find(c.end), std::string::npos) << text;
+    EXPECT_EQ(text.find("<Line dir=\"" + std::string(c.firstDir) + "\""), text.find("<Line dir="));
+    EXPECT_NE(text.find("<Line dir=\"" + std::string(c.lastDir) + "\""), std::string::npos);
+    EXPECT_EQ(rowWith(tableOf(project, "mainpoints"), "ZY"), c.projectRow);
+    EXPECT_EQ(rowWith(tableOf(file, "mainpoints"), "ZY"), c.fileRow);
+  }
+}
+
 }  // namespace
