@@ -89,8 +89,8 @@ TEST(LabelLayout, OutwardLabelStepsOutUntilClear) {
       {"pointing down", 0, 1, {}, 14, 100, 117, "start"},
       // A box [110, 140]: the 40 px label starts at 114, 125, 136 within 140 + 2, at 47 it is clear.
       {"a box in the way", 1, 0, {textBox(110, 103, 30, "start", 9)}, 47, 147, 103, "start"},
-      // Nothing clear: the last attempt, 14 + 5 * 11 = 69 out, and a distance one step beyond it.
-      {"no room at all", 1, 0, {textBox(0, 103, 1000, "start", 9)}, 80, 169, 103, "start"},
+      // Nothing clear: the last attempt, 14 + 5 * 11 = 69 out, where the leader ends too.
+      {"no room at all", 1, 0, {textBox(0, 103, 1000, "start", 9)}, 69, 169, 103, "start"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,8 +67,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, cons
 OutwardLabel placeOutward(double x, double y, double nx, double ny, double width, const OutwardSteps& steps,
                           const std::vector<PlacedLabel>& placed) {
   OutwardLabel label;
-  label.distance = steps.first;
-  for (int attempt = 0; attempt < steps.attempts; ++attempt, label.distance += steps.step) {
+  for (int attempt = 0; attempt < steps.attempts; ++attempt) {
+    label.distance = steps.first + attempt * steps.step;
     label.box = textBox(x + label.distance * nx, y + label.distance * ny + steps.drop, width, nx < 0 ? "end" : "start",
                         steps.fontSize);
     if (std::none_of(placed.begin(), placed.end(),

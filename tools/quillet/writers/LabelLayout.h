@@ -50,7 +50,7 @@ struct OutwardSteps {
 };
 
 // A label placed by placeOutward, and how far out along its direction it went: `steps.first` when
-// the first attempt was clear; one step beyond the last attempt, where the box stays, when none was.
+// the first attempt was clear; the last attempt, where the box stays, when none was.
 struct OutwardLabel {
   PlacedLabel box;
   double distance = 0.0;
