@@ -394,7 +394,7 @@ TEST(QuilletCli, StakesThatCannotBeMadeOrMeasuredAreListedAndTheRunGoesOn) {
       for (const auto& [status, problem] : c.records) {
         if (status == "ok") continue;
         (status == "incomplete" ? incomplete : skipped) += 1;
-        const std::string note = status + ": " + problem;
+        const std::string note = std::string(status).append(": ").append(problem);
         if (format == "dxf") {
           EXPECT_EQ(text.find(note) != std::string::npos, status == "incomplete") << note;
           continue;
