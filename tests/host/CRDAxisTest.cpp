@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Axis/AxisSettings.h"
@@ -307,6 +309,64 @@ TEST_F(CRDAxisTest, CopiesOwnTheirPlanCurve) {
   std::unique_ptr<lumo::GeCurve3d> curve(copy->GetAxisCurve()->GetCompositeCurve());
   ASSERT_NE(curve, nullptr);
   EXPECT_NEAR(curve->length(), end, 1e-8);
+}
+
+// What a thread gets from the alignment's const lookups: the stake of the point nearest each unit's
+// JD, the end of each unit and the plan curve's vertices cut between two stakes.
+struct LookupAnswers {
+  std::vector<double> nearestStakes;
+  std::vector<double> endDirections;
+  std::vector<double> cut;  // x, y, bulge per vertex
+
+  bool operator==(const LookupAnswers& o) const {
+    return nearestStakes == o.nearestStakes && endDirections == o.endDirections && cut == o.cut;
+  }
+};
+
+LookupAnswers askLookups(const CRDAxis& axis, double from, double to) {
+  LookupAnswers answers;
+  lumo::Array<CCurveData, lumo::ObjectAllocator<CCurveData>> units;
+  axis.GetCurveDatas(units);
+  for (int i = 0; i < units.size(); ++i) {
+    CCurveData unit = std::as_const(units)[i];
+    double stake = 0.0;
+    OdGePoint3d nearest;
+    axis.GetStakeAtPoint(unit.ptJD, stake, nearest, nullptr, nullptr, nullptr, false);
+    answers.nearestStakes.push_back(stake);
+    OdGePoint3d end;
+    answers.endDirections.push_back(unit.CalcEndPt(unit.arrElements.first().ptStart, end));
+  }
+  const std::unique_ptr<lumo::GeCurve3d> curve(axis.GetAxisCurve()->GetCompositeCurve());
+  OdGePoint3d p1;
+  OdGePoint3d p2;
+  axis.GetPointAtStake(from, p1, nullptr, nullptr, false);
+  axis.GetPointAtStake(to, p2, nullptr, nullptr, false);
+  std::vector<CRd3dVertexAndBulge> piece;
+  pavix::ModelingUtils::Split(pavix::ModelingUtils::ConvertGeCurve3dToPts(curve.get()),
+                              CRdVec3Base<double>(p1.x, p1.y, p1.z), CRdVec3Base<double>(p2.x, p2.y, p2.z), piece);
+  for (const CRd3dVertexAndBulge& v : piece) answers.cut.insert(answers.cut.end(), {v.vertex.x, v.vertex.y, v.bulge});
+  return answers;
+}
+
+// The lookups lay out and keep what they compute, shared by every thread: the answers must not
+// depend on how many threads ask at once, from the first question on.
+TEST_F(CRDAxisTest, ConstLookupsFromSeveralThreadsAgree) {
+  const CRDAxis& shared = *axis;
+  std::vector<LookupAnswers> answers(4);
+  std::vector<std::thread> threads;
+  for (LookupAnswers& mine : answers) {
+    threads.emplace_back([&shared, &mine, this] {
+      for (int k = 0; k < 20; ++k) mine = askLookups(shared, hy1 + 5.0, yh3 - 5.0);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  const LookupAnswers alone = askLookups(shared, hy1 + 5.0, yh3 - 5.0);
+  for (const LookupAnswers& theirs : answers) EXPECT_TRUE(theirs == alone);
+  // JD1's curve is symmetric: its JD lies nearest the curve's middle.
+  // Units: the start straight, JD1, the straight to JD2, JD2 (a plain turning point), JD3, the end straight.
+  ASSERT_EQ(alone.nearestStakes.size(), 6u);
+  EXPECT_NEAR(alone.nearestStakes[1], 0.5 * (zh1 + hz1), 1e-6);
+  ASSERT_GE(alone.cut.size(), 6u);
 }
 
 TEST(CRDAxis, EmptyAlignmentFindsNothing) {
