@@ -2,6 +2,7 @@
 // of the two linestrings finds the points, met piece by piece.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -11,15 +12,17 @@ namespace pavix {
 namespace detail {
 namespace {
 
-// What converting a line found: a coordinate that is not a number, and whether the x never fall.
+// What converting a line found: a coordinate that is not a number, whether the x never fall, and
+// the largest size of a coordinate (of a line without NaN).
 struct LineShape {
   bool hasNaN = false;
   bool ascending = true;
+  double largest = 0.0;
 };
 
-// The float linestring through the points of `line`, in order, into `result` (replaced). Every
-// point is converted, so a coordinate beyond float range throws wherever it lies.
-LineShape assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
+// The float linestring through the points of `line`, in order, into `result` (replaced), point by
+// point with the checked conversion, so that a coordinate beyond float range throws wherever it lies.
+LineShape assignCheckedLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
   LineShape shape;
   result.clear();
   result.reserve(line.size());
@@ -30,6 +33,27 @@ LineShape assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& r
     boost::geometry::append(result, point);
   }
   boost::geometry::correct(result);
+  return shape;
+}
+
+// assignCheckedLinestring for the usual line, whose coordinates are all numbers within float range:
+// they convert as the checked conversion converts them. Any other line goes the checked way, which
+// throws or finds the NaN as it does.
+LineShape assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
+  constexpr double kHighest = std::numeric_limits<float>::max();
+  LineShape shape;
+  result.resize(line.size());
+  bool plain = true;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const double x = line[i].x, y = line[i].y;
+    // False for a NaN as well.
+    plain = plain && std::fabs(x) <= kHighest && std::fabs(y) <= kHighest;
+    const FloatPoint point(static_cast<float>(x), static_cast<float>(y));
+    if (i > 0 && !(result[i - 1].x() <= point.x())) shape.ascending = false;
+    shape.largest = std::max({shape.largest, std::fabs(double{point.x()}), std::fabs(double{point.y()})});
+    result[i] = point;
+  }
+  if (!plain) return assignCheckedLinestring(line, result);
   return shape;
 }
 
@@ -82,6 +106,29 @@ bool liesClearlyOnOneSide(const FloatPiece& q, const FloatPiece& p) {
   return a != 0 && a == side(*p.to);
 }
 
+// Which side of the line through the outline piece q a ground point lies on, as liesClearlyOnOneSide
+// tells it but with a scale made of the largest coordinate of the whole ground instead of that of
+// one ground piece: never smaller, so a side told here is the side that liesClearlyOnOneSide tells.
+class SideOfPiece {
+ public:
+  SideOfPiece(const FloatPiece& q, double groundLargest)
+      : from_(*q.from), qx_(double{q.to->x()} - q.from->x()), qy_(double{q.to->y()} - q.from->y()) {
+    size_ = std::fabs(qx_) + std::fabs(qy_) + 1.0 +
+            std::max(double{std::max({std::fabs(q.lowX), std::fabs(q.highX), std::fabs(q.lowY), std::fabs(q.highY)})},
+                     groundLargest);
+  }
+  int operator()(const FloatPoint& v) const {
+    const double vx = double{v.x()} - from_.x(), vy = double{v.y()} - from_.y();
+    const double cross = qx_ * vy - qy_ * vx;
+    const double tolerance = 1e-5 * size_ * (std::fabs(vx) + std::fabs(vy) + size_);
+    return cross > tolerance ? 1 : (cross < -tolerance ? -1 : 0);
+  }
+
+ private:
+  FloatPoint from_;
+  double qx_, qy_, size_;
+};
+
 // A piece as the kernel's segment strategy reads it: its two points, at(0) and at(1).
 struct TwoPoints {
   using point_type = FloatPoint;
@@ -101,7 +148,7 @@ void appendPieceCrossings(const FloatPiece& p, const FloatPiece& q, FloatPoints&
 }
 
 // The outline's pieces (repeated points left out), their reaches by the search's margin, and their
-// order by the low x of the reach with the running highest high x along it.
+// order by the low x of the reach.
 void gatherOutlinePieces(const FloatLinestring& outline, OutlinePieces& out, Reach& outlineReach) {
   out.pieces.clear();
   out.reaches.clear();
@@ -130,11 +177,6 @@ void gatherOutlinePieces(const FloatLinestring& outline, OutlinePieces& out, Rea
   if (!std::is_sorted(out.byLowX.begin(), out.byLowX.end(), byReachLowX)) {
     std::stable_sort(out.byLowX.begin(), out.byLowX.end(), byReachLowX);
   }
-  out.highestX.clear();
-  for (std::size_t j : out.byLowX) {
-    out.highestX.push_back(out.highestX.empty() ? out.reaches[j].highX
-                                                : std::max(out.highestX.back(), out.reaches[j].highX));
-  }
 }
 
 // The first piece of a line in ascending x whose right end reaches x: every piece before it ends
@@ -143,6 +185,35 @@ std::size_t firstPieceReaching(const FloatLinestring& line, double x) {
   if (line.size() < 2) return 0;
   const auto end = std::lower_bound(line.begin() + 1, line.end(), x, [](const FloatPoint& p, double v) { return p.x() < v; });
   return static_cast<std::size_t>(end - line.begin()) - 1;
+}
+
+// The pairs of a ground piece in ascending x and an outline piece that crossingPoints meets, found
+// outline piece by outline piece: the ground pieces that can reach it are one stretch of the
+// ground, and a ground point's side of the outline piece is told once for the two pieces it ends.
+// The pairs come in the order crossingPoints meets them, by ground piece and then outline piece.
+void gatherPairsAlongGround(const FloatLinestring& ground, double groundLargest, const OutlinePieces& outline,
+                            std::vector<PiecePair>& pairs) {
+  pairs.clear();
+  for (std::size_t n = 0; n < outline.byLowX.size(); ++n) {
+    const std::size_t j = outline.byLowX[n];
+    const Reach& reach = outline.reaches[j];
+    const FloatPiece& q = outline.pieces[j];
+    const SideOfPiece sideOf(q, groundLargest);
+    std::size_t i = firstPieceReaching(ground, reach.lowX);
+    if (i + 1 >= ground.size()) continue;
+    int startSide = sideOf(ground[i]);
+    for (; i + 1 < ground.size() && ground[i].x() <= reach.highX; ++i) {
+      const int endSide = sideOf(ground[i + 1]);
+      const bool apart = startSide != 0 && startSide == endSide;
+      startSide = endSide;
+      if (apart || isRepeatedPoint(ground[i], ground[i + 1])) continue;
+      const FloatPiece p = pieceOf(ground[i], ground[i + 1]);
+      if (!isOutside(p, reach) && !liesClearlyOnOneSide(q, p)) pairs.push_back({i, n});
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(), [](const PiecePair& a, const PiecePair& b) {
+    return a.groundPiece != b.groundPiece ? a.groundPiece < b.groundPiece : a.outlineOrder < b.outlineOrder;
+  });
 }
 
 }  // namespace
@@ -162,25 +233,26 @@ void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVe
   OutlinePieces& outlinePieces = work.outlinePieces;
   Reach outlineReach{};
   gatherOutlinePieces(work.outline, outlinePieces, outlineReach);
-  // The outline pieces are met in the order of their reach's low x, from the first that can still
-  // reach the ground piece to the last that starts before its end. While the ground comes in
-  // ascending x, an outline piece left behind stays behind, and only the ground pieces from the
-  // first that reaches the outline to the last that starts before its end are met at all.
-  const bool groundAscending = groundShape.ascending;
+  // While the ground comes in ascending x, only the stretch of it that can reach an outline piece
+  // is met with that piece.
   const std::vector<std::size_t>& byLowX = outlinePieces.byLowX;
-  std::size_t first = 0;
-  const std::size_t firstGroundPiece = groundAscending ? firstPieceReaching(work.ground, outlineReach.lowX) : 0;
-  for (std::size_t i = firstGroundPiece; i + 1 < work.ground.size(); ++i) {
+  if (groundShape.ascending) {
+    gatherPairsAlongGround(work.ground, groundShape.largest, outlinePieces, work.pairs);
+    for (const PiecePair& pair : work.pairs) {
+      const FloatPiece p = pieceOf(work.ground[pair.groundPiece], work.ground[pair.groundPiece + 1]);
+      appendPieceCrossings(p, outlinePieces.pieces[byLowX[pair.outlineOrder]], work.crossings);
+    }
+    return;
+  }
+  // Otherwise every ground piece near the outline is met with the outline pieces in the order of
+  // their reach's low x, up to the last that starts before its end.
+  for (std::size_t i = 0; i + 1 < work.ground.size(); ++i) {
     const FloatPoint& a = work.ground[i];
     const FloatPoint& b = work.ground[i + 1];
     if (isRepeatedPoint(a, b)) continue;
     const FloatPiece p = pieceOf(a, b);
-    if (groundAscending && p.lowX > outlineReach.highX) break;
     if (isOutside(p, outlineReach)) continue;
-    if (groundAscending) {
-      while (first < byLowX.size() && outlinePieces.highestX[first] < p.lowX) ++first;
-    }
-    for (std::size_t n = first; n < byLowX.size(); ++n) {
+    for (std::size_t n = 0; n < byLowX.size(); ++n) {
       const std::size_t j = byLowX[n];
       if (outlinePieces.reaches[j].lowX > p.highX) break;
       const FloatPiece& q = outlinePieces.pieces[j];

@@ -44,13 +44,19 @@ struct Reach {
   double lowX, highX, lowY, highY;
 };
 
-// An outline's pieces as the crossing search meets them: each piece with its reach, the pieces'
-// indices ordered by the low x of their reach, and along that order the highest high x so far.
+// An outline's pieces as the crossing search meets them: each piece with its reach, and the
+// pieces' indices ordered by the low x of their reach.
 struct OutlinePieces {
   std::vector<FloatPiece> pieces;
   std::vector<Reach> reaches;
   std::vector<std::size_t> byLowX;
-  std::vector<double> highestX;
+};
+
+// A ground piece (by the index of its first point) and an outline piece (by its place in
+// OutlinePieces::byLowX) that may cross.
+struct PiecePair {
+  std::size_t groundPiece;
+  std::size_t outlineOrder;
 };
 
 // The buffers of the polygon kernel that a caller reuses from section to section.
@@ -60,6 +66,7 @@ struct PolygonWork {
   FloatPoints crossings;
   FloatPolygon polygon;
   OutlinePieces outlinePieces;
+  std::vector<PiecePair> pairs;
 };
 
 // The crossing points of a ground line and an outline into work.crossings (replaced), as the
