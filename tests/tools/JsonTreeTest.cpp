@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -216,6 +219,18 @@ TEST(JsonTree, TakesAndReadsWhatQtDoes) {
       "1.e5",
   };
   for (const char* number : numbers) expectSameAsQt(std::string("{\"a\": ") + number + "}");
+  // Doubles of every exponent, written as writers write them: shortest, 17 digits, 20 exponent digits.
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    char text[64];
+    const char* const formats[] = {"%.17g", "%.20e", "%.3f"};
+    std::snprintf(text, sizeof text, formats[i % 3], i % 3 == 2 ? std::fmod(value, 1e6) : value);
+    expectSameAsQt(std::string("{\"a\": ") + text + "}");
+  }
   const char* const cases[] = {
       // strings: escapes Qt takes loosely, bytes that are not UTF-8, raw control characters
       "{\"a\": \"\\x41\", \"b\": \"\\u00e9\\u00C5\", \"c\": \"\\ud800\", \"d\": \"\\ud83d\\ude00\"}",

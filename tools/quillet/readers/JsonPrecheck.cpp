@@ -1,7 +1,6 @@
 // The duplicate-name and depth checks of a JSON text.
 #include "readers/JsonPrecheck.h"
 
-#include <algorithm>
 #include <set>
 
 #include "builders/InputLimits.h"
@@ -19,27 +18,30 @@ namespace {
 // One open object or array while scanning.
 struct Container {
   bool isObject;
-  std::string piece;       // what its path adds to its parent's: ".name", "name" or "[3]"
   int nextIndex = 0;       // arrays: index of the next element
-  std::string pendingKey;  // objects: the member whose value comes next
+  std::string pendingKey;  // objects: the member whose value comes next (or is open now)
   bool expectKey = true;   // objects: a string now is a member name
   std::set<std::string> keys;
 };
 
-// What the path of the value that starts now adds to that of the innermost open container.
-std::string stepPiece(std::vector<Container>& stack) {
-  if (stack.empty()) return {};
-  Container& top = stack.back();
-  if (!top.isObject) return "[" + std::to_string(top.nextIndex++) + "]";
-  const bool atRoot = std::all_of(stack.begin(), stack.end(), [](const Container& c) { return c.piece.empty(); });
-  return atRoot ? top.pendingKey : "." + top.pendingKey;
+// `path` extended by the member `key` or, in an array, the element `index`.
+void extendPath(std::string& path, const Container& parent, const std::string& key, int index) {
+  if (!parent.isObject) {
+    path += "[" + std::to_string(index) + "]";
+  } else {
+    if (!path.empty()) path += '.';
+    path += key;
+  }
 }
 
-// The text of the path below the open containers, ending in `last`.
-std::string pathText(const std::vector<Container>& stack, const std::string& last) {
-  std::string text;
-  for (const Container& c : stack) text += c.piece;
-  return text + last;
+// The path of the member `key` of the innermost open object. Each open container is the value its
+// parent is at: the parent's pending member, or its element before the next.
+std::string memberPathText(const std::vector<Container>& stack, const std::string& key) {
+  std::string path;
+  for (std::size_t k = 1; k < stack.size(); ++k)
+    extendPath(path, stack[k - 1], stack[k - 1].pendingKey, stack[k - 1].nextIndex - 1);
+  extendPath(path, stack.back(), key, 0);
+  return path;
 }
 
 void appendUtf8(std::string& out, unsigned code) {
@@ -132,6 +134,17 @@ std::string scanString(const std::string& text, std::size_t& i, int& line) {
   return value;
 }
 
+// Moves i past the JSON string starting at text[i] == '"', counting its lines, without decoding it.
+void skipString(const std::string& text, std::size_t& i, int& line) {
+  for (++i; i < text.size() && text[i] != '"'; ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '\n')
+      ++line;
+  }
+  ++i;
+}
+
 }  // namespace
 
 JsonPrecheck::JsonPrecheck(const std::string& text) {
@@ -164,13 +177,11 @@ JsonPrecheck::JsonPrecheck(const std::string& text) {
       const int keyLine = line;
       Container& top = stack.back();
       top.pendingKey = scanString(text, i, line);
-      if (!top.keys.insert(top.pendingKey).second && duplicates_.empty()) {
-        const std::string piece = stepPiece(stack);
-        duplicates_.push_back({pathText(stack, piece), keyLine});
-      }
+      if (!top.keys.insert(top.pendingKey).second && duplicates_.empty())
+        duplicates_.push_back({memberPathText(stack, top.pendingKey), keyLine});
       continue;
     }
-    std::string piece = stepPiece(stack);
+    if (!stack.empty() && !stack.back().isObject) ++stack.back().nextIndex;
     if (c == '{' || c == '[') {
       if (stack.size() >= static_cast<std::size_t>(builders::kMaxJsonDepth)) {
         // Scanning stops here: the reader refuses the text.
@@ -179,13 +190,12 @@ JsonPrecheck::JsonPrecheck(const std::string& text) {
       }
       Container next;
       next.isObject = c == '{';
-      next.piece = std::move(piece);
       stack.push_back(std::move(next));
       ++i;
       continue;
     }
     if (c == '"') {
-      scanString(text, i, line);
+      skipString(text, i, line);
     } else {
       while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != '\n' &&
              text[i] != ' ' && text[i] != '\t' && text[i] != '\r')

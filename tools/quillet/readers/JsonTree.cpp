@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -18,42 +19,64 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The end of the number token at text[i], as Qt's parser delimits it: an optional minus, a zero
-// or digits, a fraction, an exponent, each part as far as it goes. `isInteger` tells whether the
-// parser tries it as a 64-bit integer first (no exponent, every fraction digit a zero).
-std::size_t numberEnd(const std::string& text, std::size_t i, bool& isInteger) {
+// A number token as Qt's parser delimits it: an optional minus, a zero or digits, a fraction, an
+// exponent, each part as far as it goes. The parser tries it as a 64-bit integer first when it
+// has no exponent and every fraction digit is a zero (`isInteger`); it is `strict` JSON when every
+// part it has has its digits.
+struct NumberToken {
+  std::size_t end = 0;
+  bool isInteger = true;
+  bool strict = true;
+};
+
+NumberToken numberToken(const std::string& text, std::size_t i) {
   const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-  isInteger = true;
+  const auto digitsFrom = [&](std::size_t& k) {
+    const std::size_t first = k;
+    while (digit(k)) ++k;
+    return k > first;
+  };
+  NumberToken token;
   if (i < text.size() && text[i] == '-') ++i;
   if (i < text.size() && text[i] == '0') {
     ++i;
   } else {
-    while (digit(i)) ++i;
+    token.strict = digitsFrom(i);
   }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    for (; digit(i); ++i) isInteger = isInteger && text[i] == '0';
+    const std::size_t first = i;
+    for (; digit(i); ++i) token.isInteger = token.isInteger && text[i] == '0';
+    token.strict = token.strict && i > first;
   }
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    isInteger = false;
+    token.isInteger = false;
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    while (digit(i)) ++i;
+    token.strict = digitsFrom(i) && token.strict;
   }
-  return i;
+  token.end = i;
+  return token;
 }
 
-// The value of the number token text[begin, end), as Qt's parser converts it; none when it
-// refuses the token.
-std::optional<double> numberValue(const std::string& text, std::size_t begin, std::size_t end, bool isInteger) {
-  const QByteArray token = QByteArray::fromRawData(text.data() + begin, static_cast<int>(end - begin));
-  bool ok = false;
-  if (isInteger) {
-    const qlonglong whole = token.toLongLong(&ok);
-    if (ok) return static_cast<double>(whole);
+// The value of the number token at text[begin], as Qt's parser converts it; none when it refuses
+// the token. Strict JSON numbers are converted by from_chars: both conversions round correctly, so
+// they agree wherever both succeed, and from_chars fails where the parser's does (out of range).
+std::optional<double> numberValue(const std::string& text, std::size_t begin, const NumberToken& token) {
+  double value = 0.0;
+  const char* const first = text.data() + begin;
+  const char* const last = text.data() + token.end;
+  const auto fast = std::from_chars(first, last, value);
+  if (!token.strict || fast.ec != std::errc() || fast.ptr != last) {
+    const QByteArray digits = QByteArray::fromRawData(first, static_cast<int>(last - first));
+    bool ok = false;
+    if (token.isInteger) {
+      const qlonglong whole = digits.toLongLong(&ok);
+      if (ok) return static_cast<double>(whole);
+    }
+    value = digits.toDouble(&ok);
+    if (!ok) return std::nullopt;
   }
-  const double value = token.toDouble(&ok);
-  if (!ok) return std::nullopt;
   // The parser keeps a whole number of the 64-bit range as an integer: negative zero reads as 0.
   return value == 0.0 ? 0.0 : value;
 }
@@ -218,10 +241,9 @@ class JsonTreeParser {
   }
 
   bool number() {
-    bool isInteger = true;
-    const std::size_t end = numberEnd(text_, i_, isInteger);
-    if (end >= text_.size() || !numberValue(text_, i_, end, isInteger)) return false;
-    i_ = end;
+    const NumberToken token = numberToken(text_, i_);
+    if (token.end >= text_.size() || !numberValue(text_, i_, token)) return false;
+    i_ = token.end;
     return true;
   }
 
@@ -272,9 +294,7 @@ int JsonValue::line() const { return tree_->lineAt(offset()); }
 
 double JsonValue::number() const {
   if (!isNumber()) return 0.0;
-  bool isInteger = true;
-  const std::size_t end = numberEnd(tree_->text_, offset(), isInteger);
-  return numberValue(tree_->text_, offset(), end, isInteger).value_or(0.0);
+  return numberValue(tree_->text_, offset(), numberToken(tree_->text_, offset())).value_or(0.0);
 }
 
 bool JsonValue::boolean() const { return isBool() && tree_->text_[offset()] == 't'; }

@@ -130,6 +130,10 @@ SectionsFile readSectionsFile(const std::string& file) {
   const JsonArrayReader list = root.array("sections");
   list.requireAtMost(kMaxStakes, "sections", "file");
   SectionsFile read;
+  const auto count = static_cast<std::size_t>(list.size());
+  read.sections.reserve(count);
+  read.skipped.reserve(count);
+  read.quantities.reserve(count);
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader s = list.object(i);
     if (s.isText("status") && s.text("status", "") == statusText(SectionStatus::Skipped)) {
