@@ -63,20 +63,29 @@ bool hasCurveToExamine(const CCurveData& unit) {
   return unit.nCurveType != kCurveTypeNone && unit.nCurveType != kCurveTypeSkipped && unit.nKind != 0;
 }
 
-// The element curves of one curve unit, deleted with this object (the caller owns them).
+// The element curves of one curve unit at a time, which the caller owns: deleted when the next
+// unit's are asked for and with this object. One list serves a whole walk over the units.
 class ElementCurves {
  public:
-  explicit ElementCurves(const CCurveData& unit) { unit.GetElementCurves(curves_, 0, 0); }
-  ~ElementCurves() {
-    for (lumo::GeCurve3d* curve : curves_) delete curve;
-  }
+  ElementCurves() = default;
+  ~ElementCurves() { release(); }
   ElementCurves(const ElementCurves&) = delete;
   ElementCurves& operator=(const ElementCurves&) = delete;
 
+  // Replaces the curves held by those of `unit`, asked for with an empty list.
+  void ask(const CCurveData& unit) {
+    release();
+    unit.GetElementCurves(curves_, 0, 0);
+  }
   bool empty() const { return curves_.isEmpty(); }
   const lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>>& curves() const { return curves_; }
 
  private:
+  void release() {
+    for (lumo::GeCurve3d* curve : std::as_const(curves_)) delete curve;
+    curves_.clear();
+  }
+
   lumo::Array<lumo::GeCurve3d*, lumo::MemoryAllocator<lumo::GeCurve3d*>> curves_;
 };
 
@@ -230,7 +239,8 @@ bool CDrawWidenTable::GetInterStkAndIndex(double fs, double fe, double& jdStake,
   if (units.isEmpty()) return false;
   // The JD is named as the horizontal curve table names it, so that both tables call one curve
   // by one name.
-  quillet::detail::JdNumbering numbering(axis.GetStartInterIndex(), units[0].dStartDir);
+  quillet::detail::JdNumbering numbering(axis.GetStartInterIndex(), std::as_const(units)[0].dStartDir);
+  ElementCurves curves;
   for (int i = 0; i < units.size(); ++i) {
     // A record of its own: its operations may change it, and the array's items stay shared.
     CCurveData unit = std::as_const(units)[i];
@@ -238,7 +248,7 @@ bool CDrawWidenTable::GetInterStkAndIndex(double fs, double fe, double& jdStake,
     double unitEnd = 0.0;
     axis.GetCurveUnitRange(i, &unitStart, &unitEnd);
     if (hasCurveToExamine(unit)) {
-      const ElementCurves curves(unit);
+      curves.ask(unit);
       if (!curves.empty()) {
         const double s = stakeAtPoint(axis, pointNearestJd(unit, curves));
         double t1 = 0.0;

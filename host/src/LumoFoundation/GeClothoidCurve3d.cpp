@@ -74,23 +74,24 @@ GePoint3d placed(const GePoint3d& start, double startDirection, const Offset& lo
 // A nearest point's parameter and the offset of its point from the start.
 struct NearestOnCurve {
   double param;
-  Offset offset;
+  GePoint3d point;
 };
 
-// The nearest point this thread found last, by the values its offset depends on: the point that
+// The nearest point this thread found last, by everything its point depends on: the point that
 // closestPointTo evaluates right after finding its parameter.
 struct LastNearest {
-  std::array<double, 4> key{};
-  Offset offset{};
+  using Key = std::array<double, 8>;
+  Key key{};
+  GePoint3d point;
   bool valid = false;
 
-  bool holds(double k0, double k1, double length, double param) const {
-    const std::array<double, 4> asked = {k0, k1, length, param};
-    return valid && std::memcmp(asked.data(), key.data(), sizeof asked) == 0;
+  static Key keyOf(const GePoint3d& start, double dir, double k0, double k1, double length, double param) {
+    return {start.x, start.y, start.z, dir, k0, k1, length, param};
   }
-  void keep(double k0, double k1, double length, const NearestOnCurve& found) {
-    key = {k0, k1, length, found.param};
-    offset = found.offset;
+  bool holds(const Key& asked) const { return valid && std::memcmp(asked.data(), key.data(), sizeof asked) == 0; }
+  void keep(const Key& found, const GePoint3d& at) {
+    key = found;
+    point = at;
     valid = true;
   }
 };
@@ -108,8 +109,8 @@ double GeClothoidCurve3d::directionAt(double param) const {
 }
 
 GePoint3d GeClothoidCurve3d::evalPoint(double param) const {
-  if (lastNearest.holds(startCurvature_, endCurvature_, length_, param))
-    return placed(start_, startDirection_, lastNearest.offset);
+  if (lastNearest.holds(LastNearest::keyOf(start_, startDirection_, startCurvature_, endCurvature_, length_, param)))
+    return lastNearest.point;
   const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
   return placed(start_, startDirection_, localOffset(clampParam(param), startCurvature_, c));
 }
@@ -130,7 +131,7 @@ GePoint3d GeClothoidCurve3d::endPoint() const {
 // The nearest point is found by sampling and refining, the costliest question a transition is
 // asked, and the same transitions are asked about the same points again and again (a table walks
 // the same curve units for each of its rows): each answer is kept by everything it depends on,
-// with the offset of its point, which closestPointTo evaluates right after.
+// with its point, which closestPointTo evaluates right after.
 double GeClothoidCurve3d::closestParamTo(const GePoint3d& point, const GeTol& tol) const {
   static standin::ExactMemo<10, NearestOnCurve> memo;
   const NearestOnCurve found =
@@ -139,9 +140,11 @@ double GeClothoidCurve3d::closestParamTo(const GePoint3d& point, const GeTol& to
                [&] {
                  const double param = GeCurve3d::closestParamTo(point, tol);
                  const double c = length_ > 0.0 ? (endCurvature_ - startCurvature_) / length_ : 0.0;
-                 return NearestOnCurve{param, localOffset(clampParam(param), startCurvature_, c)};
+                 return NearestOnCurve{
+                     param, placed(start_, startDirection_, localOffset(clampParam(param), startCurvature_, c))};
                });
-  lastNearest.keep(startCurvature_, endCurvature_, length_, found);
+  lastNearest.keep(LastNearest::keyOf(start_, startDirection_, startCurvature_, endCurvature_, length_, found.param),
+                   found.point);
   return found.param;
 }
 
