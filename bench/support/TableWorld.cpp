@@ -11,6 +11,7 @@
 #include "Profile/ProfileRegistry.h"
 #include "Road/CRBWideningObj.h"
 #include "Road/CurveWideningRegion2.h"
+#include "Road/RoadSettings.h"
 #include "Road/WideningRegionSettings.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
@@ -77,7 +78,7 @@ TableWorld::TableWorld(int curves) {
              .segment(0.0, length, quillet::builders::makeTwoLaneScheme())
              .superelevation(superelevation)
              .buildAndRegister();
-  for (const auto& range : curveRanges) road->AddWidening(curveWidening(range.first, range.second));
+  for (const auto& range : curveRanges) pavix::standin::addWidening(*road, curveWidening(range.first, range.second));
   for (double s = 0.0; s <= length; s += 20.0) stakes.append(s);
   end = length;
 }

@@ -7,6 +7,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSectionCodes.h"
 #include "Road/GetBandScheme.h"
+#include "Road/RoadSettings.h"
 #include "builders/BuilderErrors.h"
 
 namespace quillet::builders {
@@ -65,7 +66,7 @@ RoadBuilder& RoadBuilder::superelevation(const std::vector<SuperelevationPoint>&
   return *this;
 }
 
-RoadBuilder& RoadBuilder::pavement(const pavix::CRBRoadObj::Pavement& pavement) {
+RoadBuilder& RoadBuilder::pavement(const pavix::standin::Pavement& pavement) {
   pavement_ = pavement;
   return *this;
 }
@@ -99,7 +100,8 @@ void RoadBuilder::checkSegments() const {
 // Needs the road's segments: a section's bands are those of the scheme in force at its stake.
 void RoadBuilder::checkSuperelevations() const {
   pavix::CRBRoadObj segmentsOnly;
-  for (const Segment& s : segments_) segmentsOnly.AddSegment(std::make_unique<pavix::CRBRoadSegmentObj>(s.start, s.stop, s.scheme));
+  for (const Segment& s : segments_)
+    pavix::standin::addSegment(segmentsOnly, std::make_unique<pavix::CRBRoadSegmentObj>(s.start, s.stop, s.scheme));
   for (std::size_t k = 0; k < superelevations_.size(); ++k) {
     const std::vector<SuperelevationPoint>& points = superelevations_[k];
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -123,11 +125,12 @@ std::shared_ptr<pavix::CRBRoadObj> RoadBuilder::build() const {
   checkSuperelevations();
   checkPavement();
   auto road = std::make_shared<pavix::CRBRoadObj>();
-  road->SetAxis(axis_);
-  road->SetPavement(pavement_);
-  for (const Segment& s : segments_) road->AddSegment(std::make_unique<pavix::CRBRoadSegmentObj>(s.start, s.stop, s.scheme));
+  pavix::standin::setRoadAxis(*road, axis_);
+  pavix::standin::setPavement(*road, pavement_);
+  for (const Segment& s : segments_)
+    pavix::standin::addSegment(*road, std::make_unique<pavix::CRBRoadSegmentObj>(s.start, s.stop, s.scheme));
   for (const std::vector<SuperelevationPoint>& points : superelevations_) {
-    road->AddSuperelevation(std::make_unique<pavix::CRBSuperelevationObj>(regionOf(points)));
+    pavix::standin::addSuperelevation(*road, std::make_unique<pavix::CRBSuperelevationObj>(regionOf(points)));
   }
   return road;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Road/CRBRoadObj.h"
+#include "Road/RoadSettings.h"
 #include "Subassembly/CRDBandScheme.h"
 
 class CRDAxis;
@@ -40,7 +41,7 @@ struct SuperelevationPoint {
 };
 
 // Collects a road's description; build() checks it and makes the road. Slopes and widenings are
-// added to the road that build() returns (as its QObject children or through AddWidening).
+// added to the road that build() returns (as its QObject children or through pavix::standin::addWidening).
 class RoadBuilder {
  public:
   // The road runs on `axis`, which must outlive it.
@@ -50,8 +51,8 @@ class RoadBuilder {
   RoadBuilder& segment(double start, double stop, std::shared_ptr<pavix::CRDBandScheme> scheme);
   // One superelevation object with these sections, in the order given.
   RoadBuilder& superelevation(const std::vector<SuperelevationPoint>& sections);
-  // The pavement structure of the whole road (CRBRoadObj::Pavement).
-  RoadBuilder& pavement(const pavix::CRBRoadObj::Pavement& pavement);
+  // The pavement structure of the whole road (pavix::standin::Pavement).
+  RoadBuilder& pavement(const pavix::standin::Pavement& pavement);
 
   // The road. Throws BuildError, naming the segment or section (1-based), for a segment whose
   // stop lies before its start, that starts before the previous one ends (touching is allowed),
@@ -76,7 +77,7 @@ class RoadBuilder {
   CRDAxis* axis_;
   std::vector<Segment> segments_;
   std::vector<std::vector<SuperelevationPoint>> superelevations_;
-  pavix::CRBRoadObj::Pavement pavement_;
+  pavix::standin::Pavement pavement_;
 };
 
 }  // namespace quillet::builders

@@ -8,6 +8,7 @@
 #include "Axis/CRDAxis.h"
 #include "Road/CurveWideningRegion2.h"
 #include "Road/GetBandScheme.h"
+#include "Road/RoadSettings.h"
 #include "Road/SegmentWidenSection.h"
 #include "Road/WideningRegionSettings.h"
 #include "Subassembly/CRDBandScheme.h"
@@ -88,7 +89,8 @@ std::vector<pavix::CRBWideningObj*> WideningBuilder::build() const {
                            section(w.fullStart, kFullWidenStartName, band, w.fullWiden),
                            section(w.fullEnd, kFullWidenEndName, band, w.fullWiden),
                            section(w.widenEnd, kWidenEndName, band, 0.0)};
-    added.push_back(road_->AddWidening(std::make_unique<pavix::CRBWideningObj>(w.widenStart, w.widenEnd, region)));
+    added.push_back(
+        pavix::standin::addWidening(*road_, std::make_unique<pavix::CRBWideningObj>(w.widenStart, w.widenEnd, region)));
   }
   return added;
 }

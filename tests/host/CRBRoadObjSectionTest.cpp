@@ -12,6 +12,7 @@
 #include "Profile/CProfiles.h"
 #include "Profile/ProfileRegistry.h"
 #include "Road/CRBRoadObj.h"
+#include "Road/RoadSettings.h"
 #include "Road/SectionGap.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
@@ -128,7 +129,7 @@ TEST_F(RoadOnProfile, SectionFailsWritingNothingAndNamesTheGap) {
   };
   // The profile runs from 0 to 500, the one segment from 0 to 400.
   const std::vector<Case> cases = {
-      {"set to fail", [](pavix::CRBRoadObj& r) { r.SetSectionFails(true); }, {100.0}, Gap::kSetToFail},
+      {"set to fail", [](pavix::CRBRoadObj& r) { pavix::standin::setSectionFails(r, true); }, {100.0}, Gap::kSetToFail},
       {"no design profile",
        [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); },
        {100.0},
@@ -177,8 +178,8 @@ TEST_F(RoadOnProfile, AbsoluteCoordinatesFailLeavingTheOutputAsItWas) {
     double stake;
   };
   const std::vector<Case> cases = {
-      {"set to fail", [](pavix::CRBRoadObj& r) { r.SetAbsoluteCoordinateFails(true); }, 100.0},
-      {"no alignment", [](pavix::CRBRoadObj& r) { r.SetAxis(nullptr); }, 100.0},
+      {"set to fail", [](pavix::CRBRoadObj& r) { pavix::standin::setAbsoluteCoordinateFails(r, true); }, 100.0},
+      {"no alignment", [](pavix::CRBRoadObj& r) { pavix::standin::setRoadAxis(r, nullptr); }, 100.0},
       {"no design profile", [](pavix::CRBRoadObj&) { pavix::standin::resetProfileRegistry(); }, 100.0},
       {"stake beyond the alignment", [](pavix::CRBRoadObj&) {}, 600.0},
   };

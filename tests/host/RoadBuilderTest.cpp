@@ -15,6 +15,8 @@
 #include "Profile/DesignElevation.h"
 #include "Profile/ProfileRegistry.h"
 #include "Road/GetBandScheme.h"
+#include "Road/RoadDesign.h"
+#include "Road/RoadSettings.h"
 #include "builders/BuilderErrors.h"
 #include "builders/ProfileBuilder.h"
 
@@ -105,7 +107,7 @@ TEST_F(RoadBuilderTest, TheBandSchemeOfTheFirstSegmentHoldingTheStake) {
   auto two = makeTwoLaneScheme();
   auto four = makeFourLaneScheme();
   const std::shared_ptr<CRBRoadObj> road = RoadBuilder(axis).segment(0, 100, two).segment(100, 300, four).build();
-  road->SegmentEntries().insert(road->SegmentEntries().begin(), nullptr);
+  pavix::standin::segmentEntries(*road).insert(pavix::standin::segmentEntries(*road).begin(), nullptr);
   struct Case {
     const char* name;
     double stake;
@@ -147,17 +149,17 @@ TEST_F(RoadBuilderTest, CrossSlopesComeFromSuperelevationElseFromTheBand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_DOUBLE_EQ(road->BandCrossSlope(c.stake, c.band, c.right), c.slope);
+    EXPECT_DOUBLE_EQ(pavix::standin::bandCrossSlope(*road, c.stake, c.band, c.right), c.slope);
   }
 }
 
 TEST_F(RoadBuilderTest, ReadsTheDesignProfileOfItsAlignment) {
   const std::shared_ptr<CRBRoadObj> road = RoadBuilder(axis).segment(0, 100, makeTwoLaneScheme()).build();
-  EXPECT_EQ(road->DesignProfile(), nullptr);
+  EXPECT_EQ(pavix::standin::roadDesignProfile(*road), nullptr);
   quillet::builders::registerDesignProfile(kAxisId, {{0, 10}, {100, 11}});
-  ASSERT_NE(road->DesignProfile(), nullptr);
+  ASSERT_NE(pavix::standin::roadDesignProfile(*road), nullptr);
   double z = 0;
-  ASSERT_TRUE(pavix::standin::designElevationAt(*road->DesignProfile(), 50, z));
+  ASSERT_TRUE(pavix::standin::designElevationAt(*pavix::standin::roadDesignProfile(*road), 50, z));
   EXPECT_DOUBLE_EQ(z, 10.5);
 }
 

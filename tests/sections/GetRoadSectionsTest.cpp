@@ -14,6 +14,7 @@
 #include "PavixCore/StandinSys.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Quillet/detail/GetTargetSurfaceLine.h"
+#include "Road/RoadSettings.h"
 #include "Terrain/StandinTin.h"
 #include "Zorit/DebugWarnLog.h"
 #include "builders/SectionBuilder.h"
@@ -99,7 +100,8 @@ TEST(GetRoadSections, EachTerrainFailureIsReportedAndOnlyWarns) {
       {"terrain has no surface",
        [](RoadScene& scene, GUID&, CRBSectionArr&) { quillet::builders::registerTerrain(scene.terrainId, nullptr); },
        L"GetRoadSections::获取地形对象Tin失败"},
-      {"road has no alignment", [](RoadScene& scene, GUID&, CRBSectionArr&) { scene.road->SetAxis(nullptr); },
+      {"road has no alignment",
+       [](RoadScene& scene, GUID&, CRBSectionArr&) { pavix::standin::setRoadAxis(*scene.road, nullptr); },
        L"GetRoadSections::获取路线对象失败"},
       {"alignment points at the stakes failed",
        [](RoadScene&, GUID&, CRBSectionArr& sections) {
@@ -110,7 +112,7 @@ TEST(GetRoadSections, EachTerrainFailureIsReportedAndOnlyWarns) {
        },
        L"GetRoadSections::从路线获取指定桩号点错误"},
       {"relative to absolute conversion failed",
-       [](RoadScene& scene, GUID&, CRBSectionArr&) { scene.road->SetAbsoluteCoordinateFails(true); },
+       [](RoadScene& scene, GUID&, CRBSectionArr&) { pavix::standin::setAbsoluteCoordinateFails(*scene.road, true); },
        L"GetRoadSections::从道路相对坐标转绝对坐标错误"},
   };
   for (const Case& c : cases) {
@@ -181,7 +183,7 @@ TEST(GetRoadSections, KeepsTheStakeTypesAndSectionsInStakeOrder) {
 TEST(GetRoadSections, FailingRoadSectionGivesMinusOneWithoutReport) {
   RoadScene scene;
   scene.setTerrain(flatGround);
-  scene.road->SetSectionFails(true);
+  pavix::standin::setSectionFails(*scene.road, true);
   CRBSectionArr sections;
   EXPECT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, kThreeStakes, 5.0f, kNoCutSteps, sections), -1);
   EXPECT_TRUE(zorit::standin::RecordedDebugWarnings().empty());
@@ -405,7 +407,7 @@ TEST(GetTargetSurfaceLine, ReturnsZeroWithNothingToDoAndMinusOneAfterAReport) {
   EXPECT_EQ(pavix::detail::GetTargetSurfaceLine(scene.road.get(), scene.terrainId, sections, 5.0f), 0);
   EXPECT_GT(linesWithCode(sections[0], ISectionLine::GroundLine), 0);
   EXPECT_FLOAT_EQ(sections[0].CenterElevation(), 100.0f);
-  scene.road->SetAbsoluteCoordinateFails(true);
+  pavix::standin::setAbsoluteCoordinateFails(*scene.road, true);
   EXPECT_EQ(pavix::detail::GetTargetSurfaceLine(scene.road.get(), scene.terrainId, sections, 5.0f), -1);
   EXPECT_EQ(zorit::standin::RecordedDebugWarnings().size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/StandinSectionCodes.h"
 #include "Quillet/RoadSectionUtils.h"
+#include "Road/RoadSettings.h"
 #include "sections/RoadScene.h"
 
 namespace {
@@ -110,10 +111,10 @@ TEST(TypicalSection, PinnedCasesOnFlatGround) {
     SCOPED_TRACE(c.name);
     RoadScene scene(sevenAndAHalf());
     scene.setTerrain([&](double, double) { return RoadScene::kRoadElevation - c.groundBelowGrade; });
-    pavix::CRBRoadObj::Pavement pavement;
+    pavix::standin::Pavement pavement;
     pavement.layers = c.layers;
     pavement.bandKinds = {pavix::kCarriageway};
-    scene.road->SetPavement(pavement);
+    pavix::standin::setPavement(*scene.road, pavement);
     scene.slopes()[0]->SetRoadside(c.left);
     scene.slopes()[1]->SetRoadside(c.right);
     const Measured m = measure(scene);
@@ -140,7 +141,7 @@ TEST(TypicalSection, PavementLayerAreas) {
     SCOPED_TRACE(c.name);
     RoadScene scene(sevenAndAHalf());
     scene.setTerrain([](double, double) { return RoadScene::kRoadElevation; });
-    scene.road->SetPavement({{0.2, 0.3}, {pavix::kCarriageway}, c.edgeRatio});
+    pavix::standin::setPavement(*scene.road, {{0.2, 0.3}, {pavix::kCarriageway}, c.edgeRatio});
     const Measured m = measure(scene);
     const auto top = m.section.GetFillArea(pavix::standin::layerAreaCode(0));
     const auto bottom = m.section.GetFillArea(pavix::standin::layerAreaCode(1));

@@ -13,6 +13,7 @@
 #include "PavixCore/HostCallLog.h"
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
+#include "Road/RoadSettings.h"
 #include "builders/RoadBuilder.h"
 #include "tables/SentinelRow.h"
 
@@ -157,12 +158,13 @@ TEST_F(SuperElevTableTest, SectionsInRangeInTheRoadsOrder) {
   // Within one object the sections' own order counts too: b comes after a although it lies before.
   road->GetSuperelevations()[0]->GetRegionDef()->vecSections.append({99.9991, L"b", {}});
   // A second object whose sections lie before the first object's: listed after them, unsorted.
-  road->AddSuperelevation(std::make_unique<pavix::CRBSuperelevationObj>(std::make_shared<pavix::SuperElevationRegion>()));
+  pavix::standin::addSuperelevation(
+      *road, std::make_unique<pavix::CRBSuperelevationObj>(std::make_shared<pavix::SuperElevationRegion>()));
   road->GetSuperelevations()[1]->GetRegionDef()->vecSections.append({50, L"d", {}});
   road->GetSuperelevations()[1]->GetRegionDef()->vecSections.append({250.0009, L"e", {}});
   // A null object and an object without region definition are passed over.
-  road->SuperelevationEntries().insert(road->SuperelevationEntries().begin(), nullptr);
-  road->AddSuperelevation(std::make_unique<pavix::CRBSuperelevationObj>());
+  pavix::standin::superelevationEntries(*road).insert(pavix::standin::superelevationEntries(*road).begin(), nullptr);
+  pavix::standin::addSuperelevation(*road, std::make_unique<pavix::CRBSuperelevationObj>());
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 100, 250));
   // 99.9991 and 250.0009 lie within 0.001 of the range; 50 and 250.0011 do not.
   std::vector<std::wstring> labels;
@@ -200,8 +202,9 @@ TEST_F(SuperElevTableTest, TheSegmentInForceDecidesTheBandsKinds) {
   region->vecSections.append({250, L"in no segment", {{2, 1}}});
   region->vecSections.append({350, L"first in a segment without band scheme", {{2, 1}}});
   // Listed first: a null segment, and one without band scheme over [340, 360].
-  pavix::CRBRoadSegmentObj* noScheme = road->AddSegment(std::make_unique<pavix::CRBRoadSegmentObj>(340, 360, nullptr));
-  std::vector<pavix::CRBRoadSegmentObj*>& segments = road->SegmentEntries();
+  pavix::CRBRoadSegmentObj* noScheme =
+      pavix::standin::addSegment(*road, std::make_unique<pavix::CRBRoadSegmentObj>(340, 360, nullptr));
+  std::vector<pavix::CRBRoadSegmentObj*>& segments = pavix::standin::segmentEntries(*road);
   segments.pop_back();
   segments.insert(segments.begin(), {nullptr, noScheme});
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));
@@ -223,7 +226,7 @@ TEST_F(SuperElevTableTest, StakeTextComesFromTheRoadsAlignmentOrElseTheCallers) 
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].strStake.str(), L"K2+050.000");
 
-  road->SetAxis(nullptr);  // keeps the alignment's identifier
+  pavix::standin::setRoadAxis(*road, nullptr);  // keeps the alignment's identifier
   ASSERT_TRUE(CDrawSuperElevTable::GetData(axis, 3, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].strStake.str(), L"K1+050.000");

@@ -15,6 +15,7 @@
 #include "PavixCore/StandinDatabase.h"
 #include "PavixCore/StandinSys.h"
 #include "Road/CRBRoadObj.h"
+#include "Road/RoadSettings.h"
 #include "Road/WideningRegionSettings.h"
 #include "builders/RoadBuilder.h"
 #include "builders/WideningBuilder.h"
@@ -272,8 +273,8 @@ TEST_F(WidenTableTest, RowsInAscendingMinStakeOfTheLastRoad) {
   added[3]->SetRegionDef(nullptr);
   pavix::standin::setWideningRangeFails(*added[4]->GetRegionDef(), true);
   pavix::standin::setFullRangeFails(*added[5]->GetRegionDef(), true);
-  road->WideningEntries().insert(road->WideningEntries().begin(), nullptr);
-  road->WideningEntries().push_back(nullptr);
+  pavix::standin::wideningEntries(*road).insert(pavix::standin::wideningEntries(*road).begin(), nullptr);
+  pavix::standin::wideningEntries(*road).push_back(nullptr);
   ASSERT_TRUE(CDrawWidenTable::GetData(*axis, 1, rows, 0, 1000));
   ASSERT_EQ(rows.size(), 4);
   EXPECT_EQ(rows[0].strJDName.str(), L"sentinel");

@@ -16,6 +16,9 @@
 #include "Road/CRBRoadObj.h"
 #include "Road/GetBandScheme.h"
 #include "Road/PavementSection.h"
+#include "Road/RoadDesign.h"
+#include "Road/RoadParts.h"
+#include "Road/RoadSettings.h"
 #include "Road/SectionGap.h"
 #include "Subassembly/CRDBandScheme.h"
 
@@ -61,7 +64,7 @@ std::vector<DesignPoint> sideFromAxis(const CRBRoadObj& road, const CRDBandSchem
     const double width = std::fabs(outer - inner);
     if (!(width > 0.0) || (right ? outer < inner : outer > inner)) continue;
     // Cross slopes are percent outwards from the axis: negative falls away from it.
-    y += road.BandCrossSlope(stake, i, right) / 100.0 * width;
+    y += standin::bandCrossSlope(road, stake, i, right) / 100.0 * width;
     points.push_back({outer, y, band->GetKind()});
   }
   return points;
@@ -133,8 +136,8 @@ void writeDesign(CRBSection& section, const Design& design) {
 namespace standin {
 
 SectionGap sectionGapAt(const CRBRoadObj& road, double stake) {
-  if (road.SectionFails()) return SectionGap::kSetToFail;
-  const CDesignProfile* profile = road.DesignProfile();
+  if (sectionFails(road)) return SectionGap::kSetToFail;
+  const CDesignProfile* profile = roadDesignProfile(road);
   if (!profile) return SectionGap::kNoDesignProfile;
   double elevation = 0.0;
   if (!standin::designElevationAt(*profile, stake, elevation)) return SectionGap::kOutsideProfile;
@@ -149,15 +152,16 @@ SectionGap sectionGapAt(const CRBRoadObj& road, double stake) {
 // stakes: nothing to fail. Otherwise every stake's section (found or created by
 // CRBSectionArr::GetSection) holds the formation, connected lines sharing points.
 bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& sections) const {
-  if (sectionFails_) return false;
-  const CDesignProfile* profile = DesignProfile();
+  if (parts_->sectionFails) return false;
+  const CDesignProfile* profile = standin::roadDesignProfile(*this);
   std::vector<Design> designs;
   for (double stake : stakes) {
     if (standin::sectionGapAt(*this, stake) != standin::SectionGap::kNone) return false;
     double elevation = 0.0;
     standin::designElevationAt(*profile, stake, elevation);
     designs.push_back(
-        {stake, elevation, detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), pavement_)});
+        {stake, elevation,
+         detail::designSection(formationAt(*this, *GetBandScheme(this, stake), stake), parts_->pavement)});
   }
   for (const Design& design : designs) writeDesign(sections.GetSection(design.stake, kStakeTolerance), design);
   return true;
@@ -169,8 +173,8 @@ bool CRBRoadObj::Section(const std::vector<double>& stakes, CRBSectionArr& secti
 // the road is set to fail, has no alignment or design profile, or a stake lies outside either.
 bool CRBRoadObj::GetAbsoluteCoordinate2(const std::vector<CRdVec3Base<double>>& relative,
                                         std::vector<CRdVec3Base<double>>& absolute, bool, bool) const {
-  if (absoluteFails_ || !axis_) return false;
-  const CDesignProfile* profile = DesignProfile();
+  if (parts_->absoluteFails || !parts_->axis) return false;
+  const CDesignProfile* profile = standin::roadDesignProfile(*this);
   if (!profile) return false;
   std::vector<CRdVec3Base<double>> result;
   result.reserve(relative.size());
@@ -178,7 +182,8 @@ bool CRBRoadObj::GetAbsoluteCoordinate2(const std::vector<CRdVec3Base<double>>& 
     OdGePoint3d point;
     OdGeVector3d direction;
     double elevation = 0.0;
-    if (!axis_->GetPointAtStake(r.x, point, direction, false) || !standin::designElevationAt(*profile, r.x, elevation))
+    if (!parts_->axis->GetPointAtStake(r.x, point, direction, false) ||
+        !standin::designElevationAt(*profile, r.x, elevation))
       return false;
     // The right-hand normal of the tangent (dx, dy) is (dy, -dx), taken at unit length: the
     // alignment gives a direction, whatever its length.

@@ -8,7 +8,7 @@ namespace pavix::detail {
 
 namespace {
 
-bool isPaved(int kind, const CRBRoadObj::Pavement& pavement) {
+bool isPaved(int kind, const standin::Pavement& pavement) {
   return std::find(pavement.bandKinds.begin(), pavement.bandKinds.end(), kind) != pavement.bandKinds.end();
 }
 
@@ -49,7 +49,7 @@ double areaBetween(const std::vector<CRdVec2d>& upper, const std::vector<CRdVec2
 
 // One pavement over the finished grade `top`: its lines added to `section`, its layer areas added
 // to the section's.
-void addPavement(const std::vector<CRdVec2d>& top, const CRBRoadObj::Pavement& pavement, DesignSection& section) {
+void addPavement(const std::vector<CRdVec2d>& top, const standin::Pavement& pavement, DesignSection& section) {
   section.lines.push_back({DesignLineKind::FinishedGrade, top});
   std::vector<std::vector<CRdVec2d>> boundaries{top};
   double depth = 0.0;
@@ -71,7 +71,7 @@ void addPavement(const std::vector<CRdVec2d>& top, const CRBRoadObj::Pavement& p
 
 }  // namespace
 
-DesignSection designSection(const Formation& formation, const CRBRoadObj::Pavement& pavement) {
+DesignSection designSection(const Formation& formation, const standin::Pavement& pavement) {
   DesignSection section;
   if (pavement.layers.empty()) {
     section.lines.push_back({DesignLineKind::Outline, formation.points});

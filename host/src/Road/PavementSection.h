@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "Road/CRBRoadObj.h"
+#include "Road/RoadSettings.h"
 #include "Zorit/CRdVec2d.h"
 
 namespace pavix::detail {
@@ -38,6 +38,6 @@ struct DesignSection {
 // boundary the finished grade lowered by the layers' thickness above it and narrowed at both ends
 // by the edge ratio times that depth, the last boundary (the subgrade) and the edges from it up to
 // the finished grade in the outline. Bands of other kinds keep the outline on their surface.
-DesignSection designSection(const Formation& formation, const CRBRoadObj::Pavement& pavement);
+DesignSection designSection(const Formation& formation, const standin::Pavement& pavement);
 
 }  // namespace pavix::detail

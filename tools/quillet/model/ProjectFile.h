@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Quillet/SCutStepInfo.h"
+#include "Road/RoadSettings.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
@@ -105,7 +106,7 @@ struct SlopeSpec {
 // The pavement layers' names beside the structure the road draws.
 struct PavementSpec {
   std::vector<std::string> layerNames;  // from the top down
-  pavix::CRBRoadObj::Pavement pavement;
+  pavix::standin::Pavement pavement;
 };
 
 struct RoadSpec {

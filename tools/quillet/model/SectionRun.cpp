@@ -9,6 +9,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "Profile/CDesignProfile.h"
 #include "Quillet/RoadSectionUtils.h"
+#include "Road/RoadDesign.h"
 #include "Road/SectionGap.h"
 #include "commands/CliErrors.h"
 #include "model/RoadQuantities.h"
@@ -33,7 +34,7 @@ std::string segmentsText(const pavix::CRBRoadObj& road, const CRDAxis& axis) {
 }
 
 std::string profileRangeText(const pavix::CRBRoadObj& road, const CRDAxis& axis) {
-  const pavix::CDesignElevArray& points = road.DesignProfile()->DesignElevArray();
+  const pavix::CDesignElevArray& points = pavix::standin::roadDesignProfile(road)->DesignElevArray();
   if (points.length() == 0) return "no grade points";
   return stakeRangeText(axis, points[0].stake, points[points.length() - 1].stake);
 }
