@@ -93,10 +93,14 @@ TEST(CRBSection, GroundLineFollowsEveryChangeOfTheLines) {
   const Case cases[] = {
       {"nothing changed", [](CRBSection&) {}, {{-2, 1}, {0, 0}, {3, 2}}},
       {"a ground line added at the right",
-       [](CRBSection& s) { s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine}); },
+       [](CRBSection& s) {
+         s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine});
+       },
        {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
       {"a ground line added at the left",
-       [](CRBSection& s) { s.AddLine({-4, 0}, {-2, 1}, {ISectionLine::GroundLine}); },
+       [](CRBSection& s) {
+         s.AddLine({-4, 0}, {-2, 1}, {ISectionLine::GroundLine});
+       },
        {{-4, 0}, {-2, 1}, {0, 0}, {3, 2}}},
       {"a ground line joined by index to a new point",
        [](CRBSection& s) {
@@ -105,13 +109,17 @@ TEST(CRBSection, GroundLineFollowsEveryChangeOfTheLines) {
        },
        {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
       {"a line made elsewhere pushed on the list",
-       [](CRBSection& s) { s.GetLines().push_back(groundLineMadeElsewhere({3, 2}, {4, 0})); },
+       [](CRBSection& s) {
+         s.GetLines().push_back(groundLineMadeElsewhere({3, 2}, {4, 0}));
+       },
        {{-2, 1}, {0, 0}, {3, 2}, {4, 0}}},
       {"the first ground line erased from the list",
        [](CRBSection& s) { s.GetLines().erase(s.GetLines().begin()); },
        {{0, 0}, {3, 2}}},
       {"a ground line replaced in the list",
-       [](CRBSection& s) { s.GetLines()[2] = groundLineMadeElsewhere({0, 0}, {3, -2}); },
+       [](CRBSection& s) {
+         s.GetLines()[2] = groundLineMadeElsewhere({0, 0}, {3, -2});
+       },
        {{-2, 1}, {0, 0}, {3, -2}}},
       {"the list emptied and a ground line added",
        [](CRBSection& s) {
