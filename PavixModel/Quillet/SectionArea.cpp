@@ -316,7 +316,7 @@ bool calcSectionArea(CRBSection& section, bool withCutSteps, SectionWork& work) 
   if (holdsNaN(ground) || holdsNaN(outline)) return false;
   double fill = 0.0;
   double cut = 0.0;
-  forEachStretch(ground, outline, work.pieces, [&](double area) {
+  forEachStretchArea(ground, outline, work.pieces, [&](double area) {
     double pieceFill = 0.0;
     double pieceCut = 0.0;
     storeFillDig(area, &pieceFill, &pieceCut);

@@ -75,6 +75,30 @@ struct PolygonWork {
 // the kernel meets two pieces only where their boxes meet, so a piece farther away adds no point.
 void crossingPoints(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PolygonWork& work);
 
+// The kernel's area of a closed ring, summed as its points come instead of over a stored ring:
+// 1/2 * sum (x_k + x_k+1) * (y_k - y_k+1) in double over consecutive points, the first point
+// repeated at the end unless the last one equals it, and 0 for fewer than four points.
+class RingAreaSum {
+ public:
+  void add(const FloatPoint& p) {
+    if (count_ > 0) sum_ += (double{last_.x()} + double{p.x()}) * (double{last_.y()} - double{p.y()});
+    if (count_ == 0) first_ = p;
+    last_ = p;
+    ++count_;
+  }
+  // The area of the ring closed as the kernel's ring is closed; adds no more points after it.
+  double closedArea() {
+    if (count_ > 0 && !boost::geometry::equals(first_, last_)) add(first_);
+    return count_ < 4 ? 0.0 : sum_ / 2.0;
+  }
+
+ private:
+  FloatPoint first_{0.0f, 0.0f};
+  FloatPoint last_{0.0f, 0.0f};
+  std::size_t count_ = 0;
+  double sum_ = 0.0;
+};
+
 // Area of the ring through the points of `a` in order and then those of `b` in reverse order,
 // closed by repeating the first point when needed: 1/2 * sum (x_k + x_k+1) * (y_k - y_k+1),
 // accumulated in double from the float coordinates. Positive when the ring runs clockwise, that is

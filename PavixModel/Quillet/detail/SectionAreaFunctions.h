@@ -72,31 +72,62 @@ struct PieceWork {
 // ascendingX(ground) holds.
 void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, PieceWork& work, bool inOrder);
 
+// closedRingArea of the ground piece between xa and xb (groundPiece) and `design`, for a ground line
+// in ascending x whose float points, as make() converts them, are `floatGround`: the ring is summed
+// as it is read, without a copy of either piece.
+double pieceRingArea(const std::vector<CRdVec2d>& ground, const FloatLinestring& floatGround, double xa, double xb,
+                     const std::vector<CRdVec2d>& design);
+
 // The outline points with xa - 0.01 < x < xb + 0.01, in outline order, into `piece` (replaced).
 void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece);
 
 // The stretches between a ground line and an outline, left to right: where they do not cross, the
 // ground over the outline's range against the whole outline; otherwise the ground and the outline
-// between each two split positions. For each, `measure` is given the area of the ring of ground
-// piece and design piece (closedRingArea), with the ground piece in work.ground. Nothing is
-// measured when the lines do not cross and one of them is empty.
-template <class Measure>
-void forEachStretch(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PieceWork& work,
-                    Measure measure) {
-  const bool inOrder = ascendingX(ground);
+// between each two split positions. For each, `stretch` is given its two ends and the design
+// piece, after crossingPoints has left the float ground line in work.polygon.ground. Nothing is
+// given when the lines do not cross and one of them is empty.
+template <class Stretch>
+void forEachStretchBetween(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PieceWork& work,
+                           Stretch stretch) {
   crossingPoints(ground, outline, work.polygon);
   if (work.polygon.crossings.empty()) {
     if (ground.empty() || outline.empty()) return;
-    groundPiece(ground, outline.front().x, outline.back().x, work, inOrder);
-    measure(closedRingArea(work.ground, outline, work.polygon.polygon));
+    stretch(outline.front().x, outline.back().x, outline);
     return;
   }
   splitPositions(outline, work.polygon.crossings, work.splits);
   for (std::size_t i = 0; i + 1 < work.splits.size(); ++i) {
-    groundPiece(ground, work.splits[i], work.splits[i + 1], work, inOrder);
     designPiece(outline, work.splits[i], work.splits[i + 1], work.design);
-    measure(closedRingArea(work.ground, work.design, work.polygon.polygon));
+    stretch(work.splits[i], work.splits[i + 1], work.design);
   }
+}
+
+// For each stretch (forEachStretchBetween), `measure` is given the area of the ring of ground piece
+// and design piece (closedRingArea), with the ground piece in work.ground.
+template <class Measure>
+void forEachStretch(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PieceWork& work,
+                    Measure measure) {
+  const bool inOrder = ascendingX(ground);
+  forEachStretchBetween(ground, outline, work, [&](double xa, double xb, const std::vector<CRdVec2d>& design) {
+    groundPiece(ground, xa, xb, work, inOrder);
+    measure(closedRingArea(work.ground, design, work.polygon.polygon));
+  });
+}
+
+// forEachStretch for a caller that wants only the areas: a ground line in ascending x is not copied
+// into pieces.
+template <class Measure>
+void forEachStretchArea(const std::vector<CRdVec2d>& ground, const std::vector<CRdVec2d>& outline, PieceWork& work,
+                        Measure measure) {
+  const bool inOrder = ascendingX(ground);
+  forEachStretchBetween(ground, outline, work, [&](double xa, double xb, const std::vector<CRdVec2d>& design) {
+    if (inOrder) {
+      measure(pieceRingArea(ground, work.polygon.ground, xa, xb, design));
+      return;
+    }
+    groundPiece(ground, xa, xb, work, inOrder);
+    measure(closedRingArea(work.ground, design, work.polygon.polygon));
+  });
 }
 
 }  // namespace detail

@@ -68,6 +68,12 @@ class RightOfInOrder {
     if (!hasHead_) return tail_[i];
     return i == 0 ? head_ : tail_[i - 1];
   }
+  // Point i as a float point: the head made here, the others read from `floatLine`, the float
+  // points of the whole line.
+  FloatPoint floatAt(std::size_t i, const std::vector<CRdVec2d>& line, const FloatLinestring& floatLine) const {
+    if (hasHead_ && i == 0) return make(head_);
+    return floatLine[static_cast<std::size_t>(tail_ - line.data()) + i - (hasHead_ ? 1 : 0)];
+  }
 
  private:
   bool hasHead_ = false;
@@ -140,6 +146,23 @@ void groundPiece(const std::vector<CRdVec2d>& ground, double xa, double xb, Piec
   work.rightOfA.clear();
   appendPieceClipped(ground, xa, false, work.rightOfA);
   appendPieceClipped(work.rightOfA, xb, true, work.ground);
+}
+
+double pieceRingArea(const std::vector<CRdVec2d>& ground, const FloatLinestring& floatGround, double xa, double xb,
+                     const std::vector<CRdVec2d>& design) {
+  RingAreaSum ring;
+  // The ground piece as appendLeftOfInOrder(RightOfInOrder(ground, xa), xb, ...) makes it.
+  const RightOfInOrder right(ground, xa);
+  if (right.size() > 0) {
+    const std::size_t left = firstAtOrBeyond(right, xb);
+    const CRdVec2d& last = right[right.size() - 1];
+    const bool inside = right[0].x < xb && xb < last.x;
+    for (std::size_t i = 0; i < left; ++i) ring.add(right.floatAt(i, ground, floatGround));
+    if (inside) ring.add(make(pointOnPiece(right, left - 1, xb)));
+    if (last.x == xb) ring.add(right.floatAt(right.size() - 1, ground, floatGround));
+  }
+  for (auto it = design.rbegin(); it != design.rend(); ++it) ring.add(make(*it));
+  return ring.closedArea();
 }
 
 void designPiece(const std::vector<CRdVec2d>& outline, double xa, double xb, std::vector<CRdVec2d>& piece) {
