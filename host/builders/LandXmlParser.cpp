@@ -205,8 +205,9 @@ class Parser {
  public:
   // `blocks` are the surface blocks read from the file before the XML reader gets what is left of it.
   Parser(QIODevice& device, const QString& fileName, qint64 totalBytes, std::optional<double> metresPerUnit,
-         ReadProgressListener* progress, SurfaceBlocks blocks)
-      : xml_(&device),
+         ReadProgressListener* progress, SurfaceUse surfaces, SurfaceBlocks blocks)
+      : surfaces_(surfaces),
+        xml_(&device),
         device_(device),
         progress_(fileName, totalBytes, progress),
         blocks_(std::move(blocks)),
@@ -351,7 +352,7 @@ class Parser {
         readUnits();
       } else if (is("Alignments")) {
         while (nextChildNamed("Alignment")) readAlignment();
-      } else if (is("Surfaces")) {
+      } else if (is("Surfaces") && surfaces_ == SurfaceUse::kRead) {
         while (nextChildNamed("Surface")) readSurface();
       } else {
         skip();
@@ -720,6 +721,7 @@ class Parser {
     AngleUnit direction = AngleUnit::Radians;
   };
 
+  SurfaceUse surfaces_;
   QXmlStreamReader xml_;
   QIODevice& device_;
   ReadProgress progress_;
@@ -742,21 +744,22 @@ double projectUnitOfFile(double metresPerLinearUnit) {
 }
 
 Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit,
-                      ReadProgressListener* progress) {
+                      ReadProgressListener* progress, SurfaceUse surfaces) {
   QByteArray data = withSingleCarriageReturns(device.readAll());
   checkUtf8(data, fileName);
   const qint64 size = data.size();
   SurfaceBlocks blocks = SurfaceBlocks::takeFrom(data);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  return Parser(buffer, fileName, size, metresPerUnit, progress, std::move(blocks)).run();
+  return Parser(buffer, fileName, size, metresPerUnit, progress, surfaces, std::move(blocks)).run();
 }
 
-Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit, ReadProgressListener* progress) {
+Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit, ReadProgressListener* progress,
+                          SurfaceUse surfaces) {
   QByteArray data = readInputFile(path);
   QBuffer file(&data);
   file.open(QIODevice::ReadOnly);
-  return parseLandXml(file, path, metresPerUnit, progress);
+  return parseLandXml(file, path, metresPerUnit, progress, surfaces);
 }
 
 }  // namespace quillet::builders::landxml

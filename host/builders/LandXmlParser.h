@@ -11,6 +11,10 @@ class QIODevice;
 
 namespace quillet::builders::landxml {
 
+// Whether the TIN surfaces of a file are read, or skipped (checked only for well-formed XML) by a
+// caller that has no use for them.
+enum class SurfaceUse { kRead, kSkip };
+
 // The length unit of a file's own linear unit, as a road is shown: metres for the metric units, the
 // US survey foot for it, the international foot for foot, inch and mile. In metres.
 double projectUnitOfFile(double metresPerLinearUnit);
@@ -26,10 +30,10 @@ double projectUnitOfFile(double metresPerLinearUnit);
 // Throws BuildError with "FILE:LINE: Element: problem" on malformed XML, a malformed number, a
 // missing required value or an unsupported construct.
 Document parseLandXmlFile(const QString& path, std::optional<double> metresPerUnit = 1.0,
-                          ReadProgressListener* progress = nullptr);
+                          ReadProgressListener* progress = nullptr, SurfaceUse surfaces = SurfaceUse::kRead);
 
 // The same from an open device; `fileName` is what the messages call it.
 Document parseLandXml(QIODevice& device, const QString& fileName, std::optional<double> metresPerUnit = 1.0,
-                      ReadProgressListener* progress = nullptr);
+                      ReadProgressListener* progress = nullptr, SurfaceUse surfaces = SurfaceUse::kRead);
 
 }  // namespace quillet::builders::landxml

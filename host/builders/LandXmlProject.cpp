@@ -354,8 +354,8 @@ LandXmlProject projectOf(const landxml::Document& document) {
 }
 
 LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit,
-                           landxml::ReadProgressListener* progress) {
-  return projectOf(landxml::parseLandXmlFile(path, metresPerUnit, progress));
+                           landxml::ReadProgressListener* progress, landxml::SurfaceUse surfaces) {
+  return projectOf(landxml::parseLandXmlFile(path, metresPerUnit, progress, surfaces));
 }
 
 LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit,

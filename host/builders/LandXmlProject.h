@@ -20,6 +20,7 @@
 #include "Terrain/CRBTin.h"
 #include "Zorit/CRdVec2d.h"
 #include "builders/LandXmlModel.h"
+#include "builders/LandXmlParser.h"
 #include "builders/LandXmlPlanGeometry.h"
 #include "builders/LandXmlProgress.h"
 #include "builders/ProfileBuilder.h"
@@ -113,9 +114,11 @@ struct LandXmlProject {
   std::vector<LandXmlSurface> surfaces;
 };
 
-// Reads one file; `progress` (when given) hears how far the reading of a large file has got.
+// Reads one file; `progress` (when given) hears how far the reading of a large file has got, and
+// with landxml::SurfaceUse::kSkip the file's TIN surfaces are left out (and no TIN is made).
 LandXmlProject readLandXml(const QString& path, std::optional<double> metresPerUnit = 1.0,
-                           landxml::ReadProgressListener* progress = nullptr);
+                           landxml::ReadProgressListener* progress = nullptr,
+                           landxml::SurfaceUse surfaces = landxml::SurfaceUse::kRead);
 // Reads several files into one project, in order (for example an alignment and its terrain,
 // which exporters write to separate files, possibly in different units).
 LandXmlProject readLandXml(const QStringList& paths, std::optional<double> metresPerUnit = 1.0,

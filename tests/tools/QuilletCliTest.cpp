@@ -159,9 +159,10 @@ TEST(QuilletCli, MainPointTableAsJson) {
   EXPECT_EQ(end[5].toString(), QString::fromUtf8("90.000\u00b0"));
 }
 
-// The tables never read the terrain: a project whose terrain file is missing still gives them,
-// while the sections, which need the ground, name the file they cannot read.
-TEST(QuilletCli, TablesLeaveTheTerrainUnread) {
+// Commands that show nothing of the terrain never read it: a project whose terrain file is
+// missing, or a LandXML project whose TIN is broken, still gives them, while those that need the
+// ground name the file and the fault.
+TEST(QuilletCli, CommandsThatShowNoTerrainLeaveItUnread) {
   QTemporaryDir dir;
   const std::string project = writeFile(dir, "p.json", R"({
   "alignment": {"start": [0, 0], "jds": [], "end": [200, 0]},
@@ -169,11 +170,40 @@ TEST(QuilletCli, TablesLeaveTheTerrainUnread) {
   "terrain": {"landxml": "missing-terrain.xml"},
   "road": {"segments": [{"from": 0, "to": 200}], "slopes": {}}
 })");
-  const CliRun tables = runCli({"tables", project, "--table", "mainpoints"});
-  EXPECT_EQ(tables.code, 0) << tables.err;
-  const CliRun sections = runCli({"sections", project, "--out", dir.filePath("out").toStdString()});
-  EXPECT_EQ(sections.code, 1);
-  EXPECT_NE(sections.err.find("missing-terrain.xml"), std::string::npos) << sections.err;
+  // Line 4 holds the malformed elevation.
+  const std::string landXml = writeFile(dir, "t.xml",
+                                        "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\">\n"
+                                        "<Alignments><Alignment name=\"A\"><CoordGeom><Line><Start>0 0</Start>"
+                                        "<End>0 200</End></Line></CoordGeom></Alignment></Alignments>\n"
+                                        "<Surfaces><Surface name=\"S\"><Definition surfType=\"TIN\"><Pnts>"
+                                        "<P id=\"1\">0 0 x</P></Pnts></Definition></Surface></Surfaces>\n</LandXML>\n");
+  const std::string out = dir.filePath("out").toStdString();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string fault;  // in stderr; empty: none
+  };
+  const Case cases[] = {
+      {{"tables", project, "--table", "mainpoints"}, 0, ""},
+      {{"export", project, "--format", "landxml", "--no-terrain", "--no-sections", "--out", out}, 0, ""},
+      {{"export", project, "--format", "dxf", "--no-profile", "--no-sheets", "--out", out}, 0, ""},
+      {{"export", project, "--format", "landxml", "--no-sections", "--out", out}, 1, "missing-terrain.xml"},
+      {{"export", project, "--format", "dxf", "--no-sheets", "--out", out}, 1, "missing-terrain.xml"},
+      {{"info", project}, 1, "missing-terrain.xml"},
+      {{"sections", project, "--out", out}, 1, "missing-terrain.xml"},
+      {{"tables", landXml, "--table", "mainpoints"}, 0, ""},
+      {{"export", landXml, "--format", "landxml", "--no-terrain", "--no-sections", "--out", out}, 0, ""},
+      {{"info", landXml}, 1, "t.xml:4: P: malformed number \"x\""},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args[1] << ": " << r.err;
+    if (c.fault.empty()) {
+      EXPECT_EQ(r.err, "") << c.args[0];
+    } else {
+      EXPECT_NE(r.err.find(c.fault), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST(QuilletCli, StakeCoordinatesEveryStepWithOffset) {

@@ -85,7 +85,8 @@ pavix::CRBSectionArr landXmlSections(const std::string& file, const Arguments& a
   builders::LandXmlProject project;
   try {
     ProgressLine progress(ctx);
-    project = builders::readLandXml(QString::fromStdString(file), std::nullopt, &progress);
+    project = builders::readLandXml(QString::fromStdString(file), std::nullopt, &progress,
+                                    builders::landxml::SurfaceUse::kSkip);
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }

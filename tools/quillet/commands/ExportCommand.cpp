@@ -52,8 +52,11 @@ int runExport(const std::vector<std::string>& args, const CliContext& ctx) {
   for (const char* flag : {"--no-plan", "--no-sheets"})
     if (!dxf && a.has(flag))
       throw UsageError(std::string(flag) + " is a DXF option; LandXML has --no-profile, --no-terrain, --no-sections");
-  const auto project = loadProject(a.positional(0), ctx);
   const bool withSections = !a.has(dxf ? "--no-sheets" : "--no-sections");
+  // The terrain is read only for what shows it: the sections, the LandXML surface, the DXF
+  // profile's ground line.
+  const bool terrainShown = withSections || !a.has(dxf ? "--no-profile" : "--no-terrain");
+  const auto project = loadProject(a.positional(0), ctx, terrainShown ? TerrainUse::kRead : TerrainUse::kSkip);
   const std::optional<SectionRun> sections = sectionsFor(a, *project, withSections, ctx);
   const SectionRun* run = sections ? &*sections : nullptr;
   const int code = run ? reportStakeProblems(ctx, project->project().file, run->problems(), run->measured) : kExitDone;

@@ -88,7 +88,7 @@ void resetStandinHost() {
 }
 
 HostProject::HostProject(ProjectFile project, TerrainUse terrain, builders::landxml::ReadProgressListener* progress)
-    : project_(std::move(project)), progress_(progress) {
+    : project_(std::move(project)), terrain_(terrain), progress_(progress) {
   resetStandinHost();
   applySettings(project_.settings);
   buildAlignment();
@@ -110,7 +110,7 @@ std::unique_ptr<HostProject> HostProject::fromLandXml(const std::string& file, T
                                                       builders::landxml::ReadProgressListener* progress) {
   builders::LandXmlProject xml;
   try {
-    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt, progress);
+    xml = builders::readLandXml(QString::fromStdString(file), std::nullopt, progress, surfaceUse(terrain));
   } catch (const builders::BuildError& e) {
     throw readerError(file, e.what());
   }
@@ -154,7 +154,9 @@ builders::LandXmlProject& HostProject::landXmlFile(const LandXmlPart& part) {
   try {
     // Read into the project's unit, whatever the file's own.
     const double unit = metresPerUnit(project_.settings.units);
-    return landXmlFiles_.emplace(part.file, builders::readLandXml(QString::fromStdString(part.file), unit, progress_))
+    return landXmlFiles_
+        .emplace(part.file,
+                 builders::readLandXml(QString::fromStdString(part.file), unit, progress_, surfaceUse(terrain_)))
         .first->second;
   } catch (const builders::BuildError& e) {
     // A fault inside the file is reported at the file's own line.
@@ -181,6 +183,10 @@ void HostProject::buildAlignment() {
   } catch (const builders::BuildError& e) {
     fail(project_.alignmentSpot, e.what());
   }
+}
+
+builders::landxml::SurfaceUse surfaceUse(TerrainUse terrain) {
+  return terrain == TerrainUse::kRead ? builders::landxml::SurfaceUse::kRead : builders::landxml::SurfaceUse::kSkip;
 }
 
 void setStationStyle(CRDAxis& axis, const HostSettings& s) {

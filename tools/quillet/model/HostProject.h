@@ -80,11 +80,15 @@ class HostProject {
   // The LandXML files named by the project, each read once while the host objects are made (an
   // alignment, its profile and the terrain may share a file); emptied when they are made.
   std::map<std::string, builders::LandXmlProject> landXmlFiles_;
+  TerrainUse terrain_ = TerrainUse::kRead;
   builders::landxml::ReadProgressListener* progress_ = nullptr;  // while the host objects are made
 };
 
 // A LandXML reader's message ("FILE:LINE: problem") as our diagnostic; `file` when it names no line.
 InputError readerError(const std::string& file, const std::string& message);
+
+// The surfaces of a LandXML file are read only where the terrain is.
+builders::landxml::SurfaceUse surfaceUse(TerrainUse terrain);
 
 // Sets how `axis` writes its stations: plus stations ("12+34.56", no prefix) or K stations, with
 // their decimals, as `settings` choose (by default plus stations for the feet systems).
