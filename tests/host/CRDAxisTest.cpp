@@ -354,6 +354,7 @@ TEST_F(CRDAxisTest, ConstLookupsFromSeveralThreadsAgree) {
   const CRDAxis& shared = *axis;
   std::vector<LookupAnswers> answers(4);
   std::vector<std::thread> threads;
+  threads.reserve(answers.size());
   for (LookupAnswers& mine : answers) {
     threads.emplace_back([&shared, &mine, this] {
       for (int k = 0; k < 20; ++k) mine = askLookups(shared, hy1 + 5.0, yh3 - 5.0);

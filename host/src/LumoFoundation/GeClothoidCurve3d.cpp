@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "LumoFoundation/ExactMemo.h"
@@ -80,15 +81,19 @@ struct NearestOnCurve {
 // The nearest point this thread found last, by everything its point depends on: the point that
 // closestPointTo evaluates right after finding its parameter.
 struct LastNearest {
-  using Key = std::array<double, 8>;
+  // The exact bits of the values.
+  using Key = std::array<std::uint64_t, 8>;
   Key key{};
   GePoint3d point;
   bool valid = false;
 
   static Key keyOf(const GePoint3d& start, double dir, double k0, double k1, double length, double param) {
-    return {start.x, start.y, start.z, dir, k0, k1, length, param};
+    const std::array<double, 8> values = {start.x, start.y, start.z, dir, k0, k1, length, param};
+    Key bits;
+    std::memcpy(bits.data(), values.data(), sizeof bits);
+    return bits;
   }
-  bool holds(const Key& asked) const { return valid && std::memcmp(asked.data(), key.data(), sizeof asked) == 0; }
+  bool holds(const Key& asked) const { return valid && asked == key; }
   void keep(const Key& found, const GePoint3d& at) {
     key = found;
     point = at;

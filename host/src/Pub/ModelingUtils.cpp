@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -156,7 +157,7 @@ struct SegmentBlock {
 
   // A lower bound of the square of the plan distance from `x` to any point of the run's segments.
   double squaredDistanceBound(const Point& x) const {
-    if (!bounds) return -INFINITY;
+    if (!bounds) return -std::numeric_limits<double>::infinity();
     const double dx = std::max(std::max(minX - x.x, x.x - maxX), 0.0);
     const double dy = std::max(std::max(minY - x.y, x.y - maxY), 0.0);
     return dx * dx + dy * dy;
