@@ -63,7 +63,7 @@ TEST(RetainedMemory, NothingIsKeptAfterALongGroundLine) {
   const std::size_t before = heapInUse();
   measureAndStep(200001);  // some 3 MB of ground points, more in the library's working copies
   const std::size_t after = heapInUse();
-  EXPECT_LE(after, before + 256 * 1024) << "before " << before << ", after " << after;
+  EXPECT_LE(after, before + std::size_t{256} * 1024) << "before " << before << ", after " << after;
 }
 
 }  // namespace

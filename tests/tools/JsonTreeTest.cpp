@@ -104,6 +104,13 @@ TEST(JsonTree, NamesAndManyValues) {
   EXPECT_EQ(at(tree->root(), "s.a\"").number(), 1.0);
 }
 
+// The bits of a double: a negative zero differs from a zero.
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // Compares a tree's value with Qt's, recursively; members by name, as Qt keeps them.
 void expectSame(const QJsonValue& qt, const JsonValue& ours, const std::string& where) {
   SCOPED_TRACE(where);
@@ -119,7 +126,7 @@ void expectSame(const QJsonValue& qt, const JsonValue& ours, const std::string& 
       ASSERT_EQ(ours.kind(), JsonValue::Kind::Number);
       const double a = qt.toDouble();
       const double b = ours.number();
-      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " vs " << b;
+      EXPECT_EQ(bitsOf(a), bitsOf(b)) << a << " vs " << b;
       return;
     }
     case QJsonValue::String:
@@ -146,7 +153,10 @@ void expectSame(const QJsonValue& qt, const JsonValue& ours, const std::string& 
       EXPECT_EQ(count, object.size());
       for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
-        expectSame(it.value(), ours.member(key), where + "." + key);
+        std::string inner = where;
+        inner += ".";
+        inner += key;
+        expectSame(it.value(), ours.member(key), inner);
       }
       return;
     }

@@ -66,7 +66,9 @@ void expectShortestTexts() {
     }
     SCOPED_TRACE(text);
     const T back = readBack<T>(text);
-    ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0);
+    Bits backBits = 0;
+    std::memcpy(&backBits, &back, sizeof backBits);
+    ASSERT_EQ(backBits, bits);
     ASSERT_LE(text.size(), shortestPrintf(value).size());
   }
 }

@@ -120,9 +120,10 @@ std::shared_ptr<const JsonSource> JsonSource::fromText(const std::string& file, 
   }
   std::unique_ptr<JsonTree> tree = JsonTree::parse(text);
   if (tree) return std::shared_ptr<const JsonSource>(new JsonSource(file, std::move(tree)));
-  // The tree takes what Qt's parser takes; that parser names the fault.
+  // The tree takes every object Qt's parser takes; that parser names the fault, and a text it
+  // takes is one whose root is not an object.
   QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  static_cast<void>(QJsonDocument::fromJson(QByteArray::fromStdString(text), &error));
   if (error.error != QJsonParseError::NoError)
     throw InputError(file, JsonPrecheck::lineAtOffset(text, error.offset),
                      "not valid JSON: " + error.errorString().toStdString());
