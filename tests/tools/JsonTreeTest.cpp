@@ -86,6 +86,7 @@ TEST(JsonTree, LinesOfNestedValues) {
   EXPECT_FALSE(at(tree->root(), "settings").exists());
   EXPECT_EQ(at(tree->root(), "name").text(), "a {tricky: \"text\"} [x]");
   EXPECT_EQ(at(tree->root(), "alignment.jds[1].y").key(), "y");
+  EXPECT_EQ(at(tree->root(), "alignment.end[1]").key(), "");  // an element has no name
 }
 
 // Values below a long name, and names with escapes, are found by their decoded names.

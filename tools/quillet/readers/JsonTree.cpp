@@ -314,24 +314,33 @@ std::string stringAt(const std::string& text, std::size_t begin) {
 // one that follows an even run opens it.
 std::size_t keyStart(const std::string& text, std::size_t valueStart) {
   std::size_t k = valueStart;
-  while (k > 0 && text[k - 1] != ':') --k;
-  --k;  // the colon
-  while (k > 0 && text[k - 1] != '"') --k;
+  const auto skipSpaceBack = [&] {
+    while (k > 0 && isSpace(text[k - 1])) --k;
+  };
+  skipSpaceBack();
+  if (k == 0 || text[k - 1] != ':') return std::string::npos;  // not a member's value
+  --k;
+  skipSpaceBack();
+  if (k == 0 || text[k - 1] != '"') return std::string::npos;
   --k;  // the name's closing quote
-  for (;;) {
+  while (k > 0) {
     --k;
     if (text[k] != '"') continue;
     std::size_t slashes = 0;
     while (k > slashes && text[k - 1 - slashes] == '\\') ++slashes;
     if (slashes % 2 == 0) return k;
   }
+  return std::string::npos;
 }
 
 }  // namespace
 
 std::string JsonValue::text() const { return isText() ? stringAt(tree_->text_, offset()) : std::string(); }
 
-std::string JsonValue::key() const { return stringAt(tree_->text_, keyStart(tree_->text_, offset())); }
+std::string JsonValue::key() const {
+  const std::size_t start = keyStart(tree_->text_, offset());
+  return start == std::string::npos ? std::string() : stringAt(tree_->text_, start);
+}
 
 JsonValue JsonValue::firstChild() const {
   if (!isObject() && !isArray()) return {};
