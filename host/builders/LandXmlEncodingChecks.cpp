@@ -4,6 +4,8 @@
 #include "builders/BuilderErrors.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace quillet::builders::landxml {
 namespace {
@@ -34,11 +36,22 @@ QByteArray declaredEncoding(const QByteArray& data) {
   return declaration.mid(begin, stop - begin);
 }
 
+bool eightAsciiBytes(const char* bytes) {
+  std::uint64_t eight = 0;
+  std::memcpy(&eight, bytes, sizeof eight);
+  return (eight & 0x8080808080808080ull) == 0;
+}
+
 // The offset of the first byte that does not belong to a well-formed UTF-8 sequence, or -1.
 int firstInvalidUtf8(const QByteArray& data) {
   const int size = data.size();
   int i = 0;
   while (i < size) {
+    // Runs of ASCII, the bulk of any LandXML file, eight bytes at a time.
+    if (i + 8 <= size && eightAsciiBytes(data.constData() + i)) {
+      i += 8;
+      continue;
+    }
     const unsigned char lead = static_cast<unsigned char>(data.at(i));
     const int trailing = lead < 0x80           ? 0
                          : (lead >> 5) == 0x6  ? 1

@@ -247,8 +247,11 @@ SurfaceBlocks SurfaceBlocks::takeFrom(QByteArray& data) {
   qint64 line = 1;           // of offset `counted`
   std::size_t counted = 0;
   std::size_t from = 0;
+  // The next start tag of each kind at or after `from`, found again only once `from` has passed it.
+  std::size_t points = bytes.find(kPoints.startTag), faces = bytes.find(kFaces.startTag);
   while (true) {
-    const std::size_t points = bytes.find(kPoints.startTag, from), faces = bytes.find(kFaces.startTag, from);
+    if (points != std::string_view::npos && points < from) points = bytes.find(kPoints.startTag, from);
+    if (faces != std::string_view::npos && faces < from) faces = bytes.find(kFaces.startTag, from);
     const std::size_t start = std::min(points, faces);
     if (start == std::string_view::npos) break;
     const BlockKind& kind = start == points ? kPoints : kFaces;
