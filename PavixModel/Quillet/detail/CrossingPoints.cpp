@@ -41,19 +41,26 @@ LineShape assignCheckedLinestring(const std::vector<CRdVec2d>& line, FloatLinest
 // throws or finds the NaN as it does.
 LineShape assignLinestring(const std::vector<CRdVec2d>& line, FloatLinestring& result) {
   constexpr double kHighest = std::numeric_limits<float>::max();
-  LineShape shape;
   result.resize(line.size());
+  // Flags gathered without branching, so that the loop stays a plain pass over the points.
   bool plain = true;
+  bool ascending = true;
+  float largest = 0.0f;
+  float lastX = line.empty() ? 0.0f : static_cast<float>(line.front().x);
   for (std::size_t i = 0; i < line.size(); ++i) {
     const double x = line[i].x, y = line[i].y;
     // False for a NaN as well.
-    plain = plain && std::fabs(x) <= kHighest && std::fabs(y) <= kHighest;
-    const FloatPoint point(static_cast<float>(x), static_cast<float>(y));
-    if (i > 0 && !(result[i - 1].x() <= point.x())) shape.ascending = false;
-    shape.largest = std::max({shape.largest, std::fabs(double{point.x()}), std::fabs(double{point.y()})});
-    result[i] = point;
+    plain = plain & (std::fabs(x) <= kHighest) & (std::fabs(y) <= kHighest);
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    ascending = ascending & (lastX <= fx);
+    lastX = fx;
+    largest = std::max(largest, std::max(std::fabs(fx), std::fabs(fy)));
+    result[i] = FloatPoint(fx, fy);
   }
   if (!plain) return assignCheckedLinestring(line, result);
+  LineShape shape;
+  shape.ascending = ascending;
+  shape.largest = largest;
   return shape;
 }
 
