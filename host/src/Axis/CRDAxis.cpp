@@ -104,7 +104,9 @@ bool locate(const std::vector<Span>& spans, bool endsAscend, double stake, bool 
   if (stake < -kEndTolerance || stake > length + kEndTolerance) {
     if (!extend) return false;
     const bool before = stake < 0.0;
-    const Span& s = before ? *firstWithLength(spans) : *lastWithLength(spans);
+    const Span* edge = before ? firstWithLength(spans) : lastWithLength(spans);
+    if (edge == nullptr) return false;  // never: the spans are not empty
+    const Span& s = *edge;
     const lumo::GeClothoidCurve3d path = s.path();
     const double dir = before ? s.startDir : path.endDirection();
     const OdGePoint3d base = axis::detail::toOda(before ? path.startPoint() : path.endPoint());
@@ -237,6 +239,127 @@ void considerLabels(const std::vector<Label>& labels, bool inOrder, double stake
 
 }  // namespace
 
+namespace {
+
+// The best answer of a nearest-point search so far: its plan distance, its stake and where it is.
+struct NearestCandidate {
+  double distance = INFINITY;
+  double stake = 0.0;
+  Location at;
+
+  bool improvedBy(double d) const { return d < distance; }
+  void take(double d, double atStake, const Location& location) {
+    distance = d;
+    stake = atStake;
+    at = location;
+  }
+};
+
+// The search for the element point nearest one plan point, block by block. Elements of no length
+// count only when no element has a length.
+class NearestOnSpans {
+ public:
+  NearestOnSpans(const std::vector<Span>& spans, const std::vector<SpanBlock>& blocks, const OdGePoint3d& point)
+      : spans_(spans),
+        blocks_(blocks),
+        point_(point),
+        target_(axis::detail::toLumo(point)),
+        anyLength_(firstWithLength(spans)->length() > 0.0) {}
+
+  // No point of an element lies farther from its start than its length. The distance of the
+  // element starting nearest the point bounds the answer, and an element whose start lies farther
+  // from the point than that bound and its length (with room for rounding) cannot hold the nearest
+  // point; it is passed over unevaluated (a whole block of them at once), which leaves the answer
+  // as walking every element gives it.
+  NearestCandidate onElements() const {
+    const double bound = nearestStartBound();
+    NearestCandidate best;
+    for (const SpanBlock& b : blocks_) {
+      if (beyond(startBoundOf(b) - b.maxLength, bound + 1e-6 * (1.0 + b.maxLength))) continue;
+      for (std::size_t i = b.first; i < b.last; ++i) {
+        const Span& s = spans_[i];
+        if (!counts(s)) continue;
+        const double reach = startDistance(s) - s.length();
+        if (reach > bound + 1e-6 * (1.0 + s.length())) continue;
+        double local = 0.0;
+        lumo::GePoint3d p;
+        const double d = distanceTo(s, local, p);
+        if (best.improvedBy(d))
+          best.take(d, s.stake + local, {axis::detail::toOda(p), toOda(s.path().tangentAt(local)), s.unit, s.element});
+      }
+    }
+    return best;
+  }
+
+ private:
+  bool counts(const Span& s) const { return !anyLength_ || s.length() > 0.0; }
+  double startDistance(const Span& s) const {
+    return std::hypot(s.data->ptStart.x - point_.x, s.data->ptStart.y - point_.y);
+  }
+  double startBoundOf(const SpanBlock& b) const { return b.startDistanceBound(point_.x, point_.y); }
+  // The plan distance from the point to its nearest point on the element, whose parameter and point
+  // are written.
+  double distanceTo(const Span& s, double& local, lumo::GePoint3d& p) const {
+    const lumo::GeClothoidCurve3d path = s.path();
+    local = path.closestParamTo(target_);
+    p = path.evalPoint(local);
+    return std::hypot(p.x - point_.x, p.y - point_.y);
+  }
+
+  // A first bound on the distance of the nearest start: the nearest start in the block whose box
+  // lies nearest. Blocks certainly beyond it cannot hold the nearest start.
+  double firstStartBound() const {
+    const SpanBlock* nearestBlock = nullptr;
+    for (const SpanBlock& b : blocks_) {
+      if (!nearestBlock || startBoundOf(b) < startBoundOf(*nearestBlock)) nearestBlock = &b;
+    }
+    double bound = INFINITY;
+    if (nearestBlock) {
+      for (std::size_t i = nearestBlock->first; i < nearestBlock->last; ++i) {
+        if (counts(spans_[i])) bound = std::fmin(bound, startDistance(spans_[i]));
+      }
+    }
+    return bound;
+  }
+
+  // The element that starts nearest the point, among those that count; null when none does.
+  const Span* nearestStart() const {
+    const double startBound = firstStartBound();
+    const Span* nearest = nullptr;
+    double nearestDistance = INFINITY;
+    for (const SpanBlock& b : blocks_) {
+      if (beyond(startBoundOf(b), startBound)) continue;
+      for (std::size_t i = b.first; i < b.last; ++i) {
+        const Span& s = spans_[i];
+        if (!counts(s)) continue;
+        const double d = startDistance(s);
+        if (d < nearestDistance) {
+          nearestDistance = d;
+          nearest = &s;
+        }
+      }
+    }
+    return nearest;
+  }
+
+  // The distance of the point to the element that starts nearest it: no nearest point lies farther.
+  double nearestStartBound() const {
+    const Span* start = nearestStart();
+    if (start == nullptr) return INFINITY;
+    double local = 0.0;
+    lumo::GePoint3d p;
+    return distanceTo(*start, local, p);
+  }
+
+  const std::vector<Span>& spans_;
+  const std::vector<SpanBlock>& blocks_;
+  const OdGePoint3d point_;
+  const lumo::GePoint3d target_;
+  const bool anyLength_;
+};
+
+}  // namespace
+
 // What the lookups read, laid out once per state of the curve units: `units` shares the items of
 // the alignment's units while they are unchanged (it is how a change is noticed), and the spans
 // point into those items. Made under the alignment's lock and never changed afterwards, so any
@@ -295,6 +418,7 @@ struct CRDAxis::SpanTable {
 
  private:
   Nearest nearestUncached(const OdGePoint3d& point, bool extend) const;
+  void considerContinuedTangents(const OdGePoint3d& point, NearestCandidate& best) const;
   mutable lumo::standin::ExactMemo<4, Nearest> nearestFound;
   mutable std::mutex planLock;
   mutable bool planMade = false;
@@ -456,98 +580,27 @@ bool CRDAxis::GetPointAtStakeEx(const lumo::Array<double, lumo::MemoryAllocator<
   return true;
 }
 
-// The alignment point nearest `point` (the spans are not empty).
+// The alignment point nearest `point` (the spans are not empty): on the elements, or with `extend`
+// on a continued end tangent where that lies nearer.
 CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestUncached(const OdGePoint3d& point, bool extend) const {
-  const SpanTable* table = this;
-  const lumo::GePoint3d target = axis::detail::toLumo(point);
-  const bool anyLength = firstWithLength(spans)->length() > 0.0;
-  double bestDistance = INFINITY;
-  Location best;
-  double bestStake = 0.0;
-  const auto distanceTo = [&](const Span& s, double& local, lumo::GePoint3d& p) {
-    const lumo::GeClothoidCurve3d path = s.path();
-    local = path.closestParamTo(target);
-    p = path.evalPoint(local);
-    return std::hypot(p.x - point.x, p.y - point.y);
-  };
-  const auto counts = [&](const Span& s) { return !anyLength || s.length() > 0.0; };
-  const auto startDistance = [&](const Span& s) {
-    return std::hypot(s.data->ptStart.x - point.x, s.data->ptStart.y - point.y);
-  };
-  const std::vector<SpanBlock>& spanBlocks = table->blocks;
-  // The distance of the start nearest the point bounds which blocks can hold it: a first bound
-  // comes from the block whose box lies nearest, and blocks certainly beyond it are passed over.
-  double startBound = INFINITY;
-  const SpanBlock* nearestBlock = nullptr;
-  for (const SpanBlock& b : spanBlocks) {
-    if (!nearestBlock || b.startDistanceBound(point.x, point.y) < nearestBlock->startDistanceBound(point.x, point.y))
-      nearestBlock = &b;
+  NearestCandidate best = NearestOnSpans(spans, blocks, point).onElements();
+  if (extend) considerContinuedTangents(point, best);
+  return {best.stake, best.at};
+}
+
+// The continued start and end tangents, each taken only beyond its end of the alignment.
+void CRDAxis::SpanTable::considerContinuedTangents(const OdGePoint3d& point, NearestCandidate& best) const {
+  const double alignmentLength = spans.back().end();
+  for (const bool before : {true, false}) {
+    Location end;
+    if (!locate(before ? 0.0 : alignmentLength, false, end)) continue;
+    const double along = (point.x - end.point.x) * end.direction.x + (point.y - end.point.y) * end.direction.y;
+    if (before ? along >= 0.0 : along <= 0.0) continue;
+    const OdGePoint3d p = end.point + end.direction * along;
+    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    if (best.improvedBy(d))
+      best.take(d, (before ? 0.0 : alignmentLength) + along, {p, end.direction, end.unit, end.element});
   }
-  if (nearestBlock) {
-    for (std::size_t i = nearestBlock->first; i < nearestBlock->last; ++i) {
-      if (counts(spans[i])) startBound = std::fmin(startBound, startDistance(spans[i]));
-    }
-  }
-  const Span* nearestStart = nullptr;
-  double nearestStartDistance = INFINITY;
-  for (const SpanBlock& b : spanBlocks) {
-    if (beyond(b.startDistanceBound(point.x, point.y), startBound)) continue;
-    for (std::size_t i = b.first; i < b.last; ++i) {
-      const Span& s = spans[i];
-      if (!counts(s)) continue;
-      const double d = startDistance(s);
-      if (d < nearestStartDistance) {
-        nearestStartDistance = d;
-        nearestStart = &s;
-      }
-    }
-  }
-  // No point of an element lies farther from its start than its length. The distance of the
-  // element starting nearest the point bounds the answer, and an element whose start lies farther
-  // from the point than that bound and its length (with room for rounding) cannot hold the nearest
-  // point; it is passed over unevaluated (a whole block of them at once), which leaves the answer
-  // as walking every element gives it.
-  double bound = INFINITY;
-  if (nearestStart != nullptr) {
-    double local = 0.0;
-    lumo::GePoint3d p;
-    bound = distanceTo(*nearestStart, local, p);
-  }
-  for (const SpanBlock& b : spanBlocks) {
-    if (beyond(b.startDistanceBound(point.x, point.y) - b.maxLength, bound + 1e-6 * (1.0 + b.maxLength))) continue;
-    for (std::size_t i = b.first; i < b.last; ++i) {
-      const Span& s = spans[i];
-      if (!counts(s)) continue;
-      const double reach = startDistance(s) - s.length();
-      if (reach > bound + 1e-6 * (1.0 + s.length())) continue;
-      double local = 0.0;
-      lumo::GePoint3d p;
-      const double d = distanceTo(s, local, p);
-      if (d < bestDistance) {
-        bestDistance = d;
-        bestStake = s.stake + local;
-        best = {axis::detail::toOda(p), toOda(s.path().tangentAt(local)), s.unit, s.element};
-      }
-    }
-  }
-  if (extend) {
-    // The continued start and end tangents, each taken only beyond its end of the alignment.
-    const double length = spans.back().end();
-    for (const bool before : {true, false}) {
-      Location end;
-      if (!table->locate(before ? 0.0 : length, false, end)) continue;
-      const double along = (point.x - end.point.x) * end.direction.x + (point.y - end.point.y) * end.direction.y;
-      if (before ? along >= 0.0 : along <= 0.0) continue;
-      const OdGePoint3d p = end.point + end.direction * along;
-      const double d = std::hypot(p.x - point.x, p.y - point.y);
-      if (d < bestDistance) {
-        bestDistance = d;
-        bestStake = (before ? 0.0 : length) + along;
-        best = {p, end.direction, end.unit, end.element};
-      }
-    }
-  }
-  return {bestStake, best};
 }
 
 CRDAxis::SpanTable::Nearest CRDAxis::SpanTable::nearestTo(const OdGePoint3d& point, bool extend) const {
