@@ -9,6 +9,7 @@
 #include "Road/RoadDesign.h"
 #include "Road/RoadParts.h"
 #include "Road/RoadSettings.h"
+#include "Road/SuperelevationValues.h"
 
 namespace pavix {
 
@@ -109,7 +110,7 @@ double bandCrossSlope(const CRBRoadObj& road, double stake, int band, bool right
     if (!superelevation) continue;
     const std::shared_ptr<SuperElevationRegion> region = superelevation->GetRegionDef();
     double value = 0.0;
-    if (region && region->GetBandValueAt(band, occurrence, stake, value)) return value;
+    if (region && bandValueAt(*region, band, occurrence, stake, value)) return value;
   }
   const CRDBandDef* definition = scheme ? scheme->GetBandDef(band) : nullptr;
   return definition ? definition->GetCrossSlope() : 0.0;

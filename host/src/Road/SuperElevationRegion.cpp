@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Road/SuperelevationValues.h"
+
 namespace pavix {
 
 namespace {
@@ -37,8 +39,10 @@ std::vector<std::pair<double, double>> bandValuesByStake(const QVector<SuperElev
 
 }  // namespace
 
-bool SuperElevationRegion::GetBandValueAt(int band, int occurrence, double stake, double& value) const {
-  const std::vector<std::pair<double, double>> values = bandValuesByStake(vecSections, band, occurrence);
+namespace standin {
+
+bool bandValueAt(const SuperElevationRegion& region, int band, int occurrence, double stake, double& value) {
+  const std::vector<std::pair<double, double>> values = bandValuesByStake(region.vecSections, band, occurrence);
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i].first == stake) {
       value = values[i].second;
@@ -52,5 +56,7 @@ bool SuperElevationRegion::GetBandValueAt(int band, int occurrence, double stake
   }
   return false;
 }
+
+}  // namespace standin
 
 }  // namespace pavix
