@@ -26,7 +26,7 @@ namespace {
 
 // Longer numbers are left to the XML reader's path, which may round them its own way.
 constexpr std::size_t kLongestNumber = 40;
-constexpr int kMostAttributes = 16;
+constexpr std::size_t kMostAttributes = 16;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -60,13 +60,13 @@ std::optional<std::int64_t> idOf(std::string_view token) {
 // One element of a block as written: its attributes and the tokens of its text.
 struct ElementText {
   std::array<std::pair<std::string_view, std::string_view>, kMostAttributes> attributes{};
-  int attributeCount = 0;
+  std::size_t attributeCount = 0;
   std::array<std::string_view, 4> tokens{};  // a fourth one marks too many
-  int tokenCount = 0;
+  std::size_t tokenCount = 0;
   qint64 line = 0;
 
   std::string_view attribute(std::string_view name) const {
-    for (int i = 0; i < attributeCount; ++i)
+    for (std::size_t i = 0; i < attributeCount; ++i)
       if (attributes[i].first == name) return attributes[i].second;
     return {};
   }
@@ -117,7 +117,7 @@ class BlockScanner {
       const char* begin = p_;
       while (p_ < end_ && isNumberByte(*p_)) ++p_;
       if (p_ == begin) return false;
-      if (e.tokenCount == static_cast<int>(e.tokens.size())) return false;
+      if (e.tokenCount == e.tokens.size()) return false;
       const std::string_view token(begin, static_cast<std::size_t>(p_ - begin));
       // A comment must not hold "--": the block may stand inside one.
       if (token.find("--") != std::string_view::npos) return false;
@@ -146,7 +146,7 @@ class BlockScanner {
       const std::string_view attributeValue(value, static_cast<std::size_t>(p_ - value));
       if (!literal("\"")) return false;
       if (e.attributeCount == kMostAttributes ||
-          std::any_of(e.attributes.begin(), e.attributes.begin() + e.attributeCount,
+          std::any_of(e.attributes.begin(), e.attributes.begin() + static_cast<std::ptrdiff_t>(e.attributeCount),
                       [&](const auto& a) { return a.first == attributeName; }))
         return false;
       e.attributes[e.attributeCount++] = {attributeName, attributeValue};
@@ -172,10 +172,10 @@ std::optional<SurfacePoint> pointOf(const ElementText& e) {
 std::optional<Face> faceOf(const ElementText& e) {
   if (e.tokenCount != 3) return std::nullopt;
   Face face;
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     const std::optional<std::int64_t> id = idOf(e.tokens[k]);
     if (!id) return std::nullopt;
-    face.ids[static_cast<std::size_t>(k)] = *id;
+    face.ids[k] = *id;
   }
   face.invisible = e.attribute("i") == "1";
   face.line = static_cast<int>(e.line);
