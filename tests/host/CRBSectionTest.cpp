@@ -142,6 +142,14 @@ TEST(CRBSection, GroundLineFollowsEveryChangeOfTheLines) {
          s.ClearDigStepLine();
        },
        {{-2, 1}, {0, 0}, {3, 2}}},
+      {"a ground cut-step line cleared after the list was read writable",
+       [](CRBSection& s) {
+         s.AddLine({3, 2}, {6, 0}, {ISectionLine::GroundLine, ISectionLine::CutStepLine});
+         [[maybe_unused]] const Lines& lines = s.GetLines();
+         s.ClearDigStepLine();
+         s.AddLine({3, 2}, {5, 2}, {ISectionLine::GroundLine});
+       },
+       {{-2, 1}, {0, 0}, {3, 2}, {5, 2}}},
       {"plain cut-step lines cleared, then a ground line added",
        [](CRBSection& s) {
          s.AddLine({-1, 0}, {1, 0}, {ISectionLine::CutStepLine});

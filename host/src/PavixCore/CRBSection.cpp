@@ -80,9 +80,11 @@ struct CRBSection::LineBlock {
   std::vector<standin::StandinSectionLine> lines;
 };
 
-// The ground line chained from the lines in `lines`, which are the section's own lines (their
-// answers never change) in the order of the section's line list.
+// The ground line chained from the first `lineCount` lines of the section's line list, which are
+// the section's own lines (their answers never change). `lines` lists them once the section has
+// handed its line list out writable, to tell whether the list is still the one chained.
 struct CRBSection::GroundChain {
+  std::size_t lineCount = 0;
   std::vector<const ISectionLine*> lines;
   std::vector<CRdVec2d> points;
   double lastLeft = 0.0;
@@ -90,7 +92,7 @@ struct CRBSection::GroundChain {
   bool inOrder = true;
 
   void add(const ISectionLine& line) {
-    lines.push_back(&line);
+    ++lineCount;
     if (inOrder && line.HasCode(ISectionLine::GroundLine)) inOrder = chainInOrder(leftToRight(line), points, lastLeft);
   }
   // A chain that a section may change: its own, or a copy of one that it shares with its copies.
@@ -98,19 +100,26 @@ struct CRBSection::GroundChain {
     if (chain && chain.use_count() > 1) return std::make_shared<GroundChain>(*chain);
     return chain;
   }
-  // Chains the ground lines among `lines` anew.
-  void rechain() {
+  // Chains the ground lines among `sectionLines` anew.
+  void rechain(const std::vector<std::shared_ptr<ISectionLine>>& sectionLines) {
     points.clear();
     lastLeft = 0.0;
     inOrder = true;
-    for (const ISectionLine* line : lines) {
-      if (inOrder && line && line->HasCode(ISectionLine::GroundLine))
-        inOrder = chainInOrder(leftToRight(*line), points, lastLeft);
+    for (const auto& line : sectionLines) {
+      if (inOrder && isGroundLine(line)) inOrder = chainInOrder(leftToRight(*line), points, lastLeft);
     }
   }
 };
 
 std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
+  if (!linesHandedOut_ && groundChain_) {
+    // Until now the chain follows the line list by construction; from now on the list is compared
+    // with the one chained.
+    std::shared_ptr<GroundChain> chain = GroundChain::own(std::move(groundChain_));
+    chain->lines.clear();
+    for (const auto& line : lines_) chain->lines.push_back(line.get());
+    groundChain_ = std::move(chain);
+  }
   linesHandedOut_ = true;
   return lines_;
 }
@@ -130,12 +139,15 @@ void CRBSection::chainAddedLine(const ISectionLine& line) {
   // Taken out while it is changed, so that a failure on the way leaves the section without one.
   std::shared_ptr<GroundChain> chain = GroundChain::own(std::move(groundChain_));
   const std::size_t linesBefore = lines_.size() - 1;
-  if (!chain || chain->lines.size() != linesBefore) {
+  if (!chain || chain->lineCount != linesBefore) {
     // The line list was changed some other way: the chain starts again only with an empty list.
     if (linesBefore != 0) return;
     chain = std::make_shared<GroundChain>();
   }
+  // The chain grows with the line list rather than point by point.
+  if (chain->points.capacity() < lines_.size() + 1) chain->points.reserve(lines_.capacity() + 1);
   chain->add(line);
+  if (linesHandedOut_) chain->lines.push_back(&line);
   groundChain_ = std::move(chain);
 }
 
@@ -241,14 +253,17 @@ void CRBSection::ClearDigStepLine() {
       groundRemoved = groundRemoved || line->HasCode(ISectionLine::GroundLine);
       continue;
     }
-    if (chain) chain->lines[kept] = chain->lines[i];
     if (kept != i) lines_[kept] = std::move(lines_[i]);
     ++kept;
   }
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(kept), lines_.end());
   if (!chain) return;
-  chain->lines.resize(kept);
-  if (groundRemoved) chain->rechain();
+  chain->lineCount = kept;
+  if (linesHandedOut_) {
+    chain->lines.clear();
+    for (const auto& line : lines_) chain->lines.push_back(line.get());
+  }
+  if (groundRemoved) chain->rechain(lines_);
   groundChain_ = std::move(chain);
 }
 
