@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PavixCore/CRBSectionArr.h"
+#include "PavixCore/SectionCrossRange.h"
 #include "PavixCore/StandinSectionLine.h"
 #include "builders/SectionBuilder.h"
 
@@ -229,7 +230,7 @@ TEST(CRBSection, CrossRangeSpansTheDesignOnly) {
 
 TEST(CRBSection, SetCrossRangeFixesTheAnswer) {
   CRBSection section = quillet::builders::buildSection({0, {{-6, 1}, {6, 1}}, {}, {}});
-  section.SetCrossRange(0.0f, 0.0f);
+  pavix::standin::setCrossRange(section, 0.0f, 0.0f);
   float left = 99, right = 99;
   section.CrossRange(left, right);
   EXPECT_EQ(left, 0.0f);

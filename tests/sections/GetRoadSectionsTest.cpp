@@ -11,6 +11,7 @@
 #include "Axis/AxisSettings.h"
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/IqTerrainObjs.h"
+#include "PavixCore/SectionCrossRange.h"
 #include "PavixCore/StandinSys.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Quillet/detail/GetTargetSurfaceLine.h"
@@ -107,7 +108,7 @@ TEST(GetRoadSections, EachTerrainFailureIsReportedAndOnlyWarns) {
        [](RoadScene&, GUID&, CRBSectionArr& sections) {
          // A section held on entry, beyond the 500 m alignment, with an extent to cut.
          CRBSection beyond(900.0);
-         beyond.SetCrossRange(-5.0f, 5.0f);
+         pavix::standin::setCrossRange(beyond, -5.0f, 5.0f);
          sections.push_back(beyond);
        },
        L"GetRoadSections::从路线获取指定桩号点错误"},
@@ -264,7 +265,7 @@ TEST(GetRoadSections, CutsEverySectionWithAnExtentByItsExtension) {
     scene.setTerrain(flatGround);
     CRBSectionArr sections;
     CRBSection held(200.0);
-    held.SetCrossRange(c.left, c.right);
+    pavix::standin::setCrossRange(held, c.left, c.right);
     sections.push_back(held);
     EXPECT_EQ(GetRoadSections(scene.road.get(), scene.terrainId, {}, c.extension, kNoCutSteps, sections), 0);
     const std::vector<CRdVec2d> ground = groundOf(sections[0]);
@@ -400,7 +401,7 @@ TEST(GetTargetSurfaceLine, ReturnsZeroWithNothingToDoAndMinusOneAfterAReport) {
   EXPECT_EQ(pavix::detail::GetTargetSurfaceLine(scene.road.get(), scene.terrainId, empty, 5.0f), 0);
   CRBSectionArr sections;
   CRBSection held(100.0);
-  held.SetCrossRange(-6.0f, 6.0f);
+  pavix::standin::setCrossRange(held, -6.0f, 6.0f);
   sections.push_back(held);
   EXPECT_EQ(pavix::detail::GetTargetSurfaceLine(scene.road.get(), kNullGuid, sections, 5.0f), 0);
   EXPECT_TRUE(zorit::standin::RecordedDebugWarnings().empty());

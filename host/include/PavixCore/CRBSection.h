@@ -28,9 +28,8 @@ class CRBSection {
 
   // Left and right extent (signed offsets, left <= right) of the section's design: the smallest and
   // largest x of the end points of its lines that are neither ground (36) nor cut-step (48) lines.
-  // Both 0 when there is no such line. SetCrossRange fixes the answer instead (for odd host cases).
+  // Both 0 when there is no such line.
   void CrossRange(float& left, float& right) const;
-  void SetCrossRange(float left, float right);
 
   // Absolute elevation of the centre-line point; 0 until set.
   float CenterElevation() const { return centerElevation_; }
@@ -71,6 +70,8 @@ class CRBSection {
   void ClearDigStepLine();
 
  private:
+  // A fixed CrossRange answer, for the implementation's own tests of odd host cases.
+  friend struct SectionAccess;
   double stake_ = 0.0;
   int stakeType_ = 0;
   float centerElevation_ = 0.0f;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "PavixCore/SectionCrossRange.h"
 #include "PavixCore/StandinSectionLine.h"
 
 namespace pavix {
@@ -172,7 +173,15 @@ void CRBSection::CrossRange(float& left, float& right) const {
   right = hi;
 }
 
-void CRBSection::SetCrossRange(float left, float right) { fixedCrossRange_ = std::make_pair(left, right); }
+struct SectionAccess {
+  static void fixCrossRange(CRBSection& section, float left, float right) {
+    section.fixedCrossRange_ = std::make_pair(left, right);
+  }
+};
+
+void standin::setCrossRange(CRBSection& section, float left, float right) {
+  SectionAccess::fixCrossRange(section, left, right);
+}
 
 ISectionLine* CRBSection::AddLine(const SectionPoint& start, const SectionPoint& end,
                                   const std::initializer_list<ISectionLine::ECode>& codes) {
