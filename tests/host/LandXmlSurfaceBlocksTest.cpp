@@ -99,7 +99,13 @@ TwoForms randomSurface(unsigned seed, int points) {
   return {form(""), form("<!-- left to the XML reader -->")};
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool sameBits(double a, double b) { return bitsOf(a) == bitsOf(b); }
 
 TEST(LandXmlSurfaceBlocks, GiveTheValuesAndLinesTheXmlPathGives) {
   for (unsigned seed : {1u, 2u, 3u}) {
