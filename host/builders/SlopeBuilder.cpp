@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "Slope/SlopeSettings.h"
 #include "builders/BuilderErrors.h"
 
 namespace quillet::builders {
 
 namespace {
 
-using Slope = pavix::CRBSlopeSubassemblyObj;
+using Slope = pavix::standin::SlopeDesign;
 
 void checkNotNegative(double value, const std::string& what) {
   if (!std::isfinite(value) || value < 0.0) throw BuildError(what + " must be a number not below 0");
@@ -55,7 +56,7 @@ void checkRoadside(const Slope::Roadside& side, const std::string& where) {
 
 }  // namespace
 
-pavix::CRBSlopeSubassemblyObj* addSlope(pavix::CRBRoadObj& road, pavix::CRBSlopeSubassemblyObj::Side side,
+pavix::CRBSlopeSubassemblyObj* addSlope(pavix::CRBRoadObj& road, pavix::standin::SlopeDesign::Side side,
                                         const SlopeDescription& description) {
   checkRoadside(description, "");
   for (std::size_t k = 0; k < description.stretches.size(); ++k) {
@@ -67,19 +68,19 @@ pavix::CRBSlopeSubassemblyObj* addSlope(pavix::CRBRoadObj& road, pavix::CRBSlope
   checkNotNegative(description.fallbackHeight, "fallback height");
   if (!std::isfinite(description.reach) || !(description.reach > 0.0)) throw BuildError("slope reach must be positive");
   auto* slope = new pavix::CRBSlopeSubassemblyObj(&road);
-  slope->SetSide(side);
-  slope->SetRoadside(description);
-  for (const RoadsideStretch& s : description.stretches) slope->AddStretch(s.from, s.to, s.roadside);
-  slope->SetTerrainId(description.terrainId);
-  slope->SetFallbackHeight(description.fallbackHeight);
-  slope->SetReach(description.reach);
+  pavix::standin::setSlopeSide(*slope, side);
+  pavix::standin::setRoadside(*slope, description);
+  for (const RoadsideStretch& s : description.stretches) pavix::standin::addStretch(*slope, s.from, s.to, s.roadside);
+  pavix::standin::setTerrainId(*slope, description.terrainId);
+  pavix::standin::setFallbackHeight(*slope, description.fallbackHeight);
+  pavix::standin::setReach(*slope, description.reach);
   return slope;
 }
 
 std::pair<pavix::CRBSlopeSubassemblyObj*, pavix::CRBSlopeSubassemblyObj*> addSlopes(
     pavix::CRBRoadObj& road, const SlopeDescription& description) {
-  auto* left = addSlope(road, pavix::CRBSlopeSubassemblyObj::kLeft, description);
-  auto* right = addSlope(road, pavix::CRBSlopeSubassemblyObj::kRight, description);
+  auto* left = addSlope(road, pavix::standin::SlopeDesign::kLeft, description);
+  auto* right = addSlope(road, pavix::standin::SlopeDesign::kRight, description);
   return {left, right};
 }
 

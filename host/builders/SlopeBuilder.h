@@ -6,6 +6,7 @@
 #include "Pub/Guid.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
+#include "Slope/SlopeSettings.h"
 
 namespace quillet::builders {
 
@@ -13,13 +14,13 @@ namespace quillet::builders {
 struct RoadsideStretch {
   double from = 0.0;
   double to = 0.0;
-  pavix::CRBSlopeSubassemblyObj::Roadside roadside;
+  pavix::standin::SlopeDesign::Roadside roadside;
 };
 
 // What a slope is made of, the side apart (see CRBSlopeSubassemblyObj for the meaning of each):
 // the roadside where no stretch holds the stake (its fill and cut slopes, ditch and limit), the
 // stretches, and where and how far the ground is looked for.
-struct SlopeDescription : pavix::CRBSlopeSubassemblyObj::Roadside {
+struct SlopeDescription : pavix::standin::SlopeDesign::Roadside {
   std::vector<RoadsideStretch> stretches{};
   GUID terrainId = kNullGuid;
   double fallbackHeight = 0.0;
@@ -31,7 +32,7 @@ struct SlopeDescription : pavix::CRBSlopeSubassemblyObj::Roadside {
 // the last and has no positive height, a ditch bottom grade out of stake order, a limit that is not
 // positive, a stretch whose end lies before its start, a negative fallback height or a reach that
 // is not positive.
-pavix::CRBSlopeSubassemblyObj* addSlope(pavix::CRBRoadObj& road, pavix::CRBSlopeSubassemblyObj::Side side,
+pavix::CRBSlopeSubassemblyObj* addSlope(pavix::CRBRoadObj& road, pavix::standin::SlopeDesign::Side side,
                                         const SlopeDescription& description);
 
 // The same slope on both sides: the left one first, then the right one.

@@ -7,6 +7,7 @@
 
 #include "PavixCore/CRBSectionArr.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
+#include "Slope/SlopeSettings.h"
 #include "builders/BuilderErrors.h"
 #include "builders/SlopeBuilder.h"
 #include "sections/RoadScene.h"
@@ -45,11 +46,11 @@ TEST(CRBSlopeSubassemblyObj, ReachesTheGroundOnBothSides) {
   struct Case {
     std::string name;
     double depth;
-    CRBSlopeSubassemblyObj::SlopeForm cut;
+    pavix::standin::SlopeDesign::SlopeForm cut;
     double reach;
     std::vector<CRdVec2d> rightPath;  // from the edge outwards; empty: no slope lines at all
   };
-  const CRBSlopeSubassemblyObj::SlopeForm plainCut{1.0, 0.0, 0.0};
+  const pavix::standin::SlopeDesign::SlopeForm plainCut{1.0, 0.0, 0.0};
   const std::vector<Case> cases = {
       {"fill on level ground", -3.0, plainCut, 100.0, {{6.0, 0.0}, {10.5, -3.0}}},
       {"cut in level ground", 2.0, plainCut, 100.0, {{6.0, 0.0}, {8.0, 2.0}}},
@@ -71,8 +72,8 @@ TEST(CRBSlopeSubassemblyObj, ReachesTheGroundOnBothSides) {
     RoadScene scene;
     scene.setTerrain([&](double, double) { return RoadScene::kRoadElevation + c.depth; });
     for (CRBSlopeSubassemblyObj* slope : scene.slopes()) {
-      slope->SetCut(c.cut);
-      slope->SetReach(c.reach);
+      pavix::standin::setCut(*slope, c.cut);
+      pavix::standin::setReach(*slope, c.reach);
     }
     const CRBSectionArr sections = sectionWithSlopes(scene, 100.0);
     ASSERT_EQ(sections.size(), 1u);
@@ -130,8 +131,8 @@ TEST(CRBSlopeSubassemblyObj, FallsBackToAFixedHeightWithoutGround) {
     if (c.terrain == kWithSurface) scene.setTerrain([](double, double) { return RoadScene::kRoadElevation - 5.0; });
     if (c.terrain == kWithoutSurface) quillet::builders::registerTerrain(scene.terrainId, nullptr);
     for (CRBSlopeSubassemblyObj* slope : scene.slopes()) {
-      if (!c.useTerrain) slope->SetTerrainId(kNullGuid);
-      slope->SetFallbackHeight(c.fallback);
+      if (!c.useTerrain) pavix::standin::setTerrainId(*slope, kNullGuid);
+      pavix::standin::setFallbackHeight(*slope, c.fallback);
     }
     const CRBSectionArr sections = sectionWithSlopes(scene, 100.0);
     const auto lines = slopeLines(sections[0]);
@@ -162,9 +163,9 @@ TEST(CRBSlopeSubassemblyObj, BelongsToTheNearestRoadAmongItsAncestors) {
   RoadScene scene;
   auto* group = new QObject(scene.road.get());
   auto* deep = new CRBSlopeSubassemblyObj(group);
-  EXPECT_EQ(deep->Road(), scene.road.get());
+  EXPECT_EQ(pavix::standin::slopeRoad(*deep), scene.road.get());
   CRBSlopeSubassemblyObj loose;
-  EXPECT_EQ(loose.Road(), nullptr);
+  EXPECT_EQ(pavix::standin::slopeRoad(loose), nullptr);
   // The road's recursive search finds it after its two direct children.
   const auto slopes = scene.slopes();
   ASSERT_EQ(slopes.size(), 3u);
@@ -192,7 +193,7 @@ TEST(SlopeBuilder, RejectsFormsThatAreNoSlope) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RoadScene scene;
-    EXPECT_THROW(quillet::builders::addSlope(*scene.road, CRBSlopeSubassemblyObj::kLeft, c.description),
+    EXPECT_THROW(quillet::builders::addSlope(*scene.road, pavix::standin::SlopeDesign::kLeft, c.description),
                  quillet::builders::BuildError);
     EXPECT_EQ(scene.slopes().size(), 2u);  // nothing added
   }

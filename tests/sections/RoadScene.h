@@ -12,6 +12,7 @@
 #include "Profile/ProfileRegistry.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/CRBSlopeSubassemblyObj.h"
+#include "Slope/SlopeSettings.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "Zorit/DebugWarnLog.h"
 #include "builders/AlignmentBuilder.h"
@@ -27,8 +28,8 @@ namespace quillet::test {
 struct RoadSceneOptions {
   double heading = 0.0;
   double formationWidth = 12.0;
-  pavix::CRBSlopeSubassemblyObj::SlopeForm fill{1.5, 0.0, 0.0};
-  pavix::CRBSlopeSubassemblyObj::SlopeForm cut{1.0, 0.0, 0.0};
+  pavix::standin::SlopeDesign::SlopeForm fill{1.5, 0.0, 0.0};
+  pavix::standin::SlopeDesign::SlopeForm cut{1.0, 0.0, 0.0};
 };
 
 // The alignment runs straight from kStartX, kStartY for kLength metres along the heading; the

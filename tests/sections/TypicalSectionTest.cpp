@@ -11,6 +11,7 @@
 #include "PavixCore/StandinSectionCodes.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Road/RoadSettings.h"
+#include "Slope/SlopeSettings.h"
 #include "sections/RoadScene.h"
 
 namespace {
@@ -21,8 +22,8 @@ using pavix::CRBSlopeSubassemblyObj;
 using pavix::ISectionLine;
 using quillet::test::RoadScene;
 using quillet::test::RoadSceneOptions;
-using Roadside = CRBSlopeSubassemblyObj::Roadside;
-using Ditch = CRBSlopeSubassemblyObj::Ditch;
+using Roadside = pavix::standin::SlopeDesign::Roadside;
+using Ditch = pavix::standin::SlopeDesign::Ditch;
 
 constexpr double kStake = 100.0;
 constexpr double kAreaTolerance = 2e-3;  // m2: the areas are stored as floats of the float outline
@@ -115,8 +116,8 @@ TEST(TypicalSection, PinnedCasesOnFlatGround) {
     pavement.layers = c.layers;
     pavement.bandKinds = {pavix::kCarriageway};
     pavix::standin::setPavement(*scene.road, pavement);
-    scene.slopes()[0]->SetRoadside(c.left);
-    scene.slopes()[1]->SetRoadside(c.right);
+    pavix::standin::setRoadside(*scene.slopes()[0], c.left);
+    pavix::standin::setRoadside(*scene.slopes()[1], c.right);
     const Measured m = measure(scene);
     EXPECT_NEAR(m.fill, c.fill, kAreaTolerance);
     EXPECT_NEAR(m.cut, c.cut, kAreaTolerance);
@@ -178,7 +179,7 @@ TEST(TypicalSection, DitchFollowsItsOwnBottomGrade) {
     const double fall = 0.4 / 200.0;
     side.ditch.bottom = {{c.gradeFrom, 99.0 - (c.gradeFrom - 50.0) * fall},
                          {c.gradeTo, 99.0 - (c.gradeTo - 50.0) * fall}};
-    for (CRBSlopeSubassemblyObj* slope : scene.slopes()) slope->SetRoadside(side);
+    for (CRBSlopeSubassemblyObj* slope : scene.slopes()) pavix::standin::setRoadside(*slope, side);
     const Measured m = measure(scene);
     EXPECT_NEAR(m.cut, c.cut, kAreaTolerance);
     EXPECT_NEAR(m.fill, 0.0, kAreaTolerance);
@@ -194,7 +195,7 @@ TEST(TypicalSection, DitchAtTheToeOfAFill) {
   side.fill.ratio = 1.5;
   side.hasDitch = true;
   side.ditch = plainDitch(Ditch::kInFill);
-  for (CRBSlopeSubassemblyObj* slope : scene.slopes()) slope->SetRoadside(side);
+  for (CRBSlopeSubassemblyObj* slope : scene.slopes()) pavix::standin::setRoadside(*slope, side);
   const Measured m = measure(scene);
   EXPECT_NEAR(m.fill, 15.0 + 2.0 * 3.0, kAreaTolerance);
   EXPECT_NEAR(m.cut, 2.0 * 0.6 * (3.6 + 0.6) / 2.0, kAreaTolerance);
@@ -216,7 +217,7 @@ TEST(TypicalSection, NoToeDitchWhereTheGroundFallsAwayFaster) {
   side.fill.ratio = 1.5;
   side.hasDitch = true;
   side.ditch = plainDitch(Ditch::kInFill);
-  scene.slopes()[1]->SetRoadside(side);
+  pavix::standin::setRoadside(*scene.slopes()[1], side);
   const Measured m = measure(scene);
   const CRdVec2d end = rightCatchPoint(m.section);
   EXPECT_NEAR(end.x, 9.75, 1e-4);
@@ -245,7 +246,7 @@ TEST(TypicalSection, SideMeetsTheGroundInsideTheDitch) {
     Roadside side;
     side.hasDitch = true;
     side.ditch = plainDitch(Ditch::kInCut);
-    scene.slopes()[1]->SetRoadside(side);
+    pavix::standin::setRoadside(*scene.slopes()[1], side);
     const Measured m = measure(scene);
     const CRdVec2d end = rightCatchPoint(m.section);
     EXPECT_NEAR(end.x, c.end.x, 1e-4);
@@ -261,7 +262,7 @@ TEST(TypicalSection, StretchesOfTheRoadsideByStake) {
   Roadside limited;
   limited.hasLimit = true;
   limited.limit = 5.0;
-  scene.slopes()[1]->AddStretch(80.0, 120.0, limited);
+  pavix::standin::addStretch(*scene.slopes()[1], 80.0, 120.0, limited);
   CRBSectionArr sections;
   ASSERT_EQ(pavix::RoadSectionUtils::GetRoadSections(scene.road.get(), scene.terrainId, {{100.0, 0}, {200.0, 0}}, 5.0f,
                                                      pavix::SCutStepInfo{}, sections),

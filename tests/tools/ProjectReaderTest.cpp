@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Slope/SlopeSettings.h"
 #include "ToolTestSupport.h"
 #include "commands/CliErrors.h"
 
@@ -107,7 +108,7 @@ TEST(ProjectReader, RoadsideByShorthandSideAndSegment) {
   // The ditch's defaults: in cut, 1 : 4 foreslope, 0.6 m bottom, 0.6 m deep, 1 : 1 backslope.
   const auto& ditch = road.sides.right.ditch;
   ASSERT_TRUE(road.sides.right.hasDitch);
-  EXPECT_EQ(ditch.where, pavix::CRBSlopeSubassemblyObj::Ditch::kInCut);
+  EXPECT_EQ(ditch.where, pavix::standin::SlopeDesign::Ditch::kInCut);
   EXPECT_EQ(ditch.foreslope, 4.0);
   EXPECT_EQ(ditch.bottomWidth, 0.6);
   EXPECT_EQ(ditch.depth, 0.6);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/IqSys.h"
@@ -14,6 +15,7 @@
 #include "PavixCore/StandinSectionCodes.h"
 #include "Road/CRBRoadObj.h"
 #include "Slope/SlopePath.h"
+#include "Slope/SlopeSettings.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/CRBTerrainObj.h"
 #include "Terrain/CRBTin.h"
@@ -21,6 +23,8 @@
 namespace pavix {
 
 namespace {
+
+using Roadside = standin::SlopeDesign::Roadside;
 
 // The tolerance with which the add-in and the road look sections up by stake.
 constexpr double kStakeTolerance = 0.016;
@@ -53,7 +57,7 @@ bool formationEdge(const CRBSection& section, bool right, Edge& edge) {
 
 // The height (section coordinates) of the ditch's own bottom grade at the stake, where the grade
 // reaches it.
-std::optional<double> gradeBottomAt(const CRBSlopeSubassemblyObj::Ditch& ditch, double stake, double centreElevation) {
+std::optional<double> gradeBottomAt(const standin::SlopeDesign::Ditch& ditch, double stake, double centreElevation) {
   const auto& grade = ditch.bottom;
   if (grade.empty() || stake < grade.front().stake - kStakeTolerance || stake > grade.back().stake + kStakeTolerance)
     return std::nullopt;
@@ -124,44 +128,94 @@ void addPath(CRBSection& section, int edgeIndex, const detail::SidePath& path) {
 
 }  // namespace
 
-CRBSlopeSubassemblyObj::CRBSlopeSubassemblyObj(QObject* parent) : RBDbObject(parent) {}
+struct CRBSlopeSubassemblyObj::Design {
+  struct Stretch {
+    double from;
+    double to;
+    Roadside roadside;
+  };
+
+  // The roadside in force at a stake.
+  const Roadside& roadsideAt(double stake) const {
+    for (const Stretch& stretch : stretches)
+      if (stretch.from <= stake && stake <= stretch.to) return stretch.roadside;
+    return roadside;
+  }
+
+  standin::SlopeDesign::Side side = standin::SlopeDesign::kRight;
+  Roadside roadside;
+  std::vector<Stretch> stretches;
+  GUID terrainId = kNullGuid;
+  double fallbackHeight = 0.0;
+  double reach = 100.0;
+};
+
+CRBSlopeSubassemblyObj::CRBSlopeSubassemblyObj(QObject* parent)
+    : RBDbObject(parent), design_(std::make_unique<Design>()) {}
 
 CRBSlopeSubassemblyObj::~CRBSlopeSubassemblyObj() = default;
 
-const CRBRoadObj* CRBSlopeSubassemblyObj::Road() const {
-  for (const QObject* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+struct SlopeAccess {
+  static CRBSlopeSubassemblyObj::Design& design(CRBSlopeSubassemblyObj& slope) { return *slope.design_; }
+};
+
+namespace standin {
+
+void setSlopeSide(CRBSlopeSubassemblyObj& slope, SlopeDesign::Side side) { SlopeAccess::design(slope).side = side; }
+
+void setRoadside(CRBSlopeSubassemblyObj& slope, const SlopeDesign::Roadside& roadside) {
+  SlopeAccess::design(slope).roadside = roadside;
+}
+
+void setCut(CRBSlopeSubassemblyObj& slope, const SlopeDesign::SlopeForm& cut) {
+  SlopeAccess::design(slope).roadside.cut = cut;
+}
+
+void addStretch(CRBSlopeSubassemblyObj& slope, double from, double to, const SlopeDesign::Roadside& roadside) {
+  SlopeAccess::design(slope).stretches.push_back({from, to, roadside});
+}
+
+void setTerrainId(CRBSlopeSubassemblyObj& slope, const GUID& terrainId) {
+  SlopeAccess::design(slope).terrainId = terrainId;
+}
+
+void setFallbackHeight(CRBSlopeSubassemblyObj& slope, double height) {
+  SlopeAccess::design(slope).fallbackHeight = height;
+}
+
+void setReach(CRBSlopeSubassemblyObj& slope, double reach) { SlopeAccess::design(slope).reach = reach; }
+
+const CRBRoadObj* slopeRoad(const CRBSlopeSubassemblyObj& slope) {
+  for (const QObject* ancestor = slope.parent(); ancestor; ancestor = ancestor->parent()) {
     if (const auto* road = qobject_cast<const CRBRoadObj*>(ancestor)) return road;
   }
   return nullptr;
 }
 
-const CRBSlopeSubassemblyObj::Roadside& CRBSlopeSubassemblyObj::RoadsideAt(double stake) const {
-  for (const Stretch& stretch : stretches_)
-    if (stretch.from <= stake && stake <= stretch.to) return stretch.roadside;
-  return roadside_;
-}
+}  // namespace standin
 
 int CRBSlopeSubassemblyObj::Section(const std::vector<double>& stakes, CRBSectionArr& sections) const {
-  const CRBRoadObj* road = Road();
-  const std::shared_ptr<CRBTerrainObj> terrain = terrainOf(terrainId_);
+  const CRBRoadObj* road = standin::slopeRoad(*this);
+  const std::shared_ptr<CRBTerrainObj> terrain = terrainOf(design_->terrainId);
   const CRBTin* tin = terrain ? terrain->Tin() : nullptr;
-  const int outwards = side_ == kRight ? 1 : -1;
+  const int outwards = design_->side == standin::SlopeDesign::kRight ? 1 : -1;
   int count = 0;
   for (double stake : stakes) {
     // A slope adds to the road's sections and makes none of its own.
     CRBSection* section = standin::findSection(sections, stake, kStakeTolerance);
     Edge edge;
-    if (!section || !formationEdge(*section, side_ == kRight, edge)) continue;
-    const Roadside& side = RoadsideAt(stake);
-    const detail::GroundPieces ground = groundOutwards(road, tin, stake, edge.point.x, outwards, reach_);
+    if (!section || !formationEdge(*section, design_->side == standin::SlopeDesign::kRight, edge)) continue;
+    const Roadside& side = design_->roadsideAt(stake);
+    const detail::GroundPieces ground = groundOutwards(road, tin, stake, edge.point.x, outwards, design_->reach);
     const std::optional<double> gradeBottom =
         side.hasDitch ? gradeBottomAt(side.ditch, stake, section->CenterElevation()) : std::nullopt;
     detail::SidePath path;
     if (ground.empty())
-      path.points = detail::slopeOfHeight(edge.point, outwards, side, fallbackHeight_);
+      path.points = detail::slopeOfHeight(edge.point, outwards, side, design_->fallbackHeight);
     else
       path = detail::sideToGround(edge.point, outwards, side, ground, gradeBottom);
-    if (path.points.empty()) path = detail::sidePastGround(edge.point, outwards, side, ground, gradeBottom, reach_);
+    if (path.points.empty())
+      path = detail::sidePastGround(edge.point, outwards, side, ground, gradeBottom, design_->reach);
     if (path.points.size() < 2) continue;
     addPath(*section, edge.index, path);
     ++count;

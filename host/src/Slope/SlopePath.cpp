@@ -9,9 +9,9 @@ namespace pavix::detail {
 
 namespace {
 
-using Roadside = CRBSlopeSubassemblyObj::Roadside;
-using SlopeForm = CRBSlopeSubassemblyObj::SlopeForm;
-using Ditch = CRBSlopeSubassemblyObj::Ditch;
+using Roadside = standin::SlopeDesign::Roadside;
+using SlopeForm = standin::SlopeDesign::SlopeForm;
+using Ditch = standin::SlopeDesign::Ditch;
 
 // The edge counts as on the ground within this height.
 constexpr double kOnGround = 1e-6;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Slope/CRBSlopeSubassemblyObj.h"
+#include "Slope/SlopeSettings.h"
 #include "Zorit/CRdVec2d.h"
 
 namespace pavix::detail {
@@ -27,7 +27,7 @@ struct SidePath {
 // grade at this stake (nothing where the grade does not reach). The path starts with the edge; it
 // is empty when the edge lies on the ground (within 1e-6) and no ditch is dug there, or the side
 // meets no ground piece.
-SidePath sideToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
+SidePath sideToGround(const CRdVec2d& edge, int outwards, const standin::SlopeDesign::Roadside& side,
                       const GroundPieces& ground, std::optional<double> gradeBottom);
 
 // Where the terrain ends before the side meets it (the ground reaches less than `reach` out from
@@ -35,13 +35,13 @@ SidePath sideToGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassem
 // beyond the height of every ground point, cut at `reach` (or ended at the limit), so that the
 // section shows the ground stopping short of its outline. Empty when the ground reaches `reach`
 // (the side is then out of reach) or sideToGround would give nothing for the edge on the ground.
-SidePath sidePastGround(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
+SidePath sidePastGround(const CRdVec2d& edge, int outwards, const standin::SlopeDesign::Roadside& side,
                         const GroundPieces& ground, std::optional<double> gradeBottom, double reach);
 
 // A fill slope of `height` from `edge` outwards, by the roadside's fill form (berms and slope
 // parts, none after the last part), stopping at the limit; just the edge when the height is not
 // positive.
-std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const CRBSlopeSubassemblyObj::Roadside& side,
+std::vector<CRdVec2d> slopeOfHeight(const CRdVec2d& edge, int outwards, const standin::SlopeDesign::Roadside& side,
                                     double height);
 
 }  // namespace pavix::detail

@@ -13,6 +13,7 @@
 #include "Profile/ProfileRegistry.h"
 #include "Pub/Velquin.h"
 #include "Pub/VelquinSettings.h"
+#include "Slope/SlopeSettings.h"
 #include "Terrain/CRBSetOfPolylinesIterator.h"
 #include "Terrain/StandinTin.h"
 #include "builders/BuilderErrors.h"
@@ -257,8 +258,8 @@ void HostProject::buildRoad() {
     builder.pavement(r.pavement.pavement);
     road_ = builder.buildAndRegister();
     if (r.hasRoadside()) {
-      addSide(pavix::CRBSlopeSubassemblyObj::kLeft, &Sides::left);
-      addSide(pavix::CRBSlopeSubassemblyObj::kRight, &Sides::right);
+      addSide(pavix::standin::SlopeDesign::kLeft, &Sides::left);
+      addSide(pavix::standin::SlopeDesign::kRight, &Sides::right);
     }
     if (!r.widenings.empty()) {
       builders::WideningBuilder widenings(*road_);
@@ -271,7 +272,7 @@ void HostProject::buildRoad() {
 }
 
 // The slope of one side: the road's roadside there, and each segment's own over its stakes.
-void HostProject::addSide(pavix::CRBSlopeSubassemblyObj::Side side, Roadside Sides::*which) {
+void HostProject::addSide(pavix::standin::SlopeDesign::Side side, Roadside Sides::*which) {
   const RoadSpec& r = project_.road;
   builders::SlopeDescription slope = r.slopes.description;
   static_cast<Roadside&>(slope) = r.sides.*which;

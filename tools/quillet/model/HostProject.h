@@ -6,12 +6,13 @@
 #include <string>
 
 #include "Axis/CRDAxis.h"
-#include "builders/LandXmlProject.h"
-#include "commands/CliErrors.h"
-#include "model/ProjectFile.h"
 #include "Profile/CDesignProfile.h"
 #include "Pub/Guid.h"
 #include "Road/CRBRoadObj.h"
+#include "Slope/SlopeSettings.h"
+#include "builders/LandXmlProject.h"
+#include "commands/CliErrors.h"
+#include "model/ProjectFile.h"
 
 namespace quillet::cli {
 
@@ -66,7 +67,7 @@ class HostProject {
   void buildProfile();
   void buildTerrain();
   void buildRoad();
-  void addSide(pavix::CRBSlopeSubassemblyObj::Side side, Roadside Sides::*which);
+  void addSide(pavix::standin::SlopeDesign::Side side, Roadside Sides::*which);
   [[noreturn]] void fail(const SourceSpot& spot, const std::string& message) const;
 
   ProjectFile project_;

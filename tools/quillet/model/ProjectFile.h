@@ -9,6 +9,7 @@
 
 #include "Quillet/SCutStepInfo.h"
 #include "Road/RoadSettings.h"
+#include "Slope/SlopeSettings.h"
 #include "Subassembly/CRDBandScheme.h"
 #include "builders/AlignmentBuilder.h"
 #include "builders/ProfileBuilder.h"
@@ -77,7 +78,7 @@ struct TerrainSpec {
   SourceSpot spot;
 };
 
-using Roadside = pavix::CRBSlopeSubassemblyObj::Roadside;
+using Roadside = pavix::standin::SlopeDesign::Roadside;
 
 // The roadside of both sides, left first.
 struct Sides {

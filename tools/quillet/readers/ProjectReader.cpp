@@ -8,6 +8,7 @@
 #include <map>
 
 #include "PavixCore/StandinSectionCodes.h"
+#include "Slope/SlopeSettings.h"
 #include "builders/InputLimits.h"
 #include "commands/ProjectLoader.h"
 #include "readers/JsonInput.h"
@@ -297,16 +298,16 @@ std::set<std::string> bandKindNames() {
 
 int bandKind(JsonObjectReader& b) { return bandKinds().at(b.choice("kind", "", bandKindNames())); }
 
-using SlopeForm = pavix::CRBSlopeSubassemblyObj::SlopeForm;
-using Ditch = pavix::CRBSlopeSubassemblyObj::Ditch;
+using SlopeForm = pavix::standin::SlopeDesign::SlopeForm;
+using Ditch = pavix::standin::SlopeDesign::Ditch;
 
 // Slope parts by height: each a ratio and, but for the last one, which runs to the ground, a height.
-std::vector<pavix::CRBSlopeSubassemblyObj::SlopeStage> readSlopeStages(const JsonArrayReader& list) {
+std::vector<pavix::standin::SlopeDesign::SlopeStage> readSlopeStages(const JsonArrayReader& list) {
   list.requireAtLeast(1, "slope parts");
-  std::vector<pavix::CRBSlopeSubassemblyObj::SlopeStage> stages;
+  std::vector<pavix::standin::SlopeDesign::SlopeStage> stages;
   for (int i = 0; i < list.size(); ++i) {
     JsonObjectReader part = list.object(i);
-    pavix::CRBSlopeSubassemblyObj::SlopeStage stage;
+    pavix::standin::SlopeDesign::SlopeStage stage;
     stage.ratio = part.requiredNumber("ratio", NumberRange::nonNegative());
     if (i + 1 < list.size())
       stage.height = part.requiredNumber("height", NumberRange::positive());
