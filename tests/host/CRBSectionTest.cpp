@@ -183,6 +183,16 @@ TEST(CRBSection, GroundLineFollowsAListChangedThroughAKeptReference) {
   EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 5}, {0, 0}, {1, 1}}));
 }
 
+TEST(CRBSection, ASectionAssignedOverStillFollowsAListHandedOutBefore) {
+  CRBSection section = groundReadOnce();
+  std::vector<std::shared_ptr<ISectionLine>>& lines = section.GetLines();
+  section = groundReadOnce();
+  lines.push_back(groundLineMadeElsewhere({3, 2}, {4, 0}));
+  std::vector<CRdVec2d> ground;
+  section.GetSurfaceLine(ground);
+  EXPECT_EQ(ground, (std::vector<CRdVec2d>{{-2, 1}, {0, 0}, {3, 2}, {4, 0}}));
+}
+
 TEST(CRBSection, CopiesChainTheirOwnGroundLines) {
   const CRBSection original = groundReadOnce();
   CRBSection copy = original;

@@ -105,8 +105,19 @@ class CRBSection {
   // Chains the line just appended to lines_ (when the chain still follows the line list).
   void chainAddedLine(const ISectionLine& line);
   // Set once the line list has been handed out writable: from then on the list may change
-  // behind the section's back, so the chain is compared with it before it is trusted.
-  bool linesHandedOut_ = false;
+  // behind the section's back, so the chain is compared with it before it is trusted. The list
+  // stays the same object when another section is assigned to this one, and so does the mark.
+  class HandedOut {
+   public:
+    HandedOut() = default;
+    HandedOut(const HandedOut&) = default;
+    HandedOut& operator=(const HandedOut& other) {
+      value = value || other.value;
+      return *this;
+    }
+    bool value = false;
+  };
+  HandedOut linesHandedOut_;
   std::map<ISectionLine::ECode, float> fillAreas_;
   std::map<ISectionLine::ECode, float> digAreas_;
 };

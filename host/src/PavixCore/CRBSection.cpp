@@ -113,7 +113,7 @@ struct CRBSection::GroundChain {
 };
 
 std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
-  if (!linesHandedOut_ && groundChain_) {
+  if (!linesHandedOut_.value && groundChain_) {
     // Until now the chain follows the line list by construction; from now on the list is compared
     // with the one chained.
     std::shared_ptr<GroundChain> chain = GroundChain::own(std::move(groundChain_));
@@ -121,13 +121,13 @@ std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
     for (const auto& line : lines_) chain->lines.push_back(line.get());
     groundChain_ = std::move(chain);
   }
-  linesHandedOut_ = true;
+  linesHandedOut_.value = true;
   return lines_;
 }
 
 bool CRBSection::chainHolds() const {
   if (!groundChain_ || !groundChain_->inOrder) return false;
-  if (!linesHandedOut_) return true;
+  if (!linesHandedOut_.value) return true;
   const std::vector<const ISectionLine*>& chained = groundChain_->lines;
   if (chained.size() != lines_.size()) return false;
   for (std::size_t i = 0; i < chained.size(); ++i) {
@@ -148,7 +148,7 @@ void CRBSection::chainAddedLine(const ISectionLine& line) {
   // The chain grows with the line list rather than point by point.
   if (chain->points.capacity() < lines_.size() + 1) chain->points.reserve(lines_.capacity() + 1);
   chain->add(line);
-  if (linesHandedOut_) chain->lines.push_back(&line);
+  if (linesHandedOut_.value) chain->lines.push_back(&line);
   groundChain_ = std::move(chain);
 }
 
@@ -268,7 +268,7 @@ void CRBSection::ClearDigStepLine() {
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(kept), lines_.end());
   if (!chain) return;
   chain->lineCount = kept;
-  if (linesHandedOut_) {
+  if (linesHandedOut_.value) {
     chain->lines.clear();
     for (const auto& line : lines_) chain->lines.push_back(line.get());
   }
