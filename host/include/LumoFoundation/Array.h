@@ -33,9 +33,6 @@ class Array {
   const T& at(int i) const { return data_->at(static_cast<std::size_t>(i)); }
   T& at(int i) { return mutableData()->at(static_cast<std::size_t>(i)); }
   const T& first() const { return data_->front(); }
-  // Whether both arrays still share one copy of their items: true from a copy until either is
-  // changed (any non-const access to either gives it its own copy).
-  bool sharesDataWith(const Array& other) const { return data_ == other.data_; }
   const T& last() const { return data_->back(); }
 
   Array& append(const T& value) {

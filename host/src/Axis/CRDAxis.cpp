@@ -460,9 +460,19 @@ std::shared_ptr<const lumo::GeCompositeCurve3d> CRDAxisAccess::planCurve(const C
   return axis.spanTable()->planCurve();
 }
 
+// Whether the table's copy of the units still shares its items with the alignment's: true from
+// the copy until either is changed, since any non-const access gives the changed one its own
+// items. Two empty lists count as the same, which they are.
+namespace {
+bool sameItems(const lumo::Array<CCurveData>& kept, const lumo::Array<CCurveData>& units) {
+  if (kept.isEmpty() || units.isEmpty()) return kept.isEmpty() && units.isEmpty();
+  return &kept[0] == &units[0];
+}
+}  // namespace
+
 std::shared_ptr<const CRDAxis::SpanTable> CRDAxis::spanTable() const {
   const std::lock_guard<std::mutex> lock(m_spanLock);
-  if (!m_spanTable || !m_spanTable->units.sharesDataWith(m_curveDatas))
+  if (!m_spanTable || !sameItems(m_spanTable->units, m_curveDatas))
     m_spanTable = std::make_shared<const SpanTable>(m_curveDatas);
   return m_spanTable;
 }
