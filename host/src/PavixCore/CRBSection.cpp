@@ -82,11 +82,12 @@ struct CRBSection::LineBlock {
 };
 
 // The ground line chained from the first `lineCount` lines of the section's line list, which are
-// the section's own lines (their answers never change). `lines` lists them once the section has
-// handed its line list out writable, to tell whether the list is still the one chained.
+// the section's own lines (their answers never change). `lines` holds them once the section has
+// handed its line list out writable, to tell whether the list is still the one chained; holding
+// them keeps their addresses from being reused by lines put in their place.
 struct CRBSection::GroundChain {
   std::size_t lineCount = 0;
-  std::vector<const ISectionLine*> lines;
+  std::vector<std::shared_ptr<ISectionLine>> lines;
   std::vector<CRdVec2d> points;
   double lastLeft = 0.0;
   // False once a ground line came out of order: then the chain is not the ground line.
@@ -117,8 +118,7 @@ std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
     // Until now the chain follows the line list by construction; from now on the list is compared
     // with the one chained.
     std::shared_ptr<GroundChain> chain = GroundChain::own(std::move(groundChain_));
-    chain->lines.clear();
-    for (const auto& line : lines_) chain->lines.push_back(line.get());
+    chain->lines = lines_;
     groundChain_ = std::move(chain);
   }
   linesHandedOut_.value = true;
@@ -127,13 +127,7 @@ std::vector<std::shared_ptr<ISectionLine>>& CRBSection::GetLines() {
 
 bool CRBSection::chainHolds() const {
   if (!groundChain_ || !groundChain_->inOrder) return false;
-  if (!linesHandedOut_.value) return true;
-  const std::vector<const ISectionLine*>& chained = groundChain_->lines;
-  if (chained.size() != lines_.size()) return false;
-  for (std::size_t i = 0; i < chained.size(); ++i) {
-    if (lines_[i].get() != chained[i]) return false;
-  }
-  return true;
+  return !linesHandedOut_.value || groundChain_->lines == lines_;
 }
 
 void CRBSection::chainAddedLine(const ISectionLine& line) {
@@ -148,7 +142,7 @@ void CRBSection::chainAddedLine(const ISectionLine& line) {
   // The chain grows with the line list rather than point by point.
   if (chain->points.capacity() < lines_.size() + 1) chain->points.reserve(lines_.capacity() + 1);
   chain->add(line);
-  if (linesHandedOut_.value) chain->lines.push_back(&line);
+  if (linesHandedOut_.value) chain->lines.push_back(lines_.back());
   groundChain_ = std::move(chain);
 }
 
@@ -268,10 +262,7 @@ void CRBSection::ClearDigStepLine() {
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(kept), lines_.end());
   if (!chain) return;
   chain->lineCount = kept;
-  if (linesHandedOut_.value) {
-    chain->lines.clear();
-    for (const auto& line : lines_) chain->lines.push_back(line.get());
-  }
+  if (linesHandedOut_.value) chain->lines = lines_;
   if (groundRemoved) chain->rechain(lines_);
   groundChain_ = std::move(chain);
 }
