@@ -27,6 +27,7 @@
 #include "Quillet/detail/GeometryTypes.h"
 #include "Quillet/detail/PolylineHelpers.h"
 #include "Quillet/detail/SectionAreaFunctions.h"
+#include "Quillet/detail/SectionLines.h"
 #include "Quillet/detail/SectionWork.h"
 #include "Quillet/detail/UniversalToolsDetail.h"
 
@@ -167,10 +168,7 @@ bool hasSlopeInBand(const CRdVec2d& p, const CRdVec2d& q, double minSlope, doubl
 void outlineIndices(const CRBSection& section, detail::OutlineWork& work) {
   std::vector<const ISectionLine*>& lines = work.lines;
   std::vector<int>& indices = work.indices;
-  lines.clear();
-  for (const auto& line : section.GetLines()) {
-    if (line && line->HasCode(ISectionLine::EarthworkOutline)) lines.push_back(line.get());
-  }
+  detail::linesWithCode(section, ISectionLine::EarthworkOutline, lines);
   std::sort(lines.begin(), lines.end(),
             [](const auto& a, const auto& b) { return detail::lessX(a->StartPoint().x, b->StartPoint().x); });
   indices.clear();

@@ -21,6 +21,7 @@
 #include "Quillet/detail/GeometryTypes.h"
 #include "Quillet/detail/PolylineHelpers.h"
 #include "Quillet/detail/SectionAreaFunctions.h"
+#include "Quillet/detail/SectionLines.h"
 #include "Quillet/detail/SectionWork.h"
 #include "Zorit/Constants.h"
 #include "Zorit/MathUtils.h"
@@ -214,10 +215,7 @@ bool cutStepArea(const CRBSection& section, double* total, detail::SectionWork& 
   ground.clear();
   section.GetSurfaceLine(ground);
   std::vector<const ISectionLine*>& steps = work.stepLines;
-  steps.clear();
-  for (const auto& line : section.GetLines()) {
-    if (line && line->HasCode(ISectionLine::CutStepLine)) steps.push_back(line.get());
-  }
+  detail::linesWithCode(section, ISectionLine::CutStepLine, steps);
   if (steps.empty() || ground.empty()) return false;
   const bool inOrder = detail::ascendingX(ground);
   for (const ISectionLine* line : steps) {

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "PavixCore/StandinSectionCapacity.h"
+
 namespace quillet::builders {
 namespace {
 
@@ -15,6 +17,9 @@ float toFloat(double v) {
   return static_cast<float>(v);
 }
 
+// The lines that addPolyline makes of a polyline.
+std::size_t linesOf(const std::vector<CRdVec2d>& line) { return line.empty() ? 0 : line.size() - 1; }
+
 }  // namespace
 
 void addPolyline(pavix::CRBSection& section, const std::vector<CRdVec2d>& line, pavix::ISectionLine::ECode code) {
@@ -26,6 +31,16 @@ void addPolyline(pavix::CRBSection& section, const std::vector<CRdVec2d>& line, 
 
 pavix::CRBSection buildSection(const SectionDescription& description) {
   pavix::CRBSection section(description.stake);
+  std::size_t points = description.outline.size() + description.ground.size();
+  std::size_t lines = linesOf(description.outline) + linesOf(description.ground);
+  for (const auto& step : description.steps) {
+    points += step.size();
+    lines += linesOf(step);
+  }
+  // Made in one piece, a section's points and lines lie side by side, which is how its reader
+  // goes through them.
+  section.GetPoints().reserve(points);
+  pavix::standin::reserveLines(section, lines);
   addPolyline(section, description.outline, pavix::ISectionLine::EarthworkOutline);
   addPolyline(section, description.ground, pavix::ISectionLine::GroundLine);
   for (const auto& step : description.steps) addPolyline(section, step, pavix::ISectionLine::CutStepLine);

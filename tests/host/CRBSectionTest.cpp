@@ -11,6 +11,7 @@
 
 #include "PavixCore/CRBSectionArr.h"
 #include "PavixCore/SectionCrossRange.h"
+#include "PavixCore/StandinSectionCapacity.h"
 #include "PavixCore/StandinSectionLine.h"
 #include "builders/SectionBuilder.h"
 
@@ -308,6 +309,47 @@ TEST(CRBSection, LinesOutliveTheSectionThatMadeThem) {
   ASSERT_EQ(lines.size(), 41u);
   EXPECT_EQ(lines[39]->EndPoint().x, 40.0f);
   EXPECT_TRUE(lines[40]->HasCode(ISectionLine::EarthworkOutline));
+}
+
+// Room made ahead (none, more than comes, less than comes, or after a part filled block) changes
+// no answer, neither of the section nor of a copy made while it fills.
+TEST(CRBSection, RoomMadeAheadChangesNoAnswer) {
+  struct Case {
+    int before;   // lines added before the room is made
+    int reserve;  // lines room is made for
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 30}, Case{0, 4}, Case{5, 10}, Case{3, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.before << " lines, then room for " << c.reserve);
+    CRBSection section;
+    const auto addGround = [](CRBSection& s, int i) {
+      s.AddLine({float(i), float(i % 3)}, {float(i + 1), float((i + 1) % 3)}, {ISectionLine::GroundLine});
+    };
+    for (int i = 0; i < c.before; ++i) addGround(section, i);
+    pavix::standin::reserveLines(section, static_cast<std::size_t>(c.reserve));
+    for (int i = c.before; i < 10; ++i) addGround(section, i);
+    CRBSection copy = section;
+    for (int i = 10; i < 15; ++i) addGround(section, i);
+    copy.AddLine({10, 9}, {11, 9}, {ISectionLine::EarthworkOutline});
+
+    ASSERT_EQ(section.GetLines().size(), 15u);
+    std::vector<CRdVec2d> ground;
+    EXPECT_TRUE(section.GetSurfaceLine(ground));
+    ASSERT_EQ(ground.size(), 16u);
+    for (int i = 0; i < 15; ++i) {
+      const ISectionLine& line = *section.GetLines()[static_cast<std::size_t>(i)];
+      EXPECT_EQ(line.StartPoint().x, float(i));
+      EXPECT_EQ(line.EndPoint().y, float((i + 1) % 3));
+      EXPECT_EQ(line.StartIndex(), 2 * i);
+      EXPECT_TRUE(line.HasCode(ISectionLine::GroundLine));
+      EXPECT_EQ(ground[static_cast<std::size_t>(i)], CRdVec2d(i, i % 3));
+    }
+    ASSERT_EQ(copy.GetLines().size(), 11u);
+    EXPECT_EQ(copy.GetLines()[9].get(), section.GetLines()[9].get());
+    EXPECT_TRUE(copy.GetLines()[10]->HasCode(ISectionLine::EarthworkOutline));
+    EXPECT_EQ(copy.GetLines()[10]->StartPoint().y, 9.0f);
+    EXPECT_TRUE(copy.GetSurfaceLine(ground));
+    EXPECT_EQ(ground.size(), 11u);
+  }
 }
 
 TEST(CRBSection, ALineCarriesAtMostSevenDifferentCodes) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PavixCore/SectionCrossRange.h"
+#include "PavixCore/StandinSectionCapacity.h"
 #include "PavixCore/StandinSectionLine.h"
 
 namespace pavix {
@@ -171,11 +172,21 @@ struct SectionAccess {
   static void fixCrossRange(CRBSection& section, float left, float right) {
     section.fixedCrossRange_ = std::make_pair(left, right);
   }
+  static void reserveLines(CRBSection& section, std::size_t count) {
+    if (count == 0) return;
+    section.lines_.reserve(section.lines_.size() + count);
+    std::shared_ptr<CRBSection::LineBlock>& block = section.lineBlock_.block;
+    const std::size_t room = block ? block->lines.capacity() - block->lines.size() : 0;
+    // A block part filled stays with the lines made in it; the coming ones get a block of their own.
+    if (room < count) block = std::make_shared<CRBSection::LineBlock>(count);
+  }
 };
 
 void standin::setCrossRange(CRBSection& section, float left, float right) {
   SectionAccess::fixCrossRange(section, left, right);
 }
+
+void standin::reserveLines(CRBSection& section, std::size_t count) { SectionAccess::reserveLines(section, count); }
 
 ISectionLine* CRBSection::AddLine(const SectionPoint& start, const SectionPoint& end,
                                   const std::initializer_list<ISectionLine::ECode>& codes) {

@@ -10,6 +10,7 @@
 
 #include "Axis/CRDAxis.h"
 #include "PavixCore/CRBSectionArr.h"
+#include "PavixCore/StandinSectionCapacity.h"
 #include "PavixCore/StandinSectionCodes.h"
 #include "Profile/CDesignProfile.h"
 #include "Profile/DesignElevation.h"
@@ -123,6 +124,10 @@ void writeDesign(CRBSection& section, const Design& design) {
   section.GetLines().clear();
   section.GetPoints().clear();
   section.SetCenterElevation(static_cast<float>(design.centreElevation));
+  std::size_t lineCount = 0;
+  for (const detail::DesignPolyline& line : design.lines.lines)
+    if (!line.points.empty()) lineCount += line.points.size() - 1;
+  standin::reserveLines(section, lineCount);
   for (const detail::DesignPolyline& line : design.lines.lines) {
     for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
       addLine(section, pointIndex(section, line.points[k]), pointIndex(section, line.points[k + 1]), line.kind);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "PavixCore/StandinSectionCapacity.h"
 #include "builders/InputLimits.h"
 #include "commands/ProjectLoader.h"
 #include "model/SectionRecord.h"
@@ -89,6 +90,7 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
       for (int i = 0; i < list.size(); ++i) lines.push_back(readLine(list, i, points.size()));
     }
   }
+  pavix::standin::reserveLines(section, lines.size());
   addLines(section, lines, true);
   if (s.has("ground")) {
     const JsonArrayReader list = s.array("ground");
@@ -104,6 +106,8 @@ pavix::CRBSection readSection(JsonObjectReader& s) {
     if (fromLines != given) {
       pavix::CRBSection withoutGround(section.Stake());
       withoutGround.GetPoints() = section.GetPoints();
+      withoutGround.GetPoints().reserve(withoutGround.GetPoints().size() + 2 * ground.size());
+      pavix::standin::reserveLines(withoutGround, lines.size() + ground.size());
       addLines(withoutGround, lines, false);
       for (std::size_t i = 1; i < ground.size(); ++i)
         withoutGround.AddLine(ground[i - 1], ground[i], {ISectionLine::GroundLine});
