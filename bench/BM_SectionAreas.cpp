@@ -1,9 +1,9 @@
 // Fill and cut of generated sections: the library's CalcSectionsArea beside the peer (one GEOS
 // polygon intersection) and the limit (a one-pass sweep), with the time ratios per size, the share
-// of the library's time that the stand-in host takes to answer it (and the ratios of the library's
-// own work, that time left out), and a check that all three
-// agree on every section; and CalcSectionsArea with the cut-step area on road
-// sections whose steps the cut-step driver has made.
+// of the library's time that the stand-in host takes to answer it (with the ratios of the
+// library's own work, that time left out, and the least the ratios could be with those answers),
+// and a check that all three agree on every section; and CalcSectionsArea with the cut-step area
+// on road sections whose steps the cut-step driver has made.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "PavixCore/CRBSectionArr.h"
 #include "Quillet/RoadSectionUtils.h"
 #include "Quillet/detail/DealSectionsCutStep.h"
+#include "Quillet/detail/SectionLines.h"
 #include "support/GeosPeer.h"
 #include "support/ReferenceKernel.h"
 #include "support/SectionArrays.h"
@@ -72,14 +73,17 @@ int firstDisagreement(const Workload& w, const std::vector<FillCut>& peer, const
   return -1;
 }
 
-// What the library has to ask the stand-in host for, alone: every section's ground line and the
-// codes of its lines. The time it takes is part of the library's time but not of its own work.
+// What the library has to ask the stand-in host for, alone, asked as the library asks it: every
+// section's ground line and the codes of its lines. The time it takes is part of the library's
+// time but not of its own work.
 void hostReads(const pavix::CRBSectionArr& sections) {
   std::vector<CRdVec2d> ground;
+  std::vector<const pavix::ISectionLine*> outline;
   std::size_t outlineLines = 0;
   for (const pavix::CRBSection& s : sections) {
     s.GetSurfaceLine(ground);
-    for (const auto& line : s.GetLines()) outlineLines += line && line->HasCode(kEarthwork);
+    pavix::detail::linesWithCode(s, kEarthwork, outline);
+    outlineLines += outline.size();
   }
   benchmark::DoNotOptimize(outlineLines);
 }
@@ -126,6 +130,10 @@ void BM_RoadSectionUtils_CalcSectionsArea(benchmark::State& state) {
   // The library's own work: its time less the time the stand-in host takes to answer it.
   state.counters["own_over_peer"] = (library - host) / peerSeconds;
   state.counters["own_over_limit"] = (library - host) / limitSeconds;
+  // The least the ratios could be with these host answers: the library's own work as fast as the
+  // limit itself, the time to ask the host left as it is.
+  state.counters["floor_over_peer"] = (host + limitSeconds) / peerSeconds;
+  state.counters["floor_over_limit"] = (host + limitSeconds) / limitSeconds;
   state.SetItemsProcessed(state.iterations() * sectionCount);
 }
 
