@@ -19,17 +19,20 @@
 namespace {
 
 // Microseconds of the shortest of a few conversions of the alignment's whole plan curve to
-// vertices, as the host hands them out: a new curve and a new vertex list each time.
+// vertices, as the host hands them out: a new curve and a new vertex list each time, both
+// released again as a row releases them.
 double wholeAlignmentConversion(const CRDAxis& axis, double& vertices) {
   double best = 0.0;
   for (int pass = 0; pass < 20; ++pass) {
     const auto t0 = std::chrono::steady_clock::now();
-    const std::unique_ptr<lumo::GeCurve3d> whole(axis.GetAxisCurve()->GetCompositeCurve());
-    const auto points = pavix::ModelingUtils::ConvertGeCurve3dToPts(whole.get());
-    benchmark::DoNotOptimize(points.data());
+    {
+      const std::unique_ptr<lumo::GeCurve3d> whole(axis.GetAxisCurve()->GetCompositeCurve());
+      const auto points = pavix::ModelingUtils::ConvertGeCurve3dToPts(whole.get());
+      benchmark::DoNotOptimize(points.data());
+      vertices = static_cast<double>(points.size());
+    }
     const double us = 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     best = pass == 0 ? us : std::min(best, us);
-    vertices = static_cast<double>(points.size());
   }
   return best;
 }

@@ -70,7 +70,8 @@ class CRBSection {
   void ClearDigStepLine();
 
  private:
-  // A fixed CrossRange answer, for the implementation's own tests of odd host cases.
+  // The stand-in's own calls beyond the host's: a fixed CrossRange answer, for the
+  // implementation's own tests of odd host cases, and room made ahead for lines.
   friend struct SectionAccess;
   double stake_ = 0.0;
   int stakeType_ = 0;
